@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The few messages the word data writes itself. They go to the standard streams as UTF-8.
+
+// "内存空间已满 !" on standard output: an array could not get its storage.
+void ReportOutOfMemory();
+
+// A data file the program cannot run without is missing: writes `stdoutMessage` (UTF-8, may be
+// empty) on standard output and one line naming the file on standard error, then ends the
+// process with exit code 1.
+[[noreturn]] void ExitForMissingFile(const std::string& path, const char* stdoutMessage);

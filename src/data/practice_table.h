@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/word_table.h"
+
+#include <cstdint>
+
+// One screen position of an exercise: a chain place in the skim view, a row in the test view.
+struct PracticeSlot {
+    CharKey key;
+    CharKey link;
+    std::int32_t entry;
+    std::int32_t letters;
+    std::int32_t doubleColumn;
+};
+static_assert(sizeof(PracticeSlot) == 20);
+
+// A word table with the state of the word exercises: a mark byte per word (bit 0 seen, bit 7
+// hidden), counters and 40 slots. The initial marks and counters come from the practice files
+// CWSKIM.INI and CWSKIM.IN2 in the current directory, which are never written.
+class CPracticeTable : public CWordTable {
+public:
+    static constexpr std::uint8_t kSeen = 0x01;
+    static constexpr std::uint8_t kHidden = 0x80;
+    static constexpr int kSlots = 40;
+
+    CPracticeTable();
+
+    void LoadPracticeFiles();
+    void ResetCounters();
+
+    CFixedArray<std::uint8_t> marks;
+    std::int32_t playCount = 0;
+    std::int16_t headIndex = 0;
+    std::int16_t stepCount = 0;
+    std::int16_t seenCount = 0;
+    std::int16_t hiddenCount = 0;
+    std::int16_t commonCount = 3500;
+    std::int32_t currentIndex = 0;
+    CharKey currentKey = 0;
+    std::int32_t columnLimit = 0;
+    std::int32_t rowLimit = 0;
+    PracticeSlot slots[kSlots] = {};
+};
+
+namespace practicefile {
+inline constexpr const char* kMarks = "CWSKIM.INI";
+inline constexpr const char* kCounters = "CWSKIM.IN2";
+} // namespace practicefile

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "data/fixed_array.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// A character in one reading: the low half holds the GBK character (first byte lowest), the
+// high half its two-byte syllable code. Stored little-endian, so the 4 bytes read in text order.
+using CharKey = std::uint32_t;
+
+struct WordLink {
+    CharKey head;
+    CharKey next;
+};
+static_assert(sizeof(WordLink) == 8);
+
+// Two 4-byte ASCII codes: class digit + word class number, semantic digit + formation number.
+struct ClassCodes {
+    char bytes[8];
+};
+static_assert(sizeof(ClassCodes) == 8);
+
+// Key <-> 4-byte text (character bytes, then code bytes). Key 0 is the empty text.
+CStr KeyText(CharKey key);
+CharKey KeyOf(const CStr& text);
+// The two character bytes of a key, as text.
+CStr KeyChar(CharKey key);
+inline CharKey MakeKey(std::uint16_t character, std::uint16_t code) {
+    return static_cast<CharKey>(character) | (static_cast<CharKey>(code) << 16);
+}
+inline std::uint16_t KeyCharacter(CharKey key) { return static_cast<std::uint16_t>(key & 0xFFFF); }
+
+// Data file names below the data root.
+namespace datafile {
+inline constexpr const char* kLinks = "CiBiao.DAT";
+inline constexpr const char* kClassCodes = "CiBiaoFL.DAT";
+inline constexpr const char* kScripture = "CiJing.DAT";
+inline constexpr const char* kExplanations = "CiYuList.DAT";
+inline constexpr const char* kPinyin = "CiBiaoPY.DAT";
+inline constexpr const char* kCharGlosses = "CiZiList.DAT";
+inline constexpr const char* kEnglish = "WordList.DAT";
+} // namespace datafile
+
+// The word table: the links of CiBiao.DAT and the parallel tables, all indexed by entry
+// number. Lookups keep the "first link in table order wins" rule of a linear scan, but are
+// answered from indexes that follow every removal.
+class CWordTable {
+public:
+    static constexpr int kEntries = 7476;
+    static constexpr int kCommon = 3800;
+    static constexpr int kScriptureCapacity = 4400;
+    static constexpr CharKey missingKey = 0x6F6FB6C5u; // 哦 with code "oo"
+
+    // Loads CiBiao.DAT; without it the process ends ("文件没有找到 !", exit code 1).
+    CWordTable();
+    virtual ~CWordTable();
+    CWordTable(const CWordTable&) = delete;
+    CWordTable& operator=(const CWordTable&) = delete;
+
+    // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
+    // Kinds 1-3 load the class codes too. A file that cannot be read ends the process.
+    void LoadExtra(int kind);
+    // As LoadExtra, but a file that cannot be read is reported through `failedPath` and false.
+    bool TryLoadExtra(int kind, std::string* failedPath = nullptr);
+
+    const CFixedArray<WordLink>& Links() const { return links; }
+    int Count() const { return links.Count(); }
+    // Takes link i out of the table; later lookups no longer see it.
+    void RemoveLink(int i);
+    // Sets the record count to n and reads the first n records of CiBiao.DAT again, which
+    // undoes earlier removals. False when the file cannot be read (the records are then zero).
+    bool ReloadLinks(int n);
+
+    CStr WordText(int i) const;
+    CStr CodesText(int i) const;
+    CStr RecordText(int i) const;
+
+    CharKey NextOf(CharKey key) const;
+    int IndexOf(CharKey key) const;
+    // Heads of the links whose next key is `key` and whose head differs from `except`, in table
+    // order, at most 400; with `remove` every such link is also removed (past 400 too).
+    const CFixedArray<CharKey>& WordsEndingWith(CharKey key, CharKey except, bool remove);
+    const CFixedArray<CharKey>& QueryResult() const { return queryResult; }
+    // Head code + next code of the first link with these two characters; "aaaa" if none.
+    CStr CodesOfWord(const CStr& word) const;
+    static char CodeChar(CharKey key, int which);
+
+    void Decode(int i);
+    int MajorOf(int i);
+    int MinorOf(int i);
+    int ClassDigitOf(int i);
+    int FormationOf(int i);
+    int FormationSubOf(int i);
+    int SemanticOf(int i);
+
+    CStr Explanation(int i) const { return LineOf(explanations, i); }
+    CStr Pinyin(int i) const { return LineOf(pinyinLines, i); }
+    CStr CharGloss(int i) const { return LineOf(charGlosses, i); }
+    CStr English(int i) const { return LineOf(englishLines, i); }
+
+    // Toneless pinyin of a two-byte syllable code (the bytes of a code text, c0 first).
+    static CStr PinyinOf(const CStr& code);
+    static CStr PinyinOf(char c0, char c1);
+    // The two syllables of entry i, as the word lists show them: "tian di".
+    CStr TwoSyllables(int i) const;
+
+    // Reads CiJing.DAT into `scripture` (count and capacity 4400). False when it cannot be read.
+    bool LoadScripture();
+    const CFixedArray<WordLink>& Scripture() const { return scripture; }
+
+    CFixedArray<CharKey>& ChainTails() { return chainTails; }
+
+protected:
+    CFixedArray<WordLink> links;
+    CFixedArray<ClassCodes> classCodes;
+    CFixedArray<WordLink> scripture;
+    CStrList explanations;
+    CStrList pinyinLines;
+    CStrList charGlosses;
+    CStrList englishLines;
+    CFixedArray<CharKey> queryResult;
+    CFixedArray<CharKey> chainTails;
+    int decodedIndex = -1;
+    int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
+
+private:
+    static CStr LineOf(const CStrList& list, int i);
+    bool LoadLines(const char* name, CStrList& list, std::string* failedPath);
+
+    // Index over the links. Every link keeps the id it had when the links were read; ids stay
+    // in table order, so the first live id of a bucket is the first match of a linear scan.
+    struct Bucket {
+        std::vector<int> ids;
+        size_t firstLive = 0; // ids before this are all removed
+    };
+    using BucketMap = std::unordered_map<std::uint32_t, Bucket>;
+    void RebuildIndex();
+    int FirstLive(const BucketMap& map, std::uint32_t key) const;
+    int PositionOf(int id) const; // current index of a live id
+
+    std::vector<int> idAt_;      // current index -> id
+    std::vector<char> live_;     // id -> still in the table
+    std::vector<int> fenwick_;   // live counts, for PositionOf
+    mutable BucketMap byHead_;
+    mutable BucketMap byNext_;
+    mutable BucketMap byWord_;          // head character | next character << 16
+    mutable std::vector<int> scratch_;
+};

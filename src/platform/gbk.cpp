@@ -1,0 +1,133 @@
+#include "gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace platform {
+namespace {
+
+// One iconv descriptor per direction, opened on first use and kept for the process.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (Valid())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts in; each input byte that cannot be converted is skipped and replaced by
+    // `replacement`.
+    std::string Run(std::string_view in, std::string_view replacement) {
+        std::string out;
+        if (!Valid())
+            return out;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        out.resize(in.size() * 4 + 16);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        while (srcLeft > 0) {
+            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            if (r != static_cast<size_t>(-1))
+                break;
+            if (errno == E2BIG) {
+                size_t used = static_cast<size_t>(dst - out.data());
+                out.resize(out.size() * 2);
+                dst = out.data() + used;
+                dstLeft = out.size() - used;
+                continue;
+            }
+            // EILSEQ or EINVAL (a character cut off at the end): replace one byte, go on.
+            size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(used);
+            out.append(replacement);
+            out.resize(out.size() + srcLeft * 4 + 16);
+            dst = out.data() + used + replacement.size();
+            dstLeft = out.size() - used - replacement.size();
+            ++src;
+            --srcLeft;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        out.resize(static_cast<size_t>(dst - out.data()));
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+} // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+    static Converter conv("UTF-8", "CP936");
+    return conv.Run(gbk, "\xEF\xBF\xBD");
+}
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
+    static Converter conv("CP936", "UTF-8");
+    if (IsValidUtf8(utf8))
+        return conv.Run(utf8, "?");
+    std::string cleaned;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t n = 1;
+        while (n <= 4 && i + n <= utf8.size() && !IsValidUtf8(utf8.substr(i, n)))
+            ++n;
+        if (n <= 4 && i + n <= utf8.size()) {
+            cleaned.append(utf8.substr(i, n));
+            i += n;
+        } else {
+            cleaned.push_back('?');
+            ++i;
+        }
+    }
+    return conv.Run(cleaned, "?");
+}
+
+bool IsValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t extra;
+        unsigned min;
+        unsigned cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            min = 0x80;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            min = 0x800;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            min = 0x10000;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size())
+            return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+} // namespace platform

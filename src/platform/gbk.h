@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversion between the GBK bytes (code page 936) that all word data is kept in and the
+// UTF-8 that Linux, Qt and the browser speak. Neither direction ever fails: a byte sequence
+// that is not GBK becomes U+FFFD, a character GBK cannot hold becomes '?'.
+namespace platform {
+
+std::string GbkToUtf8(std::string_view gbk);
+std::string Utf8ToGbk(std::string_view utf8);
+
+// True when the bytes form valid UTF-8 (an empty text is valid).
+bool IsValidUtf8(std::string_view bytes);
+
+// True when byte b can start a two-byte GBK character.
+inline bool IsGbkLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Subcommands of quorin-tool. Each gets the arguments after its name and returns the exit code.
+using ToolArgs = std::vector<std::string>;
+
+int RunRecord(const ToolArgs& args);
+
+// Points the data layer at DATA-ROOT when the optional argument at `index` is given.
+void UseDataRootArgument(const ToolArgs& args, size_t index);

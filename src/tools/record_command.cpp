@@ -1,0 +1,31 @@
+#include "tools/commands.h"
+
+#include "data/word_record.h"
+
+#include <cstdio>
+
+// Prints the record text of the first entry whose word begins with WORD, as UTF-8 with the
+// record's own CR LF line ends.
+int RunRecord(const ToolArgs& args) {
+    if (args.empty() || args.size() > 2) {
+        std::fputs("usage: quorin-tool record WORD [DATA-ROOT]\n", stderr);
+        return 2;
+    }
+    UseDataRootArgument(args, 1);
+    const CStr word = CStr::FromUtf8(args[0]);
+    CWordTable words;
+    for (int kind = 0; kind <= 3; ++kind)
+        words.LoadExtra(kind);
+    const CKindName names;
+    for (int i = 0; i < words.Count(); ++i) {
+        if (!words.WordText(i).StartsWith(word))
+            continue;
+        CWordRecordBuilder builder(words);
+        const CStr text = FormatWordRecord(builder.BuildWordRecord(DetailRowOf(words, names, i)));
+        std::fputs(text.ToUtf8().c_str(), stdout);
+        std::fputs("\r\n", stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "quorin-tool: no entry begins with %s\n", args[0].c_str());
+    return 1;
+}
