@@ -17,6 +17,7 @@ struct Command {
 const Command kCommands[] = {
     {"record", "record WORD [DATA-ROOT]   the word record of the first entry beginning with WORD",
      RunRecord},
+    {"check", "check [DATA-ROOT]         validate a data root; exit 0 when clean", RunCheck},
 };
 
 int Usage() {
