@@ -1,0 +1,69 @@
+#include "views/cb_list_dbl.h"
+
+#include "views/list_columns.h"
+
+#include <algorithm>
+
+namespace {
+
+// Widths of the long text columns; the others keep the default.
+struct ColumnWidth {
+    int column;
+    int width;
+};
+constexpr ColumnWidth kWideColumns[] = {
+    {kColExplanation, 480}, {kColHeadGloss, 280}, {kColTailGloss, 280}, {kColEnglish, 480}};
+
+} // namespace
+
+CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(parent) {
+    setObjectName(QStringLiteral("detailList"));
+    CListRows rows;
+    rows.SetColumns(DetailListColumnSpec());
+    for (const ColumnWidth& w : kWideColumns)
+        rows.SetColumnWidth(w.column, w.width);
+    Fill(std::move(rows));
+}
+
+void CCBListDbl::FillDetails(int count) {
+    count = std::clamp(count, 0, words.Count());
+    for (int kind = 0; kind <= 3; ++kind)
+        words.LoadExtra(kind);
+    CListRows rows = NewRows();
+    rows.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const DetailRow cells = DetailRowOf(words, *this, i);
+        const int row = rows.AddRow(cells[kColWord]);
+        for (int c = 1; c < kDetailColumns; ++c)
+            rows.SetCell(row, c, cells[static_cast<size_t>(c)]);
+    }
+    Fill(std::move(rows));
+}
+
+int CCBListDbl::LocateWord(const CStr& word) {
+    return locator.LocateWord(word, Rows());
+}
+
+const WordRecord& CCBListDbl::BuildWordRecord(int row) {
+    DetailRow cells;
+    for (int c = 0; c < kDetailColumns; ++c)
+        cells[static_cast<size_t>(c)] = CellText(row, c);
+    return recordBuilder.BuildWordRecord(cells);
+}
+
+int CCBListDbl::MenuId() const {
+    return 205;
+}
+
+bool CCBListDbl::OnCommand(int id) {
+    switch (id) {
+    case 32768:
+        FillDetails(CWordTable::kCommon);
+        return true;
+    case 32769:
+        FillDetails(CWordTable::kEntries);
+        return true;
+    default:
+        return CListViewEx::OnCommand(id);
+    }
+}

@@ -1,0 +1,62 @@
+#include "views/cb_list_file.h"
+
+#include "platform/paths.h"
+#include "views/list_columns.h"
+#include "views/list_model.h"
+#include "views/research_file.h"
+
+#include <QPainter>
+
+CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(parent) {
+    setObjectName(QStringLiteral("researchList"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SetColumns(WordListColumnSpec());
+    SetRows("");
+}
+
+bool CCBListFile::LoadResearchFile(const CStr& name) {
+    CStr relative("Paraphrase/");
+    relative.Append(name);
+    const std::string path = platform::DataPath(relative.View());
+    CListRows rows;
+    if (!ReadResearchFile(path, rows)) {
+        // The old rows go as they would for any load; the columns stay, and the empty table
+        // says why.
+        SetRows("");
+        SetStatusText(tr("无法打开文件 %1").arg(QString::fromStdString(path)));
+        return false;
+    }
+    Fill(std::move(rows));
+    SetStatusText(QString());
+    return true;
+}
+
+void CCBListFile::SetStatusText(const QString& text) {
+    statusText_ = text;
+    viewport()->update();
+    emit statusChanged(text);
+}
+
+void CCBListFile::paintEvent(QPaintEvent* event) {
+    CListViewEx::paintEvent(event);
+    if (statusText_.isEmpty() || RowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int margin = fontMetrics().height() / 2;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, statusText_);
+}
+
+int CCBListFile::MenuId() const {
+    return 208;
+}
+
+bool CCBListFile::OnCommand(int id) {
+    static const char* const kFiles[] = {"dongwu.dat", "zhiwu.dat", "huaxue.dat", "yuansu.dat"};
+    if (id >= 32792 && id <= 32795) {
+        LoadResearchFile(kFiles[id - 32792]);
+        return true;
+    }
+    return CListViewEx::OnCommand(id);
+}

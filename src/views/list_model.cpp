@@ -1,0 +1,70 @@
+#include "views/list_model.h"
+
+#include "platform/gbk.h"
+
+QString GbkToQString(const CStr& text) {
+    return QString::fromStdString(platform::GbkToUtf8(text.View()));
+}
+
+CStr QStringToGbk(const QString& text) {
+    return CStr(std::string_view(platform::Utf8ToGbk(text.toStdString())));
+}
+
+CListModel::CListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CListModel::Reset(CListRows rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CListModel::SortByColumn(int column) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::vector<int> order = rows_.SortByColumn(column);
+    std::vector<int> newRowOf(order.size());
+    for (size_t to = 0; to < order.size(); ++to)
+        newRowOf[static_cast<size_t>(order[to])] = static_cast<int>(to);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newRowOf[static_cast<size_t>(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int CListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_.RowCount();
+}
+
+int CListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_.ColumnCount();
+}
+
+QVariant CListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return GbkToQString(rows_.CellText(index.row(), index.column()));
+    case GbkTextRole: {
+        const CStr text = rows_.CellText(index.row(), index.column());
+        return QByteArray(text.Text(), text.Length());
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= rows_.ColumnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return GbkToQString(rows_.Column(section).title);
+    case ColumnTypeRole:
+        return static_cast<int>(rows_.Column(section).type);
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "views/list_rows.h"
+
+#include <QAbstractTableModel>
+
+// The item model of a report list over plain rows of GBK cells. Every fill replaces the rows
+// in one reset; a sort moves the rows in one layout change, so selections follow their rows.
+class CListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Extra roles: the cell's GBK bytes (QByteArray) and, in headerData, the column's type
+    // letter (a char as int).
+    enum Role { GbkTextRole = Qt::UserRole + 1, ColumnTypeRole };
+
+    explicit CListModel(QObject* parent = nullptr);
+
+    const CListRows& Rows() const { return rows_; }
+    // Replaces columns and rows with `rows`.
+    void Reset(CListRows rows);
+    void SortByColumn(int column);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    CListRows rows_;
+};
+
+// A GBK text as a QString, and back.
+QString GbkToQString(const CStr& text);
+CStr QStringToGbk(const QString& text);

@@ -1,0 +1,151 @@
+#include "views/list_view_ex.h"
+
+#include "views/list_cell_delegate.h"
+#include "views/list_model.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <set>
+
+CListViewEx::CListViewEx(QWidget* parent)
+    : QTreeView(parent), model_(new CListModel(this)), viewFont_(QApplication::font()) {
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new CListCellDelegate(this));
+    setModel(model_);
+    setFont(viewFont_);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header(), &QHeaderView::sectionClicked, this, &CListViewEx::SortByColumn);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CListViewEx::ApplyColumnWidths);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CListViewEx::OnSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CListViewEx::OnCurrentChanged);
+}
+
+CListViewEx::~CListViewEx() = default;
+
+const CListRows& CListViewEx::Rows() const {
+    return model_->Rows();
+}
+
+void CListViewEx::SetColumns(const CStr& spec) {
+    CListRows rows;
+    rows.SetColumns(spec);
+    Fill(std::move(rows));
+}
+
+void CListViewEx::SetRows(const CStr& spec) {
+    CListRows rows = NewRows();
+    rows.SetRows(spec);
+    Fill(std::move(rows));
+}
+
+void CListViewEx::SetColumnWidth(int column, int width) {
+    CListRows rows = Rows();
+    rows.SetColumnWidth(column, width);
+    Fill(std::move(rows));
+}
+
+CListRows CListViewEx::NewRows() const {
+    CListRows rows;
+    std::vector<ListColumn> columns;
+    for (int c = 0; c < Rows().ColumnCount(); ++c)
+        columns.push_back(Rows().Column(c));
+    rows.SetColumns(std::move(columns));
+    return rows;
+}
+
+void CListViewEx::Fill(CListRows rows) {
+    model_->Reset(std::move(rows));
+}
+
+void CListViewEx::ApplyColumnWidths() {
+    for (int c = 0; c < Rows().ColumnCount(); ++c)
+        header()->resizeSection(c, Rows().Column(c).width);
+}
+
+void CListViewEx::SortByColumn(int column) {
+    if (column < 0 || column >= ColumnCount())
+        return;
+    sortColumn_ = column;
+    model_->SortByColumn(column);
+}
+
+void CListViewEx::SelectRow(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid())
+        return;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+std::vector<int> CListViewEx::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CListViewEx::SetControlFont(const QFont& font) {
+    setFont(font);
+}
+
+void CListViewEx::NotifyRows(const QModelIndexList& indexes) {
+    std::set<int> rows;
+    for (const QModelIndex& index : indexes)
+        rows.insert(index.row());
+    for (int row : rows) {
+        const CStr word = CellText(row, 0);
+        emit itemChanged(row, QByteArray(word.Text(), word.Length()));
+    }
+}
+
+void CListViewEx::OnSelectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected) {
+    NotifyRows(deselected.indexes());
+    NotifyRows(selected.indexes());
+}
+
+void CListViewEx::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (previous.isValid())
+        NotifyRows({previous});
+    if (current.isValid())
+        NotifyRows({current});
+}
+
+void CListViewEx::mousePressEvent(QMouseEvent* event) {
+    // The right button only opens the popup menu; it leaves the selection alone.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+bool CListViewEx::OnCommand(int id) {
+    if (id == 57696) {
+        ChooseViewFont();
+        return true;
+    }
+    return false;
+}
+
+void CListViewEx::ChooseViewFont() {}
+
+void CListViewEx::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
