@@ -1,4 +1,5 @@
 #include "views/cb_list_dbl.h"
+#include "platform/ui/menus.h"
 
 #include "views/list_columns.h"
 
@@ -16,7 +17,7 @@ constexpr ColumnWidth kWideColumns[] = {
 
 } // namespace
 
-CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(parent) {
+CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
     setObjectName(QStringLiteral("detailList"));
     CListRows rows;
     rows.SetColumns(DetailListColumnSpec());
@@ -51,16 +52,12 @@ const WordRecord& CCBListDbl::BuildWordRecord(int row) {
     return recordBuilder.BuildWordRecord(cells);
 }
 
-int CCBListDbl::MenuId() const {
-    return 205;
-}
-
 bool CCBListDbl::OnCommand(int id) {
     switch (id) {
-    case 32768:
+    case ui::cmd::kListCommon:
         FillDetails(CWordTable::kCommon);
         return true;
-    case 32769:
+    case ui::cmd::kListAll:
         FillDetails(CWordTable::kEntries);
         return true;
     default:

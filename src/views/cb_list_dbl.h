@@ -23,9 +23,6 @@ public:
 
     bool OnCommand(int id) override;
 
-protected:
-    int MenuId() const override;
-
 private:
     CWordTable words;
     CWordRecordBuilder recordBuilder{words};

@@ -1,4 +1,5 @@
 #include "views/cb_list_file.h"
+#include "platform/ui/menus.h"
 
 #include "platform/paths.h"
 #include "views/list_columns.h"
@@ -7,7 +8,23 @@
 
 #include <QPainter>
 
-CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(parent) {
+namespace {
+
+// The research tables of the popup menu and their files below "Paraphrase/".
+struct ResearchCommand {
+    int id;
+    const char* file;
+};
+constexpr ResearchCommand kResearchCommands[] = {
+    {ui::cmd::kResearchAnimals, "dongwu.dat"},
+    {ui::cmd::kResearchPlants, "zhiwu.dat"},
+    {ui::cmd::kResearchChemistry, "huaxue.dat"},
+    {ui::cmd::kResearchElements, "yuansu.dat"},
+};
+
+} // namespace
+
+CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(ui::menu::kResearchList, parent) {
     setObjectName(QStringLiteral("researchList"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetColumns(WordListColumnSpec());
@@ -48,15 +65,12 @@ void CCBListFile::paintEvent(QPaintEvent* event) {
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, statusText_);
 }
 
-int CCBListFile::MenuId() const {
-    return 208;
-}
-
 bool CCBListFile::OnCommand(int id) {
-    static const char* const kFiles[] = {"dongwu.dat", "zhiwu.dat", "huaxue.dat", "yuansu.dat"};
-    if (id >= 32792 && id <= 32795) {
-        LoadResearchFile(kFiles[id - 32792]);
-        return true;
+    for (const ResearchCommand& command : kResearchCommands) {
+        if (command.id == id) {
+            LoadResearchFile(command.file);
+            return true;
+        }
     }
     return CListViewEx::OnCommand(id);
 }

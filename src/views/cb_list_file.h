@@ -25,7 +25,6 @@ signals:
     void statusChanged(const QString& text);
 
 protected:
-    int MenuId() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,11 +1,12 @@
 #include "views/cb_list_view.h"
+#include "platform/ui/menus.h"
 
 #include "views/list_columns.h"
 #include "views/word_list_row.h"
 
 #include <algorithm>
 
-CCBListView::CCBListView(QWidget* parent) : CListViewEx(parent) {
+CCBListView::CCBListView(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
     setObjectName(QStringLiteral("wordList"));
     SetColumns(WordListColumnSpec());
     SetRows("");
@@ -33,16 +34,12 @@ bool CCBListView::FindWord(const CStr& text) {
     return true;
 }
 
-int CCBListView::MenuId() const {
-    return 205;
-}
-
 bool CCBListView::OnCommand(int id) {
     switch (id) {
-    case 32768:
+    case ui::cmd::kListCommon:
         FillList(CWordTable::kCommon);
         return true;
-    case 32769:
+    case ui::cmd::kListAll:
         FillList(CWordTable::kEntries);
         return true;
     default:

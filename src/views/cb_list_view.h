@@ -20,9 +20,6 @@ public:
 
     bool OnCommand(int id) override;
 
-protected:
-    int MenuId() const override;
-
 private:
     CWordTable words;
 };

@@ -1,14 +1,6 @@
 #include "views/list_model.h"
 
-#include "platform/gbk.h"
-
-QString GbkToQString(const CStr& text) {
-    return QString::fromStdString(platform::GbkToUtf8(text.View()));
-}
-
-CStr QStringToGbk(const QString& text) {
-    return CStr(std::string_view(platform::Utf8ToGbk(text.toStdString())));
-}
+#include "platform/ui/gbk_text.h"
 
 CListModel::CListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -46,7 +38,7 @@ QVariant CListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return GbkToQString(rows_.CellText(index.row(), index.column()));
+        return ui::FromGbk(rows_.CellText(index.row(), index.column()).View());
     case GbkTextRole: {
         const CStr text = rows_.CellText(index.row(), index.column());
         return QByteArray(text.Text(), text.Length());
@@ -61,7 +53,7 @@ QVariant CListModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return GbkToQString(rows_.Column(section).title);
+        return ui::FromGbk(rows_.Column(section).title.View());
     case ColumnTypeRole:
         return static_cast<int>(rows_.Column(section).type);
     default:

@@ -29,7 +29,3 @@ public:
 private:
     CListRows rows_;
 };
-
-// A GBK text as a QString, and back.
-QString GbkToQString(const CStr& text);
-CStr QStringToGbk(const QString& text);

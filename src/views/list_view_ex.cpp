@@ -1,17 +1,20 @@
 #include "views/list_view_ex.h"
 
+#include "platform/ui/menus.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/view_font.h"
 #include "views/list_cell_delegate.h"
 #include "views/list_model.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
+
+#include <algorithm>
 
 #include <set>
 
-CListViewEx::CListViewEx(QWidget* parent)
-    : QTreeView(parent), model_(new CListModel(this)), viewFont_(QApplication::font()) {
+CListViewEx::CListViewEx(int menuId, QWidget* parent)
+    : QTreeView(parent), model_(new CListModel(this)), popup_(new ui::PopupMenu(menuId, this)),
+      viewFont_(ui::DefaultViewFont()) {
     setRootIsDecorated(false);
     setIndentation(0);
     setItemsExpandable(false);
@@ -32,6 +35,7 @@ CListViewEx::CListViewEx(QWidget* parent)
             &CListViewEx::OnSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CListViewEx::OnCurrentChanged);
+    connect(popup_, &ui::PopupMenu::commandChosen, this, &CListViewEx::OnCommand);
 }
 
 CListViewEx::~CListViewEx() = default;
@@ -127,25 +131,15 @@ void CListViewEx::OnCurrentChanged(const QModelIndex& current, const QModelIndex
         NotifyRows({current});
 }
 
-void CListViewEx::mousePressEvent(QMouseEvent* event) {
-    // The right button only opens the popup menu; it leaves the selection alone.
-    if (event->button() == Qt::RightButton) {
-        event->accept();
-        return;
-    }
-    QTreeView::mousePressEvent(event);
-}
-
 bool CListViewEx::OnCommand(int id) {
-    if (id == 57696) {
+    if (id == ui::cmd::kFont) {
         ChooseViewFont();
         return true;
     }
     return false;
 }
 
-void CListViewEx::ChooseViewFont() {}
-
-void CListViewEx::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
+void CListViewEx::ChooseViewFont() {
+    if (ui::ChooseViewFont(this, viewFont_))
+        viewport()->update();
 }

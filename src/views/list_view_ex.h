@@ -7,6 +7,9 @@
 #include <QTreeView>
 
 class CListModel;
+namespace ui {
+class PopupMenu;
+}
 
 // Base of the report lists: a list control over a CListModel, with typed columns, the cell
 // drawing of CListCellDelegate, ascending sort on a header click, its own font and its popup
@@ -14,7 +17,8 @@ class CListModel;
 class CListViewEx : public QTreeView {
     Q_OBJECT
 public:
-    explicit CListViewEx(QWidget* parent = nullptr);
+    // `menuId`: the popup menu resource of the view.
+    explicit CListViewEx(int menuId, QWidget* parent = nullptr);
     ~CListViewEx() override;
 
     // Replaces every column (and so every row) with the columns of a column spec.
@@ -47,6 +51,8 @@ public:
 
     // Runs a command of the view's popup menu; false when the view does not know it.
     virtual bool OnCommand(int id);
+    // The view's popup menu; its chosen commands go to OnCommand.
+    ui::PopupMenu* Popup() const { return popup_; }
 
 signals:
     // The state of `row` changed; `word` is its column-0 text (GBK bytes).
@@ -57,11 +63,6 @@ protected:
     CListRows NewRows() const;
     // Puts `rows` in place in one step.
     void Fill(CListRows rows);
-    // The popup menu of the view (a resource id of the menu table).
-    virtual int MenuId() const = 0;
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ApplyColumnWidths();
@@ -70,6 +71,7 @@ private:
     void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
 
     CListModel* model_;
+    ui::PopupMenu* popup_;
     QFont viewFont_;
     int sortColumn_ = -1;
 };

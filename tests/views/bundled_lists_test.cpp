@@ -21,7 +21,6 @@ protected:
         const std::string root = BundledRoot();
         if (!std::filesystem::exists(root + "/CiBiao.DAT"))
             GTEST_SKIP() << "no bundled data in " << root;
-        EnsureApplication();
         setenv("QUORIN_DATA_ROOT", root.c_str(), 1);
         active = true;
     }

@@ -15,7 +15,6 @@ namespace {
 class DetailList : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         FixtureEntry e{"天地",    "tFdD",      "11302417",        "天和地",
                        "tiān dì", "天空|大地", "heaven and earth"};
         root.Add(e).Add("地面", "dDmN").Add("天空", "tFkR").Add("空气", "kRqD");

@@ -1,20 +1,6 @@
 #include "list_test_support.h"
 
-#include <QApplication>
 #include <QWidget>
-
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "views_tests";
-    static char* argv[] = {name, nullptr};
-    // Kept until the process ends: destroying it during exit races the input devices.
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 QByteArray GbkBytes(const char* utf8) {
     const CStr text = CStr::FromUtf8(utf8);

@@ -8,9 +8,6 @@
 
 class QWidget;
 
-// A QApplication on the offscreen platform, made on first use and kept for the test run.
-void EnsureApplication();
-
 // The GBK bytes of a UTF-8 text, as the views' signals carry them.
 QByteArray GbkBytes(const char* utf8);
 

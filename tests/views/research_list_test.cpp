@@ -17,7 +17,6 @@ namespace {
 class ResearchList : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         root.Add("天地", "tFdD").Write();
         list = std::make_unique<CCBListFile>();
         list->resize(500, 300);

@@ -35,7 +35,6 @@ std::vector<std::string> Column(const CListViewEx& view, int column) {
 class WordListView : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         WriteWords(root);
         view = std::make_unique<CCBListView>();
         view->resize(600, 300);
