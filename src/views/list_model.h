@@ -19,6 +19,8 @@ public:
     // Replaces columns and rows with `rows`.
     void Reset(CListRows rows);
     void SortByColumn(int column);
+    // Records a column's width; the width is the view's business, so nothing is signalled.
+    void SetColumnWidth(int column, int width) { rows_.SetColumnWidth(column, width); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 
 #include <algorithm>
-
 #include <set>
 
 CListViewEx::CListViewEx(int menuId, QWidget* parent)
@@ -30,6 +29,7 @@ CListViewEx::CListViewEx(int menuId, QWidget* parent)
     header()->setSectionsClickable(true);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(header(), &QHeaderView::sectionClicked, this, &CListViewEx::SortByColumn);
+    connect(header(), &QHeaderView::sectionResized, this, &CListViewEx::OnSectionResized);
     connect(model_, &QAbstractItemModel::modelReset, this, &CListViewEx::ApplyColumnWidths);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CListViewEx::OnSelectionChanged);
@@ -56,12 +56,6 @@ void CListViewEx::SetRows(const CStr& spec) {
     Fill(std::move(rows));
 }
 
-void CListViewEx::SetColumnWidth(int column, int width) {
-    CListRows rows = Rows();
-    rows.SetColumnWidth(column, width);
-    Fill(std::move(rows));
-}
-
 CListRows CListViewEx::NewRows() const {
     CListRows rows;
     std::vector<ListColumn> columns;
@@ -78,6 +72,11 @@ void CListViewEx::Fill(CListRows rows) {
 void CListViewEx::ApplyColumnWidths() {
     for (int c = 0; c < Rows().ColumnCount(); ++c)
         header()->resizeSection(c, Rows().Column(c).width);
+}
+
+// Widths the user drags stay with the columns, so that a refill keeps them.
+void CListViewEx::OnSectionResized(int column, int /*oldWidth*/, int newWidth) {
+    model_->SetColumnWidth(column, newWidth);
 }
 
 void CListViewEx::SortByColumn(int column) {

@@ -25,7 +25,6 @@ public:
     void SetColumns(const CStr& spec);
     // Replaces every row with one row per word of `spec`, its text in column 0.
     void SetRows(const CStr& spec);
-    void SetColumnWidth(int column, int width);
 
     int RowCount() const { return Rows().RowCount(); }
     int ColumnCount() const { return Rows().ColumnCount(); }
@@ -66,6 +65,7 @@ protected:
 
 private:
     void ApplyColumnWidths();
+    void OnSectionResized(int column, int oldWidth, int newWidth);
     void NotifyRows(const QModelIndexList& indexes);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);

@@ -70,8 +70,11 @@ TEST_F(WordListView, FillShowsEveryColumnOfAWord) {
 
 TEST_F(WordListView, TierCommandsRefillWith3800Or7476Rows) {
     view->FillList(CWordTable::kEntries);
+    view->header()->resizeSection(1, 100); // as the user drags it
     EXPECT_TRUE(view->OnCommand(32768));
     EXPECT_EQ(view->RowCount(), 3800);
+    EXPECT_EQ(view->header()->sectionSize(1), 100); // a refill keeps the columns as they are
+    EXPECT_EQ(view->header()->sectionSize(2), 64);
     EXPECT_TRUE(view->OnCommand(32769));
     EXPECT_EQ(view->RowCount(), 7476);
     EXPECT_FALSE(view->OnCommand(32792)); // a research-list command is not this view's
