@@ -1,6 +1,6 @@
 #include "views/cb_list_dbl.h"
-#include "platform/ui/menus.h"
 
+#include "platform/ui/menus.h"
 #include "views/list_columns.h"
 
 #include <algorithm>
@@ -33,10 +33,7 @@ void CCBListDbl::FillDetails(int count) {
     CListRows rows = NewRows();
     rows.Reserve(count);
     for (int i = 0; i < count; ++i) {
-        const DetailRow cells = DetailRowOf(words, *this, i);
-        const int row = rows.AddRow(cells[kColWord]);
-        for (int c = 1; c < kDetailColumns; ++c)
-            rows.SetCell(row, c, cells[static_cast<size_t>(c)]);
+        rows.AddRow(DetailRowOf(words, *this, i));
     }
     Fill(std::move(rows));
 }

@@ -1,9 +1,8 @@
 #include "views/cb_list_file.h"
-#include "platform/ui/menus.h"
 
 #include "platform/paths.h"
+#include "platform/ui/menus.h"
 #include "views/list_columns.h"
-#include "views/list_model.h"
 #include "views/research_file.h"
 
 #include <QPainter>

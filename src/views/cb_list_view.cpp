@@ -1,6 +1,6 @@
 #include "views/cb_list_view.h"
-#include "platform/ui/menus.h"
 
+#include "platform/ui/menus.h"
 #include "views/list_columns.h"
 #include "views/word_list_row.h"
 
@@ -18,10 +18,7 @@ void CCBListView::FillList(int count) {
     CListRows rows = NewRows();
     rows.Reserve(count);
     for (int i = 0; i < count; ++i) {
-        const WordListRow cells = WordListRowOf(words, *this, i);
-        const int row = rows.AddRow(cells[0]);
-        for (int c = 1; c < kWordListColumns; ++c)
-            rows.SetCell(row, c, cells[static_cast<size_t>(c)]);
+        rows.AddRow(WordListRowOf(words, *this, i));
     }
     Fill(std::move(rows));
 }

@@ -51,6 +51,13 @@ int CListRows::AddRow(const CStr& column0) {
     return row;
 }
 
+int CListRows::AddRow(std::span<const CStr> cells) {
+    const int row = AddRow(cells.empty() ? CStr() : cells[0]);
+    for (size_t c = 1; c < cells.size(); ++c)
+        SetCell(row, static_cast<int>(c), cells[c]);
+    return row;
+}
+
 void CListRows::SetCell(int row, int column, const CStr& text) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return;

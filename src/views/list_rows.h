@@ -2,6 +2,7 @@
 
 #include "data/cstr.h"
 
+#include <span>
 #include <vector>
 
 // One column of a report list: its title, the first letter of its type word ('s' for "str"
@@ -39,6 +40,9 @@ public:
 
     // Appends a row with `column0` in column 0 and returns its index, or -1 without columns.
     int AddRow(const CStr& column0);
+    // Appends a row holding `cells` from column 0 on (cells past the last column are dropped)
+    // and returns its index, or -1 without columns.
+    int AddRow(std::span<const CStr> cells);
     // Sets one cell; cells outside the table are ignored.
     void SetCell(int row, int column, const CStr& text);
     // The whole stored text of a cell; "" outside the table.

@@ -60,9 +60,15 @@ TEST(ListRows, CellsOutsideTheTableAreEmptyAndIgnored) {
     EXPECT_EQ(rows.Cell(0, 2), CStr());
     EXPECT_EQ(rows.Cell(-1, 0), CStr());
     EXPECT_EQ(rows.RowCount(), 1);
+    const CStr cells[] = {"w", "x", "y"}; // one cell more than there are columns
+    EXPECT_EQ(rows.AddRow(cells), 1);
+    EXPECT_EQ(rows.Cell(1, 0), CStr("w"));
+    EXPECT_EQ(rows.Cell(1, 1), CStr("x"));
+    EXPECT_EQ(rows.Cell(1, 2), CStr());
 
     CListRows none;
     EXPECT_EQ(none.AddRow("a"), -1);
+    EXPECT_EQ(none.AddRow(cells), -1);
     EXPECT_EQ(none.RowCount(), 0);
 }
 
