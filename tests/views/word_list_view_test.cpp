@@ -68,6 +68,16 @@ TEST_F(WordListView, FillShowsEveryColumnOfAWord) {
         ASSERT_EQ(view->CellText(r, 7).ToUtf8(), "保留") << "row " << r;
 }
 
+TEST_F(WordListView, AFillIsOneModelResetWithoutRowSignals) {
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(view->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(view.get(), &CListViewEx::itemChanged);
+    view->FillList(CWordTable::kEntries);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_TRUE(inserts.isEmpty());
+    EXPECT_TRUE(changed.isEmpty());
+}
+
 TEST_F(WordListView, TierCommandsRefillWith3800Or7476Rows) {
     view->FillList(CWordTable::kEntries);
     view->header()->resizeSection(1, 100); // as the user drags it
