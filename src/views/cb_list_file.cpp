@@ -50,7 +50,7 @@ bool CCBListFile::LoadResearchFile(const CStr& name) {
 void CCBListFile::SetStatusText(const QString& text) {
     statusText_ = text;
     viewport()->update();
-    emit statusChanged(text);
+    Q_EMIT statusChanged(text);
 }
 
 void CCBListFile::paintEvent(QPaintEvent* event) {

@@ -21,7 +21,7 @@ public:
 
     bool OnCommand(int id) override;
 
-signals:
+Q_SIGNALS:
     void statusChanged(const QString& text);
 
 protected:

@@ -11,7 +11,7 @@ void CListModel::Reset(CListRows rows) {
 }
 
 void CListModel::SortByColumn(int column) {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<int> order = rows_.SortByColumn(column);
     std::vector<int> newRowOf(order.size());
     for (size_t to = 0; to < order.size(); ++to)
@@ -22,7 +22,7 @@ void CListModel::SortByColumn(int column) {
     for (const QModelIndex& index : before)
         after.append(this->index(newRowOf[static_cast<size_t>(index.row())], index.column()));
     changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int CListModel::rowCount(const QModelIndex& parent) const {

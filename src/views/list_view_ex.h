@@ -53,7 +53,7 @@ public:
     // The view's popup menu; its chosen commands go to OnCommand.
     ui::PopupMenu* Popup() const { return popup_; }
 
-signals:
+Q_SIGNALS:
     // The state of `row` changed; `word` is its column-0 text (GBK bytes).
     void itemChanged(int row, const QByteArray& word);
 

@@ -40,7 +40,7 @@ QMenu* PopupMenu::Menu() {
     }
     connect(menu_, &QMenu::triggered, this, [this](QAction* action) {
         if (action->data().isValid())
-            emit commandChosen(action->data().toInt());
+            Q_EMIT commandChosen(action->data().toInt());
     });
     return menu_;
 }

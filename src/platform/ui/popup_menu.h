@@ -31,7 +31,7 @@ public:
     bool Trigger(int id);
     int MenuId() const { return menuId_; }
 
-signals:
+Q_SIGNALS:
     void commandChosen(int id);
 
 protected:
