@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "list_test_support.h"
+#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 
 #include <QHeaderView>
@@ -113,4 +114,19 @@ TEST_F(ResearchList, HeaderClickSortsAndTextColumnsShowTheSelection) {
     const QRect cell = list->visualRect(list->model()->index(1, 1)).translated(origin);
     const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     EXPECT_TRUE(HasColour(image, cell, highlight)); // 't' columns are drawn by the control
+}
+
+TEST_F(ResearchList, ASelectedRowLeadsToTheRecordOfItsWord) {
+    root.WriteGbk("Paraphrase/dongwu.dat", "词语\t类\n空气\t无\n天地\t兽\n");
+    ASSERT_TRUE(list->LoadResearchFile("dongwu.dat"));
+    CCBListDbl details;
+    details.FillDetails(CWordTable::kEntries);
+    QByteArray shown;
+    QObject::connect(list.get(), &CListViewEx::itemChanged, list.get(),
+                     [&](int, const QByteArray& word) { shown = word; });
+    list->SelectRow(1);
+    ASSERT_EQ(shown, GbkBytes("天地"));
+    const int row = details.LocateWord(CStr(std::string_view(shown.constData(), shown.size())));
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(details.BuildWordRecord(row).At(0).ToUtf8(), "天地");
 }
