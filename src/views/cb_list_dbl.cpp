@@ -20,7 +20,7 @@ constexpr ColumnWidth kWideColumns[] = {
 CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
     setObjectName(QStringLiteral("detailList"));
     CListRows rows;
-    rows.SetColumns(DetailListColumnSpec());
+    rows.SetColumns(DetailListLayout());
     for (const ColumnWidth& w : kWideColumns)
         rows.SetColumnWidth(w.column, w.width);
     Fill(std::move(rows));

@@ -26,7 +26,7 @@ constexpr ResearchCommand kResearchCommands[] = {
 CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(ui::menu::kResearchList, parent) {
     setObjectName(QStringLiteral("researchList"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    SetColumns(WordListColumnSpec());
+    SetColumns(WordListLayout());
     SetRows("");
 }
 

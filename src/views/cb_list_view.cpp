@@ -8,7 +8,7 @@
 
 CCBListView::CCBListView(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
     setObjectName(QStringLiteral("wordList"));
-    SetColumns(WordListColumnSpec());
+    SetColumns(WordListLayout());
     SetRows("");
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/cstr.h"
 
-// Column specs of the word lists: pairs of type word and title.
+// Column layouts of the word lists: pairs of type word and title.
 // The 8-column word list (and the research list before a table is loaded).
-const CStr& WordListColumnSpec();
+const CStr& WordListLayout();
 // The 11-column detail list, in the column order of the word record's row.
-const CStr& DetailListColumnSpec();
+const CStr& DetailListLayout();

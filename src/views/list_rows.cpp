@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <numeric>
 
-std::vector<ListColumn> ParseColumnSpec(const CStr& spec) {
+std::vector<ListColumn> ParseColumnLayout(const CStr& layout) {
     CTokenList words(32, " ,.;\t");
-    words.Split(spec);
+    words.Split(layout);
     std::vector<ListColumn> columns;
     for (int k = 0; k + 1 < words.Count(); k += 2)
         columns.push_back({words.At(k + 1), words.At(k).At(0), kDefaultColumnWidth});
@@ -21,10 +21,10 @@ void CListRows::SetColumns(std::vector<ListColumn> columns) {
     cells_.clear();
 }
 
-void CListRows::SetRows(const CStr& spec) {
+void CListRows::SetRows(const CStr& rowWords) {
     cells_.clear();
     CTokenList words(20, " ,.;");
-    words.Split(spec);
+    words.Split(rowWords);
     for (int i = 0; i < words.Count(); ++i)
         AddRow(words.At(i));
 }

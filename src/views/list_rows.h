@@ -15,9 +15,9 @@ struct ListColumn {
 
 inline constexpr int kDefaultColumnWidth = 64;
 
-// The columns of a column spec: words split at blanks, ",", ".", ";" and tabs, taken in pairs
-// (type word, title); a final unpaired word is ignored. At most 32 words are read.
-std::vector<ListColumn> ParseColumnSpec(const CStr& spec);
+// The columns of a column layout text: words split at blanks, ",", ".", ";" and tabs, taken in
+// pairs (type word, title); a final unpaired word is ignored. At most 32 words are read.
+std::vector<ListColumn> ParseColumnLayout(const CStr& layout);
 
 // The rows of a report list as plain data: every row has one cell per column. Rows live in
 // column 0, so a list without columns holds no rows.
@@ -25,10 +25,10 @@ class CListRows {
 public:
     // Replaces the columns; the rows go with them.
     void SetColumns(std::vector<ListColumn> columns);
-    void SetColumns(const CStr& spec) { SetColumns(ParseColumnSpec(spec)); }
-    // Deletes every row, then adds one row per word of `spec` (split at blanks, ",", ".", ";";
+    void SetColumns(const CStr& layout) { SetColumns(ParseColumnLayout(layout)); }
+    // Deletes every row, then adds one row per word of `rowWords` (split at blanks, ",", ".", ";";
     // at most 20 words), its text in column 0.
-    void SetRows(const CStr& spec);
+    void SetRows(const CStr& rowWords);
     void Clear() { cells_.clear(); }
     // Reserves room for `rows` rows so that a fill does not reallocate.
     void Reserve(int rows);

@@ -44,15 +44,15 @@ const CListRows& CListViewEx::Rows() const {
     return model_->Rows();
 }
 
-void CListViewEx::SetColumns(const CStr& spec) {
+void CListViewEx::SetColumns(const CStr& layout) {
     CListRows rows;
-    rows.SetColumns(spec);
+    rows.SetColumns(layout);
     Fill(std::move(rows));
 }
 
-void CListViewEx::SetRows(const CStr& spec) {
+void CListViewEx::SetRows(const CStr& rowWords) {
     CListRows rows = NewRows();
-    rows.SetRows(spec);
+    rows.SetRows(rowWords);
     Fill(std::move(rows));
 }
 

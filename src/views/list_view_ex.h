@@ -21,10 +21,10 @@ public:
     explicit CListViewEx(int menuId, QWidget* parent = nullptr);
     ~CListViewEx() override;
 
-    // Replaces every column (and so every row) with the columns of a column spec.
-    void SetColumns(const CStr& spec);
-    // Replaces every row with one row per word of `spec`, its text in column 0.
-    void SetRows(const CStr& spec);
+    // Replaces every column (and so every row) with the columns of a column layout text.
+    void SetColumns(const CStr& layout);
+    // Replaces every row with one row per word of `rowWords`, its text in column 0.
+    void SetRows(const CStr& rowWords);
 
     int RowCount() const { return Rows().RowCount(); }
     int ColumnCount() const { return Rows().ColumnCount(); }

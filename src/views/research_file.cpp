@@ -3,17 +3,17 @@
 #include "data/line_file.h"
 #include "data/token_list.h"
 
-CStr ResearchColumnSpec(const CStr& header) {
+CStr ResearchLayout(const CStr& header) {
     CTokenList titles(kResearchFieldLimit, "\t");
     titles.Split(header);
-    CStr spec;
+    CStr layout;
     for (int t = 0; t < titles.Count(); ++t) {
         if (t > 0)
-            spec.Append("\t");
-        spec.Append("text ");
-        spec.Append(titles.At(t));
+            layout.Append("\t");
+        layout.Append("text ");
+        layout.Append(titles.At(t));
     }
-    return spec;
+    return layout;
 }
 
 bool ReadResearchFile(const std::string& path, CListRows& rows) {
@@ -23,7 +23,7 @@ bool ReadResearchFile(const std::string& path, CListRows& rows) {
     const CStr header = file.ReadLine();
     CTokenList titles(kResearchFieldLimit, "\t");
     titles.Split(header);
-    rows.SetColumns(ResearchColumnSpec(header));
+    rows.SetColumns(ResearchLayout(header));
 
     CTokenList fields(kResearchFieldLimit, "\t");
     for (int j = 0; j < kResearchRowLimit && !file.AtEnd(); ++j) {

@@ -9,8 +9,8 @@
 inline constexpr int kResearchRowLimit = 10000;
 inline constexpr int kResearchFieldLimit = 16;
 
-// The column spec of a header line: every title (at most 16) as a "text" column.
-CStr ResearchColumnSpec(const CStr& header);
+// The column layout of a header line: every title (at most 16) as a "text" column.
+CStr ResearchLayout(const CStr& header);
 
 // Reads the table at `path` into `rows` (columns and rows replaced). Reading stops at the end
 // of the file, at the first line with fewer than two fields, or after 10000 rows. False when

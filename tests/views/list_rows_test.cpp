@@ -30,8 +30,8 @@ std::vector<std::string> Column(const CListRows& rows, int column) {
 
 } // namespace
 
-TEST(ParseColumnSpec, TakesTypeAndTitleInPairs) {
-    const std::vector<ListColumn> words = ParseColumnSpec(WordListColumnSpec());
+TEST(ParseColumnLayout, TakesTypeAndTitleInPairs) {
+    const std::vector<ListColumn> words = ParseColumnLayout(WordListLayout());
     ASSERT_EQ(words.size(), 8u);
     EXPECT_EQ(words[0].title.ToUtf8(), "词语");
     EXPECT_EQ(words[7].title.ToUtf8(), "其他");
@@ -39,16 +39,16 @@ TEST(ParseColumnSpec, TakesTypeAndTitleInPairs) {
         EXPECT_EQ(c.type, 's');
         EXPECT_EQ(c.width, 64);
     }
-    EXPECT_EQ(ParseColumnSpec(DetailListColumnSpec()).size(), 11u);
+    EXPECT_EQ(ParseColumnLayout(DetailListLayout()).size(), 11u);
 
-    const std::vector<ListColumn> mixed = ParseColumnSpec("text a\tstr b;x.c extra");
+    const std::vector<ListColumn> mixed = ParseColumnLayout("text a\tstr b;x.c extra");
     ASSERT_EQ(mixed.size(), 3u); // the unpaired "extra" is dropped
     EXPECT_EQ(mixed[0].type, 't');
     EXPECT_EQ(mixed[0].title, CStr("a"));
     EXPECT_EQ(mixed[1].type, 's');
     EXPECT_EQ(mixed[2].type, 'x');
     EXPECT_EQ(mixed[2].title, CStr("c"));
-    EXPECT_TRUE(ParseColumnSpec("").empty());
+    EXPECT_TRUE(ParseColumnLayout("").empty());
 }
 
 TEST(ListRows, CellsOutsideTheTableAreEmptyAndIgnored) {

@@ -48,7 +48,7 @@ TEST(ResearchFile, HeaderTitlesBecomeTextColumns) {
         EXPECT_EQ(rows.Column(c).width, 64);
     }
     EXPECT_EQ(rows.RowCount(), 0);
-    EXPECT_EQ(ResearchColumnSpec(CStr::FromUtf8("\ta\t\tb\t")), CStr("text a\ttext b"));
+    EXPECT_EQ(ResearchLayout(CStr::FromUtf8("\ta\t\tb\t")), CStr("text a\ttext b"));
 }
 
 TEST(ResearchFile, RowRules) {
