@@ -34,18 +34,9 @@ int CListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
+    if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    switch (role) {
-    case Qt::DisplayRole:
-        return ui::FromGbk(rows_.CellText(index.row(), index.column()).View());
-    case GbkTextRole: {
-        const CStr text = rows_.CellText(index.row(), index.column());
-        return QByteArray(text.Text(), text.Length());
-    }
-    default:
-        return {};
-    }
+    return ui::FromGbk(rows_.CellText(index.row(), index.column()).View());
 }
 
 QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -9,9 +9,8 @@
 class CListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Extra roles: the cell's GBK bytes (QByteArray) and, in headerData, the column's type
-    // letter (a char as int).
-    enum Role { GbkTextRole = Qt::UserRole + 1, ColumnTypeRole };
+    // headerData role of a column's type letter (a char as int).
+    enum Role { ColumnTypeRole = Qt::UserRole + 1 };
 
     explicit CListModel(QObject* parent = nullptr);
 

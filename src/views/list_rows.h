@@ -29,7 +29,6 @@ public:
     // Deletes every row, then adds one row per word of `rowWords` (split at blanks, ",", ".", ";";
     // at most 20 words), its text in column 0.
     void SetRows(const CStr& rowWords);
-    void Clear() { cells_.clear(); }
     // Reserves room for `rows` rows so that a fill does not reallocate.
     void Reserve(int rows);
 
