@@ -2,11 +2,6 @@
 
 #include <QWidget>
 
-QByteArray GbkBytes(const char* utf8) {
-    const CStr text = CStr::FromUtf8(utf8);
-    return QByteArray(text.Text(), text.Length());
-}
-
 QImage Render(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_RGB32);
     image.fill(Qt::black);

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "list_test_support.h"
+#include "view_fixtures.h"
 #include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "list_test_support.h"
+#include "view_fixtures.h"
 #include "views/cb_list_view.h"
 #include "views/list_cell_delegate.h"
 
