@@ -34,31 +34,42 @@ SUFFIX_CHARS = set("子儿头们者性化家员然")
 
 
 def tokens(text):
-    return [t[:-1] if len(t) > 3 and t.endswith("s") and not t.endswith("ss") else t
-            for t in TOKEN.findall(text.lower()) if t not in STOP]
+    """Content words of a definition, plural 's' dropped (fishes -> fish)."""
+    out = []
+    for t in TOKEN.findall(text.lower()):
+        if t in STOP:
+            continue
+        if len(t) > 4 and t.endswith("es") and t[-3] in "sxh":
+            t = t[:-2]
+        elif len(t) > 3 and t.endswith("s") and not t.endswith(("ss", "us", "is")):
+            t = t[:-1]
+        out.append(t)
+    return out
 
 
 def word_pos(entry, word_defs):
+    """Index into POS: the English definition's own cues first, then the
+    jieba tag, else a noun."""
     w = entry.word
-    if w is not None and w.pos:
-        tag = w.pos[0]
-        if w.pos.startswith(("nr", "ns", "nt", "nz")):
-            return 0
-        if tag in _TAG_POS:
-            return _TAG_POS[tag]
+    if w is None:
+        return 9
     first = word_defs[0].lower() if word_defs else ""
     if "onomatopoeia" in first or "(onom.)" in first:
         return 8
-    if first.startswith("classifier") or first.startswith("measure word"):
+    if first.startswith(("classifier", "measure word")):
         return 4
-    if first.startswith("to "):
+    if first.startswith("to ") or (first.startswith("(") and ") to " in first[:40]):
         return 1
     if first.startswith(("(adverb)", "(adv.)")):
         return 5
     if first.startswith(("(adjective)", "(adj.)")):
         return 2
-    if w is None:
-        return 9
+    if w.pos:
+        if w.pos.startswith(("nr", "ns", "nt", "nz")):
+            return 0
+        tag = w.pos[0]
+        if tag in _TAG_POS:
+            return _TAG_POS[tag]
     return 0
 
 
@@ -70,6 +81,19 @@ class Classifier:
         for major, minor, words, chars in C.RULES:
             mi = C.MAJORS.index(major)
             self.rules.append((mi, C.minor_index(mi, minor), set(words.split()), set(chars)))
+
+    @staticmethod
+    def _pos_fits(pos, major, minor):
+        mixed = (major == 0 and minor == 0) or (major == 5 and minor == 2)   # 数量, 颜色
+        if pos == 0:
+            return major in _NOUN_MAJORS or mixed
+        if pos == 1:
+            return major in _VERB_MAJORS
+        if pos == 2:
+            return major in _ADJ_MAJORS or mixed
+        if pos == 5:
+            return major == 0
+        return True
 
     def category(self, e, defs, pos):
         """(major, minor) of an entry."""
@@ -108,23 +132,20 @@ class Classifier:
 
         first_t = tokens(first)
         all_t = tokens(text)
-        best = None
-        for order, (ma, mi, words, chars) in enumerate(self.rules):
-            if pos == 0 and ma not in _NOUN_MAJORS and not (ma == 0 and mi == 0):
-                continue
-            if pos == 1 and ma not in _VERB_MAJORS:
-                continue
-            if pos == 2 and ma not in _ADJ_MAJORS:
-                continue
-            if pos == 5 and ma != 0:
-                continue
-            score = 2 * sum(1 for t in first_t if t in words) + sum(1 for t in all_t if t in words)
-            if w[1] in chars:
-                score += 2
-            if score and (best is None or score > best[0]):
-                best = (score, ma, mi)
-        if best:
-            return best[1], best[2]
+        # Categories of the word's own part of speech first; any category
+        # when none of those matches and the evidence is strong enough.
+        for strict, need in ((True, 1), (False, 3)):
+            best = None
+            for ma, mi, words, chars in self.rules:
+                if strict and not self._pos_fits(pos, ma, mi):
+                    continue
+                score = 2 * sum(1 for t in first_t if t in words) + sum(1 for t in all_t if t in words)
+                if w[1] in chars:
+                    score += 2
+                if score >= need and (best is None or score > best[0]):
+                    best = (score, ma, mi)
+            if best:
+                return best[1], best[2]
         # No keyword: a home by part of speech.
         if pos == 1:
             return C.MAJORS.index("活动"), C.minor_index(14, "另外")
@@ -134,7 +155,7 @@ class Classifier:
             return 0, C.minor_index(0, "情态")
         if pos == 4:
             return 0, C.minor_index(0, "数量")
-        if e.word.proper or e.word.pos.startswith(("ns", "nt", "nz")):
+        if e.word.proper or e.word.pos.startswith("ns"):
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
         return C.MAJORS.index("文化"), C.minor_index(12, "类别")
 

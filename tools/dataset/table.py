@@ -263,13 +263,18 @@ def build_tails(by_head):
 
 
 def add_corpus_words(by_head, jieba, leiden, cedict, primary):
-    """Two-character words of the jieba dictionary (and, failing that, of
-    the Leiden Weibo list, seen at least five times) that CC-CEDICT lacks,
-    for characters that begin no CC-CEDICT word.  Both characters take
-    their main reading."""
+    """Two-character words that CC-CEDICT lacks, for characters that begin
+    no CC-CEDICT word: the words of the jieba dictionary, and words of the
+    Leiden Weibo list that also stand as a unit inside a longer CC-CEDICT or
+    jieba word (兢兢 of 兢兢业业; the list alone holds too many fragments).
+    Both characters take their main reading."""
     known = {e.simp for e in cedict if len(e.simp) == 2}
     extra = defaultdict(list)
-    lexicon = dict((t, (f, "")) for t, f in leiden.items() if f >= 5 and len(t) == 2)
+    inner = set()
+    for text in [e.simp for e in cedict] + list(jieba):
+        if len(text) >= 3:
+            inner.update(text[i:i + 2] for i in range(len(text) - 1))
+    lexicon = dict((t, (f, "")) for t, f in leiden.items() if len(t) == 2 and t in inner)
     lexicon.update(jieba)
     for text, (freq, pos) in sorted(lexicon.items()):
         if len(text) != 2 or text in known or text[0] not in primary or text[1] not in primary:
