@@ -73,6 +73,21 @@ def word_pos(entry, word_defs):
     return 0
 
 
+# Subject labels that open a CC-CEDICT sense, e.g. "(computing) mouse".
+DOMAINS = {
+    "computing": ("文化", "技艺"), "math": ("文化", "理论"), "mathematics": ("文化", "理论"),
+    "physics": ("文化", "理论"), "geology": ("自然", "物体"), "astronomy": ("自然", "空间"),
+    "meteorology": ("自然", "雨雪"), "botany": ("植物", "植株"), "zoology": ("动物", "个体"),
+    "anatomy": ("人类", "筋骨"), "medicine": ("人类", "疾病"), "medical": ("人类", "疾病"),
+    "tcm": ("植物", "草药"), "finance": ("社会", "财务"), "economics": ("社会", "财务"),
+    "military": ("社会", "军事"), "law": ("社会", "刑法"), "legal": ("社会", "刑法"),
+    "buddhism": ("社会", "宗教"), "taoism": ("社会", "宗教"), "religion": ("社会", "宗教"),
+    "music": ("文化", "音乐"), "linguistics": ("文化", "语言"), "grammar": ("文化", "语言"),
+    "sports": ("文化", "技艺"), "biology": ("动物", "个体"), "electricity": ("生产", "器械"),
+    "mechanics": ("生产", "器械"), "architecture": ("生活", "建筑"), "philosophy": ("文化", "理论"),
+}
+
+
 class Classifier:
     def __init__(self, char_pos, element_chars):
         self.char_pos = char_pos          # char -> jieba tag
@@ -86,7 +101,8 @@ class Classifier:
     def _pos_fits(pos, major, minor):
         mixed = (major == 0 and minor == 0) or (major == 5 and minor == 2)   # 数量, 颜色
         if pos == 0:
-            return major in _NOUN_MAJORS or mixed
+            # The activity minors (农业, 商业, 教育 …) also name fields.
+            return major in _NOUN_MAJORS or major == 14 or mixed
         if pos == 1:
             return major in _VERB_MAJORS
         if pos == 2:
@@ -134,13 +150,25 @@ class Classifier:
         all_t = tokens(text)
         # Categories of the word's own part of speech first; any category
         # when none of those matches and the evidence is strong enough.
-        for strict, need in ((True, 1), (False, 3)):
+        domain = re.match(r"\(([a-z .]+)\)", first)
+        if domain and domain.group(1).rstrip(".") in DOMAINS:
+            ma, mi = DOMAINS[domain.group(1).rstrip(".")]
+            if self._pos_fits(pos, C.MAJORS.index(ma), 0) or pos == 0:
+                mj = C.MAJORS.index(ma)
+                return mj, C.minor_index(mj, mi)
+        if e.word.proper:
+            if re.search(r"\b(county|city|province|prefecture|district|municipality)\b", first):
+                return C.MAJORS.index("社会"), C.minor_index(13, "市县")
+            return C.MAJORS.index("社会"), C.minor_index(13, "地名")
+        for strict, need in ((True, 1),):
             best = None
             for ma, mi, words, chars in self.rules:
                 if strict and not self._pos_fits(pos, ma, mi):
                     continue
                 score = 2 * sum(1 for t in first_t if t in words) + sum(1 for t in all_t if t in words)
-                if w[1] in chars:
+                # The last character backs up the English evidence; it
+                # decides alone only for words without a definition.
+                if w[1] in chars and (score or not defs):
                     score += 2
                 if score >= need and (best is None or score > best[0]):
                     best = (score, ma, mi)
@@ -185,6 +213,11 @@ class Classifier:
         ha, ta = set(tokens(hg)), set(tokens(tg))
         if h1 & t1:
             return 0
+        # "bow and arrow": the two characters named side by side.
+        for x, y in re.findall(r"\b([a-z]+) (?:and|or|&) ([a-z]+)\b", text):
+            x, y = tokens(x), tokens(y)
+            if x and y and x[0] in ha and y[0] in ta:
+                return 5 if _ANT.get(x[0]) == y[0] else 4
         for a in ha:
             if _ANT.get(a) in ta:
                 return 5
@@ -209,7 +242,11 @@ class Classifier:
         if ph == "d":
             return 10
         if ph == "n" and pt == "n":
-            return 6 if (t1 & set(tokens(text))) else 7
+            wt = set(tokens(text))
+            if t1 & wt:
+                return 6
+            # Only the first character's sense survives (国家: country).
+            return 3 if h1 & wt else 7
         if ph == pt and ph in "va":
             return 2
         if pt == "n":

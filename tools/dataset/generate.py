@@ -82,6 +82,10 @@ def main():
         via = first_def.get(e.via, []) if e.via else []
         defs = texts.word_defs(e)
         pos = classify.word_pos(e, defs)
+        if e.word is not None and not defs:
+            # A word CC-CEDICT lacks is classified by its characters' senses,
+            # the last character first.
+            defs = [glosses[1].split(";")[0], glosses[0].split(";")[0]]
         major, minor = clf.category(e, defs, pos)
         formation = clf.formation(e, defs, pos, glosses[0], glosses[1])
         semantic = clf.semantic(e, defs, glosses[0], glosses[1])

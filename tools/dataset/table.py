@@ -46,6 +46,7 @@ class Word:
         self.freq = 0
         self.pos = ""
         self.source = "cedict"
+        self.common_defs = 0     # leading definitions from non-name lines
 
     @property
     def variant_only(self):
@@ -216,11 +217,14 @@ def build_words(cedict, jieba, keys):
             f = jieba.get(e.simp)
             if f:
                 w.freq, w.pos = f
+        # Common senses before those of names (苹果: apple, then Apple Inc.).
         if not e.proper:
             w.proper = False
-        for d in e.defs:
-            if d and d not in w.defs:
-                w.defs.append(d)
+            new = [d for d in e.defs if d and d not in w.defs]
+            w.defs[w.common_defs:w.common_defs] = new
+            w.common_defs += len(new)
+        else:
+            w.defs.extend(d for d in e.defs if d and d not in w.defs)
     by_head = defaultdict(list)
     for w in words.values():
         by_head[(w.text[0], w.syls[0])].append(w)

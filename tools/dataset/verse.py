@@ -17,21 +17,21 @@ _HISTORY_14 = {"战争", "祭奠", "治安"}
 def chapter_of(major, minor):
     """Chapter of a (major, minor) category."""
     name = C.MINORS[major][minor]
-    if major in (_M["自然"], _M["运动"]):
-        return 0
-    if major in (_M["植物"], _M["动物"]):
-        return 1
-    if major == _M["人类"] or (major == _M["行为"] and name == "生理"):
-        return 2
-    if major in (_M["动作"], _M["行为"]):
-        return 3
-    if major in (_M["文化"], _M["品貌"], _M["性状"]):
-        return 4
-    if major in (_M["生活"], _M["生产"]):
-        return 5
     if (major == _M["社会"] and name in _HISTORY_13) or (major == _M["活动"] and name in _HISTORY_14) \
             or (major == _M["人类"] and name == "帝王"):
         return 6
+    if major in (_M["自然"], _M["运动"], _M["性状"]):
+        return 0
+    if major in (_M["植物"], _M["动物"]):
+        return 1
+    if major in (_M["人类"], _M["品貌"]) or (major == _M["行为"] and name == "生理"):
+        return 2
+    if major in (_M["动作"], _M["行为"]):
+        return 3
+    if major == _M["文化"]:
+        return 4
+    if major in (_M["生活"], _M["生产"]):
+        return 5
     if major in (_M["社会"], _M["活动"]):
         return 7
     return 8
@@ -63,7 +63,7 @@ def layout(items):
     caps = [min(room[c], len(p) // WORDS_PER_LINE) for c, p in enumerate(pools)]
     total = RECORDS // WORDS_PER_LINE
     if sum(caps) < total:
-        raise SystemExit("too few words for the verse: %d lines" % sum(caps))
+        raise SystemExit("too few words for the verse: %d lines (%s)" % (sum(caps), caps))
     lines = [0] * len(TITLES)
     while sum(lines) < total:
         # One more line for the chapter with the fewest, where room is left.
