@@ -61,7 +61,7 @@ def main():
     gb_chars = sources.gb2312_chars()
     radicals = sources.load_radicals(cache)
     decomp = sources.load_decomp(cache)
-    entries, keys = table.build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp)
+    entries, keys, info = table.build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp)
 
     radical_meaning = dict(radicals)
     char_pos = {w: tag for w, (f, tag) in jieba.items() if len(w) == 1}
@@ -132,7 +132,9 @@ def main():
     write_lines(os.path.join(out, "Reading", "鱼我所欲也.txt"), reading.yuwo(ch, para_text, cedict))
 
     self_check(out, gb_chars)
-    report(entries, rows, lines_per_chapter, gb_chars, junda)
+    stats = report(entries, rows, lines_per_chapter, gb_chars, junda)
+    print("\n".join(stats))
+    write_sources(out, stats, entries, info, sources.cedict_meta(cache))
 
 
 def self_check(out, gb_chars):
@@ -186,30 +188,55 @@ def self_check(out, gb_chars):
 
 
 def report(entries, rows, lines_per_chapter, gb_chars, junda):
+    """The figures of the build, as lines of text."""
     n = len(entries)
     src = Counter(e.word.source if e.word else "virtual:" + e.virtual for e in entries)
     real = sum(1 for e in entries if e.word)
-    print("entries: %d" % n)
-    print("real words: %d (%.1f%%): CC-CEDICT %d, jieba %d, Leiden %d" % (
-        real, 100.0 * real / n, src["cedict"], src["jieba"], src["leiden"]))
-    print("virtual: " + ", ".join("%s %d" % (k[8:], v) for k, v in sorted(src.items())
-                                  if k.startswith("virtual")))
+    out = ["entries: %d" % n,
+           "real words: %d (%.1f%%): CC-CEDICT %d (%.1f%%), jieba %d, Leiden %d" % (
+               real, 100.0 * real / n, src["cedict"], 100.0 * src["cedict"] / n,
+               src["jieba"], src["leiden"]),
+           "virtual entries: " + ", ".join("%s %d" % (k[8:], v) for k, v in sorted(src.items())
+                                           if k.startswith("virtual"))]
     order = table.char_order(gb_chars, junda)
     top = set(order[:table.COMMON_CHARS])
-    print("first %d entries hold %d of the %d most frequent characters" % (
+    out.append("the first %d entries hold %d of the %d most frequent characters" % (
         table.COMMON_ENTRIES, len(top & {e.char for e in entries[:table.COMMON_ENTRIES]}),
         table.COMMON_CHARS))
-    upper = sum(1 for e in entries if e.code[0].isupper())
-    print("name-only readings (upper-case code): %d" % upper)
-    print("major categories:")
+    out.append("name-only readings (upper-case c0): %d entries" % sum(
+        1 for e in entries if e.code[0].isupper()))
+    out.append("major categories:")
     dist = Counter(r["major"] for r in rows)
     for m in range(16):
-        print("  %2d %s %5d  %4.1f%%" % (m, C.MAJORS[m], dist[m], 100.0 * dist[m] / n))
-    worst = max(dist[m] for m in range(15))
-    assert worst <= n / 3, "a major category holds more than a third of the entries"
+        out.append("  %2d %s %5d  %4.1f%%" % (m, C.MAJORS[m], dist[m], 100.0 * dist[m] / n))
+    assert max(dist[m] for m in range(15)) <= n / 3, \
+        "a major category other than 特殊 holds more than a third of the entries"
     form = Counter(r["formation"] for r in rows)
-    print("formation patterns: " + ", ".join("%s %d" % (C.FORMATIONS[f], form[f]) for f in range(24)))
-    print("verse lines per chapter: " + ", ".join(str(x) for x in lines_per_chapter))
+    out.append("word formation: " + ", ".join("%s %d" % (C.FORMATIONS[f], form[f]) for f in range(24)))
+    out.append("verse lines per chapter: " + ", ".join(str(x) for x in lines_per_chapter))
+    if real * 5 < n * 4:
+        out.append("WARNING: fewer than 80% real words")
+    return out
+
+
+def write_sources(out, stats, entries, info, cedict_meta):
+    with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
+        text = f.read()
+    fallback = [e for e in entries if e.primary and e.reading.fallback]
+    kinds = Counter(e.kind for e in entries)
+    values = {
+        "CEDICT_DATE": cedict_meta.get("date", "?")[:10], "CEDICT_COUNT": cedict_meta.get("entries", "?"),
+        "FALLBACK_COUNT": str(len(fallback)),
+        "FALLBACK_LIST": " ".join("%s %s" % (e.char, e.reading.syl) for e in fallback),
+        "N_SYLLABLE": str(kinds["syllable"]), "N_TONAL": str(kinds["tonal"]),
+        "N_FURTHER": str(kinds["further"]), "N_SECOND": str(info["second_syllables"]),
+        "N_STARTING": str(info["starting_chars"]),
+        "STATS": "\n".join("    " + s for s in stats),
+    }
+    for k, v in values.items():
+        text = text.replace("@@%s@@" % k, v)
+    with open(os.path.join(out, "SOURCES.md"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":

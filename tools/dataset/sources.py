@@ -154,3 +154,13 @@ def load_leiden(cache):
         if word and freq.isdigit() and word not in out:
             out[word] = int(freq)
     return out
+
+
+def cedict_meta(cache):
+    """The '#! key=value' header lines of CC-CEDICT."""
+    meta = {}
+    for line in _js_text(os.path.join(cache, HANZI, "cedict_ts.u8.js")).split("\n")[:60]:
+        if line.startswith("#! ") and "=" in line:
+            k, v = line[3:].split("=", 1)
+            meta[k.strip()] = v.strip()
+    return meta

@@ -66,6 +66,7 @@ class Entry:
         self.via = None          # the word a virtual pairing comes from
         self.primary = False
         self.tone = None         # set for a tone-only second reading
+        self.kind = "main"       # main, syllable, tonal or further
 
 
 def _weight(freq):
@@ -365,6 +366,8 @@ def build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp):
                 e = Entry(r)
                 e.primary = i == 0
                 e.tone = t
+                e.kind = ("main" if i == 0 else "further" if nth is not None
+                          else "tonal" if t is not None else "syllable")
                 out.append(e)
         return out
 
@@ -407,6 +410,7 @@ def build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp):
                 e0 = x[4]
                 e = Entry(e0.reading)
                 e.tone = None
+                e.kind = "further"
                 _assign(e, by_head, used, set())
                 entries.insert(entries.index(e0) + 1, e)
     if len(entries) != TABLE_SIZE:
@@ -431,4 +435,8 @@ def build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp):
             # A character found in no word leads on to 字 ("the character X").
             e.virtual = "单字"
             e.next_char, e.next_reading = "字", primary["字"]
-    return entries, keys
+    gb = set(gb_chars)
+    info = {"second_syllables": len(extras),
+            "starting_chars": len({e.simp[0] for e in cedict if len(e.simp) == 2
+                                   and e.simp[0] in gb and e.simp[1] in gb})}
+    return entries, keys, info
