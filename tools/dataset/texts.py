@@ -45,7 +45,8 @@ def fit(parts, sep, limit=LINE_LIMIT):
 
 def reading_gloss(reading, radical_meaning=None):
     defs = [clean(d) for d in reading.defs if d]
-    plain = [d for d in defs if not d.startswith(("surname", "variant of", "old variant of"))]
+    plain = [d for d in defs if not d.startswith(("surname", "variant of", "old variant of", "used in",
+                                                  "see "))]
     defs = plain + [d for d in defs if d not in plain]
     if not defs and radical_meaning:
         defs = ["(radical) " + radical_meaning]
