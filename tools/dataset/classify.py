@@ -2,8 +2,6 @@
 definitions, the part of speech and the shape of the word."""
 
 import re
-from collections import Counter
-
 import categories as C
 
 STOP = set("a an the of to or and in on for with by as at from be is sb sth one's oneself "
@@ -300,8 +298,3 @@ def decode(code):
     n, f = int(code[1:4]), int(code[5:8])
     return {"major": (n >> 5) - 1, "minor": (n & 31) - 1, "digit": ord(code[0]) - 49,
             "semantic": ord(code[4]) - 49, "formation": (f >> 5) - 1, "sub": (f & 31) - 1}
-
-
-def distribution(majors):
-    c = Counter(majors)
-    return [(C.MAJORS[m], c.get(m, 0)) for m in range(16)]

@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 
 import categories as C       # noqa: E402
 import classify              # noqa: E402
+import elements              # noqa: E402
 import pinyin                # noqa: E402
 import reading               # noqa: E402
 import research              # noqa: E402
@@ -70,15 +71,17 @@ def main():
         if len(e.simp) > 1 and e.simp not in first_def:
             first_def[e.simp] = [texts.clean(d) for d in e.defs if d]
     gb = set(gb_chars)
-    element_chars = {ch for ch, _ in research.elements.element_chars(cedict, gb).values()}
+    element_chars = {ch for ch, _ in elements.element_chars(cedict, gb).values()}
     clf = classify.Classifier(char_pos, element_chars)
 
     links, codes, expl, pys, glosses_lines, english = [], [], [], [], [], []
     rows = []
     for i, e in enumerate(entries):
         links.append(key_bytes(e.char, e.code) + key_bytes(e.next_char, e.next_reading.code))
-        glosses = (texts.reading_gloss(e.reading, radical_meaning.get(e.char)),
-                   texts.reading_gloss(e.next_reading, radical_meaning.get(e.next_char)))
+        # The first "|" of a CiZiList line separates the glosses: none inside.
+        glosses = tuple(g.replace("|", "/") for g in (
+            texts.reading_gloss(e.reading, radical_meaning.get(e.char)),
+            texts.reading_gloss(e.next_reading, radical_meaning.get(e.next_char))))
         via = first_def.get(e.via, []) if e.via else []
         defs = texts.word_defs(e)
         pos = classify.word_pos(e, defs)
