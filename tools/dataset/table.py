@@ -397,9 +397,10 @@ def build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp):
         if spare:
             drop = set(map(id, spare))
             entries = [e for e in entries if id(e) not in drop]
+            has_further = {e.char for e in entries if e.kind == "further"}
             more = []
             for e in entries:
-                if e.word is None or e.word.source != "cedict":
+                if e.word is None or e.word.source != "cedict" or e.char in has_further:
                     continue
                 nxt = [w for w in by_head.get((e.char, e.reading.syl), ()) if w.text not in used]
                 if nxt:
