@@ -2,7 +2,7 @@
 common second readings of polyphonic characters, and each entry's word."""
 
 import math
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 import pinyin
 from sources import split_syllable
@@ -172,9 +172,9 @@ def char_order(gb_chars, junda):
 
 
 def choose_readings(by_char, order, junda):
-    """Primary reading for every character, then the most used second
-    readings until the table is full.  Returns (primary, extra) lists of
-    Readings."""
+    """The main reading of every character (the most used one; Jun Da's
+    order breaks ties) and all other readings, those found in words first,
+    by usage.  Returns (char -> Reading, list of Readings)."""
     primary = {}
     extras = []
     rank = {c: i for i, c in enumerate(order)}
@@ -190,6 +190,7 @@ def choose_readings(by_char, order, junda):
         rs = sorted(rs, key=key)
         primary[c] = rs[0]
         extras.extend(rs[1:])
+
     def ekey(r):
         return (r.words == 0, -r.usage, rank[r.char], r.syl)
     return primary, sorted(extras, key=ekey)
@@ -267,12 +268,13 @@ def build_tails(by_head):
     return tails
 
 
-def add_corpus_words(by_head, jieba, leiden, cedict, primary):
+def add_corpus_words(by_head, jieba, leiden, cedict, primary, keys, by_char):
     """Two-character words that CC-CEDICT lacks, for characters that begin
     no CC-CEDICT word: the words of the jieba dictionary, and words of the
     Leiden Weibo list that also stand as a unit inside a longer CC-CEDICT or
     jieba word (兢兢 of 兢兢业业; the list alone holds too many fragments).
-    Both characters take their main reading."""
+    Both characters take their main reading, so a head that CC-CEDICT reads
+    in two ways in words, whose reading in the word is unsure, gets none."""
     known = {e.simp for e in cedict if len(e.simp) == 2}
     extra = defaultdict(list)
     inner = set()
@@ -281,8 +283,11 @@ def add_corpus_words(by_head, jieba, leiden, cedict, primary):
             inner.update(text[i:i + 2] for i in range(len(text) - 1))
     lexicon = dict((t, (f, "")) for t, f in leiden.items() if len(t) == 2 and t in inner)
     lexicon.update(jieba)
+    polyphonic = {c for c, n in Counter(c for c, _ in keys).items() if n > 1}
+    polyphonic |= {c for c, rs in by_char.items() if sum(1 for r in rs if r.words) > 1}
     for text, (freq, pos) in sorted(lexicon.items()):
-        if len(text) != 2 or text in known or text[0] not in primary or text[1] not in primary:
+        if len(text) != 2 or text in known or text[0] not in primary or text[1] not in primary \
+                or text[0] in polyphonic:
             continue
         h, t = primary[text[0]], primary[text[1]]
         if by_head.get((h.char, h.syl)):
@@ -329,7 +334,7 @@ def build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp):
     chosen = list(primary.values()) + starters
     keys = {(r.char, r.syl): r for r in chosen}
     by_head = build_words(cedict, jieba, keys)
-    add_corpus_words(by_head, jieba, leiden, cedict, primary)
+    add_corpus_words(by_head, jieba, leiden, cedict, primary, keys, by_char)
 
     # Second entries, in this order while room is left:
     # 1. second syllables that begin a word, by usage;
