@@ -60,6 +60,8 @@ def word_pos(entry, word_defs):
         return 1
     if first.startswith(("(adverb)", "(adv.)")):
         return 5
+    if "interjection" in first or "exclamation" in first:
+        return 9
     if first.startswith(("(adjective)", "(adj.)")):
         return 2
     if w.pos:
