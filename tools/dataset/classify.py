@@ -79,7 +79,7 @@ DOMAINS = {
     "physics": ("文化", "理论"), "geology": ("自然", "物体"), "astronomy": ("自然", "空间"),
     "meteorology": ("自然", "雨雪"), "botany": ("植物", "植株"), "zoology": ("动物", "个体"),
     "anatomy": ("人类", "筋骨"), "medicine": ("人类", "疾病"), "medical": ("人类", "疾病"),
-    "tcm": ("植物", "草药"), "finance": ("社会", "财务"), "economics": ("社会", "财务"),
+"finance": ("社会", "财务"), "economics": ("社会", "财务"),
     "military": ("社会", "军事"), "law": ("社会", "刑法"), "legal": ("社会", "刑法"),
     "buddhism": ("社会", "宗教"), "taoism": ("社会", "宗教"), "religion": ("社会", "宗教"),
     "music": ("文化", "音乐"), "linguistics": ("文化", "语言"), "grammar": ("文化", "语言"),
@@ -88,14 +88,30 @@ DOMAINS = {
 }
 
 
+# Meaning radicals that place a noun no keyword placed.
+RADICAL_HINTS = {
+    "鸟": ("动物", "禽类"), "隹": ("动物", "禽类"), "鱼": ("动物", "鱼类"), "虫": ("动物", "虫类"),
+    "犭": ("动物", "兽类"), "豸": ("动物", "兽类"), "疒": ("人类", "疾病"), "衤": ("生活", "衣服"),
+    "饣": ("生活", "食物"), "雨": ("自然", "雨雪"), "骨": ("人类", "筋骨"), "皿": ("生活", "皿器"),
+}
+
+
 class Classifier:
-    def __init__(self, char_pos, element_chars):
+    def __init__(self, char_pos, element_chars, decomp):
         self.char_pos = char_pos          # char -> jieba tag
+        self.decomp = decomp              # char -> (layout, parts)
         self.element_chars = element_chars
         self.rules = []
         for major, minor, words, chars in C.RULES:
             mi = C.MAJORS.index(major)
             self.rules.append((mi, C.minor_index(mi, minor), set(words.split()), set(chars)))
+
+    def _radical_hint(self, ch):
+        """Category of a meaning radical among the parts of ch."""
+        for part in self.decomp.get(ch, ("", []))[1]:
+            if part in RADICAL_HINTS:
+                return RADICAL_HINTS[part]
+        return None
 
     @staticmethod
     def _pos_fits(pos, major, minor):
@@ -131,7 +147,10 @@ class Classifier:
             return special, C.minor_index(special, "化学")
         if first.startswith(("surname", "compound surname")):
             return special, C.minor_index(special, "姓氏")
-        if e.word.pos.startswith("nr") or re.search(r"\((\d+|\?)-(\d+|\?)\)", first):
+        # jieba tags many common nouns as names: trust the tag only for a
+        # name in CC-CEDICT or a word CC-CEDICT lacks.
+        if (e.word.pos.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
+                or re.search(r"\((\d+|\?)-(\d+|\?)\)", first):
             return special, C.minor_index(special, "姓字")
         if pos == 4 and first.startswith("classifier"):
             return special, C.minor_index(special, "量词")
@@ -174,7 +193,13 @@ class Classifier:
                     best = (score, ma, mi)
             if best:
                 return best[1], best[2]
-        # No keyword: a home by part of speech.
+        # No keyword: the meaning radical of the last character (鹭鸶, 猢狲).
+        if pos in (0, 9):
+            hint = self._radical_hint(w[1])
+            if hint:
+                mj = C.MAJORS.index(hint[0])
+                return mj, C.minor_index(mj, hint[1])
+        # Still nothing: a home by part of speech.
         if pos == 1:
             return C.MAJORS.index("活动"), C.minor_index(14, "另外")
         if pos == 2:

@@ -72,7 +72,7 @@ def main():
             first_def[e.simp] = [texts.clean(d) for d in e.defs if d]
     gb = set(gb_chars)
     element_chars = {ch for ch, _ in elements.element_chars(cedict, gb).values()}
-    clf = classify.Classifier(char_pos, element_chars)
+    clf = classify.Classifier(char_pos, element_chars, decomp)
 
     links, codes, expl, pys, glosses_lines, english = [], [], [], [], [], []
     rows = []
