@@ -31,6 +31,16 @@ PREFIX_CHARS = set("老阿第初小")
 SUFFIX_CHARS = set("子儿头们者性化家员然")
 
 
+_LABELS = re.compile(r"\((?:bound form|coll\.|literary|dialect|old|slang|tw|formal|archaic|"
+                     r"abbr\.|fig\.|lit\.|polite|humble|honorific|derog\.)\)|cl:[^;/]*|"
+                     r"(?:old |erhua )?variant of \S+|contracted form of \S+|abbr\. for \S+|see \S+")
+
+
+def _strip_labels(text):
+    """A definition without register labels and cross-references."""
+    return _LABELS.sub(" ", text.lower())
+
+
 def tokens(text):
     """Content words of a definition, plural 's' dropped (fishes -> fish)."""
     out = []
@@ -165,8 +175,8 @@ class Classifier:
         if pos == 7:
             return 0, C.minor_index(0, "介绍")
 
-        first_t = tokens(first)
-        all_t = tokens(text)
+        first_t = tokens(_strip_labels(first))
+        all_t = tokens(_strip_labels(text))
         # Categories of the word's own part of speech first; any category
         # when none of those matches and the evidence is strong enough.
         domain = re.match(r"\(([a-z .]+)\)", first)
