@@ -17,6 +17,8 @@ struct Command {
 const Command kCommands[] = {
     {"record", "record WORD [DATA-ROOT]   the word record of the first entry beginning with WORD",
      RunRecord},
+    {"tree", "tree N [DATA-ROOT]        the word tree of the first N records, indented", RunTree},
+    {"mark", "mark FILE [DATA-ROOT]     the runs of table words the reading view colours", RunMark},
 };
 
 int Usage() {
