@@ -1,0 +1,93 @@
+// BuildWordTree(7476) with the table's indexed lookups, against the same build over plain
+// linear scans of the records; prints the ratio.
+#include "bench_data.h"
+#include "fixture.h"
+#include "ratio_reporter.h"
+
+#include "data/practice_table.h"
+#include "views/label_tree.h"
+#include "views/word_tree_builder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The lookups the build uses, each a straightforward scan of the records in order.
+class PlainScanTable : public CPracticeTable {
+public:
+    CharKey NextOf(CharKey key) const {
+        for (int i = 0; i < links.Count(); ++i) {
+            if (links.At(i).head == key)
+                return links.At(i).next;
+        }
+        return missingKey;
+    }
+    int IndexOf(CharKey key) const {
+        for (int i = 0; i < links.Count(); ++i) {
+            if (links.At(i).head == key)
+                return i;
+        }
+        return links.Count();
+    }
+    void RemoveLink(int i) { links.RemoveAt(i); }
+    const CFixedArray<CharKey>& WordsEndingWith(CharKey key, CharKey except, bool remove) {
+        queryResult.Clear();
+        for (int i = 0; i < links.Count();) {
+            const WordLink link = links.At(i);
+            if (link.next == key && link.head != except) {
+                queryResult.Add(link.head);
+                if (remove) {
+                    links.RemoveAt(i);
+                    continue;
+                }
+            }
+            ++i;
+        }
+        return queryResult;
+    }
+};
+
+template <class Table> void Build(Table& table, CLabelTree& tree) {
+    CWordTreeBuilder<Table>(table).Build(CWordTable::kEntries, tree);
+}
+
+template <class Table> std::string BuiltText() {
+    Table table;
+    CLabelTree tree;
+    Build(table, tree);
+    return IndentedText(tree);
+}
+
+template <class Table> void BuildRepeatedly(benchmark::State& state) {
+    Table table;
+    CLabelTree tree;
+    for (auto _ : state) {
+        Build(table, tree);
+        benchmark::DoNotOptimize(tree.Size());
+    }
+}
+
+void BM_IndexedBuild(benchmark::State& state) {
+    BuildRepeatedly<CPracticeTable>(state);
+}
+void BM_PlainScanBuild(benchmark::State& state) {
+    BuildRepeatedly<PlainScanTable>(state);
+}
+
+BENCHMARK(BM_IndexedBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScanBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ScopedCurrentDir cwd; // no practice files: every record starts unvisited
+    const auto root = UseFullSizeTable();
+    if (BuiltText<CPracticeTable>() != BuiltText<PlainScanTable>()) {
+        std::fputs("the indexed and the plain-scan build differ\n", stderr);
+        return 1;
+    }
+    return RunWithRatio(argc, argv, "BM_PlainScanBuild", "BM_IndexedBuild");
+}
