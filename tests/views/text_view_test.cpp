@@ -134,6 +134,24 @@ TEST_F(TextViewTest, ASaveThatCannotBeWrittenIsReportedNamingTheFile) {
     EXPECT_FALSE(std::filesystem::exists(FilePath("no-such-folder/out.txt")));
 }
 
+TEST_F(TextViewTest, AGbkSaveThatWouldLoseCharactersIsRefused) {
+    cwd.WriteBytes("old.txt", Gbk("旧"));
+    CCBEditDbl view;
+    view.setPlainText(QStringLiteral("新😀"));
+    answers.QueueFile(QPath("old.txt"));
+    view.OnCommand(ui::cmd::kSaveText);
+    ASSERT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("old.txt")));
+    EXPECT_EQ(ReadBytes(FilePath("old.txt")), GbkBytes("旧"));
+
+    // Opened as UTF-8, the same text saves in full.
+    cwd.WriteBytes("u.txt", "新");
+    ASSERT_TRUE(view.LoadTextFile(QPath("u.txt")));
+    view.setPlainText(QStringLiteral("新😀"));
+    EXPECT_TRUE(view.SaveTo(QPath("u.txt")));
+    EXPECT_EQ(ReadBytes(FilePath("u.txt")), QByteArray("新😀"));
+}
+
 TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
     CCBEditDbl view;
     cwd.WriteBytes("a.txt", Gbk("甲"));
