@@ -5,8 +5,11 @@
 #include "ratio_reporter.h"
 
 #include "data/practice_table.h"
+#include "views/cb_tree_view.h"
 #include "views/label_tree.h"
 #include "views/word_tree_builder.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -77,12 +80,26 @@ void BM_PlainScanBuild(benchmark::State& state) {
     BuildRepeatedly<PlainScanTable>(state);
 }
 
+// The whole command on a shown view: build, mirror into the widget, lay out and paint.
+void BM_ShownViewBuild(benchmark::State& state) {
+    CCBTreeView view;
+    view.resize(300, 600);
+    view.show();
+    for (auto _ : state) {
+        view.BuildWordTree(CWordTable::kEntries);
+        view.repaint();
+    }
+}
+
+BENCHMARK(BM_ShownViewBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainScanBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     ScopedCurrentDir cwd; // no practice files: every record starts unvisited
     const auto root = UseFullSizeTable();
     if (BuiltText<CPracticeTable>() != BuiltText<PlainScanTable>()) {
