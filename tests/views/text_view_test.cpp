@@ -292,6 +292,23 @@ TEST_F(MarkTest, OnePassGivesTheColoursOfSearchingEveryWord) {
               Letters(MarkBySearching(table, text)));
 }
 
+TEST(TextViewBundledTest, ReadingTextsOpenAndSaveBackByteForByte) {
+    const std::filesystem::path reading = BundledRoot() + "/Reading";
+    if (!std::filesystem::is_directory(reading))
+        GTEST_SKIP() << "no bundled reading texts";
+    ScopedCurrentDir cwd;
+    for (const auto& entry : std::filesystem::directory_iterator(reading)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QString::fromStdString(entry.path().string())));
+        EXPECT_EQ(view.Format().encoding, TextEncoding::Gbk) << entry.path();
+        ASSERT_TRUE(view.SaveTo(QString::fromStdString(cwd.Path() + "/copy.txt")));
+        EXPECT_EQ(ReadBytes(cwd.Path() + "/copy.txt"), ReadBytes(entry.path().string()))
+            << entry.path();
+    }
+}
+
 TEST(MarkBundledTest, ReadingTextsMarkAsSearchingDoes) {
     const std::filesystem::path reading = BundledRoot() + "/Reading";
     if (!std::filesystem::exists(BundledRoot() + "/CiBiao.DAT") ||
