@@ -1,0 +1,5 @@
+#pragma once
+
+// Runs the registered benchmarks, then prints for every pair named "<Name>/baseline" and
+// "<Name>/fast" how many times faster the fast form is: the ratio of the two times in this run.
+int RunBenchmarksWithRatios(int argc, char** argv);
