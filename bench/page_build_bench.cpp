@@ -26,7 +26,7 @@ void CompleteSyntheticTable(const std::string& root) {
         return;
     std::string codes, verses;
     for (int i = 0; i < CWordTable::kEntries; ++i) {
-        char code[9];
+        char code[32];
         std::snprintf(code, sizeof code, "%d%03d%d%03d", 1 + i % 9,
                       ((i % 16 + 1) << 5) + i % 10 + 1, 1 + i % 7,
                       ((i % 24 + 1) << 5) + i % 10 + 1);

@@ -16,7 +16,7 @@ namespace {
 // Eight bytes of CiBiaoFL.DAT: class digit (1..9), major and minor category, then semantic
 // digit, formation and formation sub-level.
 std::string ClassCode(int digit, int major, int minor, int formation = 0, int sub = 0) {
-    char code[9];
+    char code[32];
     std::snprintf(code, sizeof code, "%d%03d1%03d", digit, ((major + 1) << 5) + minor + 1,
                   ((formation + 1) << 5) + sub + 1);
     return code;
