@@ -154,7 +154,8 @@ public:
     int SelectionStart() const { return selectionStart_; }
     int SelectionEnd() const { return selectionEnd_; }
 
-    // What changed since the last call of TakeChanges or SerializeHtml.
+    // What changed since the last call of TakeChanges or SerializeHtml; a document that
+    // neither has been called on yet asks for a reload.
     DomChanges TakeChanges();
 
 private:

@@ -69,7 +69,8 @@ std::unique_ptr<CDomDocument> CDomDocument::ParseUtf8(std::string_view utf8Html)
     return std::unique_ptr<CDomDocument>(new CDomDocument(doc));
 }
 
-CDomDocument::CDomDocument(xmlDoc* doc) : doc_(doc) {}
+// A new document has never been shown: it must be loaded, not patched.
+CDomDocument::CDomDocument(xmlDoc* doc) : doc_(doc), reload_(true) {}
 
 CDomDocument::~CDomDocument() {
     for (xmlNode* node : detached_)

@@ -153,6 +153,7 @@ TEST(Dom, SerializedPageParsesIntoTheSameTree) {
 
 TEST(Dom, ChangesBecomePatchesUntilTheStructureChanges) {
     auto doc = ParseTestPage(kPage);
+    EXPECT_TRUE(doc->TakeChanges().reload); // never shown yet
     doc->GetElementById("s1").SetInnerText(G("山水"));
     doc->GetElementById("hidden").SetStyleDisplay("");
     doc->GetElementById("hidden").FirstChild().SetClassName("aStyle2");
@@ -182,6 +183,7 @@ TEST(Dom, ChangesBecomePatchesUntilTheStructureChanges) {
     };
     for (auto change : structural) {
         auto page = ParseTestPage(kPage);
+        page->TakeChanges();
         page->GetElementById("c").SetTitle("before");
         change(*page);
         page->GetElementById("c").SetTitle("after");

@@ -110,6 +110,9 @@ TEST_F(PageDocumentTest, HidingAndShowingSecondCharacters) {
     EXPECT_EQ(changes.patches[1].kind, PagePatch::kText);
     EXPECT_EQ(changes.patches[1].value, "天？");
 
+    // A click sends what the link shows, here a word that does not exist.
+    EXPECT_FALSE(page->OnClick(Number(page->Document()->GetElementById("tx"))));
+    EXPECT_THAT(notified, ElementsAre("天？"));
     page->ToggleTailCharacters(false); // twice: still the first character and the mark
     EXPECT_EQ(WordLinkTexts(*page->Document()), hidden);
     page->OnCommand(pagecmd::kShowTails);
@@ -171,12 +174,16 @@ TEST_F(PageDocumentTest, CommandsAndCounts) {
 
     EXPECT_FALSE(page->OnCommand(pagecmd::kHideTails) && page->HasDocument());
     ASSERT_TRUE(page->LoadTemplate());
+    page->SerializeHtml(); // shown
     page->OnClick(Number(page->Document()->GetElementById("tx")));
     EXPECT_TRUE(page->OnCommand(32772));
     EXPECT_EQ(page->CountLimit(), 5000);
-    // The template again, as stored: the highlight of the click is gone.
+    // The template again, as stored: the highlight of the click is gone, and the browser
+    // must load the page anew even though nothing was built.
     EXPECT_EQ(page->Document()->GetElementById("tx").ClassName(), "");
-    EXPECT_TRUE(page->TakeChanges().patches.empty());
+    const PageChanges changes = page->TakeChanges();
+    EXPECT_TRUE(changes.reload);
+    EXPECT_TRUE(changes.patches.empty());
     EXPECT_FALSE(page->OnCommand(pagecmd::kBack));
     EXPECT_FALSE(page->OnCommand(pagecmd::kForward));
     EXPECT_FALSE(page->OnCommand(12345));
