@@ -166,8 +166,7 @@ void CDomDocument::NoteText(xmlNode* element, const std::string& utf8) {
 
 void CDomDocument::NoteAttribute(xmlNode* element, DomPatch::Kind kind, const char* name,
                                  const std::string& utf8) {
-    if (kind == DomPatch::kDisplay)
-        ++version_; // hidden text is not searched
+    ++version_; // a display (or style) change changes what text is searched
     if (reload_)
         return;
     DomPatch patch;

@@ -188,6 +188,8 @@ TEST_F(PageDocumentTest, CommandsAndCounts) {
     EXPECT_FALSE(page->OnCommand(pagecmd::kForward));
     EXPECT_FALSE(page->OnCommand(12345));
     EXPECT_EQ(page->GetMenuId(), 209);
+    EXPECT_FALSE(page->AllowsBrowserContextMenu());
+    EXPECT_TRUE(CPageDocument().AllowsBrowserContextMenu());
     EXPECT_EQ(page->GetPageName(), "HOMEPAGE.htm");
     EXPECT_EQ(page->SerializeHtml().find("charset=UTF-8") != std::string::npos, true);
 }
