@@ -162,8 +162,14 @@ TEST_F(PageDocumentTest, FindWordInPageStepsThroughWordLinksAndWrapsOnce) {
         page->FindWordInPage(G(word), "tx");
         EXPECT_EQ(selected().kind, PagePatch::kClearSelection) << word;
     }
-    page->FindWordInPage(G("方天"), "tx");
-    EXPECT_EQ(selected().element, txLinks[0] + 1);
+    // A word present once is selected whatever the selection: here one further down the page.
+    page->FindWordInPage(G("地方"), "tx");
+    const int below = selected().element;
+    EXPECT_GT(below, txLinks[0] + 1);
+    for (int i = 0; i < 2; ++i) {
+        page->FindWordInPage(G("方天"), "tx");
+        EXPECT_EQ(selected().element, txLinks[0] + 1);
+    }
 }
 
 TEST_F(PageDocumentTest, CommandsAndCounts) {
