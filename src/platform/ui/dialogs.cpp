@@ -1,0 +1,86 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+TestAnswers* activeAnswers = nullptr;
+
+// Dialogs belong to the window the user works in, as the standard dialogs did.
+QWidget* Owner(QWidget* parent) {
+    if (parent)
+        return parent->window();
+    return QApplication::activeWindow();
+}
+} // namespace
+
+TestAnswers::TestAnswers() {
+    activeAnswers = this;
+}
+TestAnswers::~TestAnswers() {
+    if (activeAnswers == this)
+        activeAnswers = nullptr;
+}
+TestAnswers* TestAnswers::Active() {
+    return activeAnswers;
+}
+
+std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->fontRequests_.push_back(initial);
+        return TestAnswers::Take(t->fonts_);
+    }
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, Owner(parent));
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) {
+    if (TestAnswers* t = TestAnswers::Active())
+        return TestAnswers::Take(t->colors_);
+    const QColor chosen = QColorDialog::getColor(initial, Owner(parent));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& start,
+                                      const QString& filter) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->fileRequests_.push_back({false, start, filter});
+        return TestAnswers::Take(t->files_);
+    }
+    const QString path = QFileDialog::getOpenFileName(Owner(parent), QString(), start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& start,
+                                      const QString& filter) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->fileRequests_.push_back({true, start, filter});
+        return TestAnswers::Take(t->files_);
+    }
+    const QString path = QFileDialog::getSaveFileName(Owner(parent), QString(), start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void ShowError(QWidget* parent, const QString& title, const QString& text) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->errors_.push_back({title, text});
+        return;
+    }
+    QMessageBox::critical(Owner(parent), title, text);
+}
+
+} // namespace ui

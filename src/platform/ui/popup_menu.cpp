@@ -1,0 +1,103 @@
+#include "platform/ui/popup_menu.h"
+
+#include "platform/ui/menus.h"
+
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <climits>
+
+namespace ui {
+
+PopupMenu::PopupMenu(int menuId, QWidget* owner, bool install)
+    : QObject(owner), menuId_(menuId), owner_(owner) {
+    if (!install)
+        return;
+    owner->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(owner))
+        area->viewport()->installEventFilter(this);
+}
+
+QMenu* PopupMenu::Menu() {
+    if (menu_)
+        return menu_;
+    menu_ = new QMenu(owner_);
+    if (const MenuResource* resource = FindMenuResource(menuId_)) {
+        menu_->setTitle(QString::fromUtf8(resource->popup));
+        for (const MenuItem& item : resource->items) {
+            if (item.id == 0) {
+                menu_->addSeparator();
+                continue;
+            }
+            QAction* action = menu_->addAction(QString::fromUtf8(item.label));
+            action->setData(item.id);
+        }
+    }
+    connect(menu_, &QMenu::triggered, this, [this](QAction* action) {
+        if (action->data().isValid())
+            Q_EMIT commandChosen(action->data().toInt());
+    });
+    return menu_;
+}
+
+QAction* PopupMenu::ActionFor(int id) {
+    for (QAction* action : Menu()->actions()) {
+        if (!action->isSeparator() && action->data().toInt() == id)
+            return action;
+    }
+    return nullptr;
+}
+
+void PopupMenu::ShowAt(QPoint globalPos) {
+    if (!QGuiApplication::screenAt(globalPos)) {
+        QScreen* nearest = nullptr;
+        int best = INT_MAX;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QRect area = screen->availableGeometry();
+            const int dx = std::max({area.left() - globalPos.x(), 0, globalPos.x() - area.right()});
+            const int dy = std::max({area.top() - globalPos.y(), 0, globalPos.y() - area.bottom()});
+            if (dx + dy < best) {
+                best = dx + dy;
+                nearest = screen;
+            }
+        }
+        if (nearest) {
+            const QRect area = nearest->availableGeometry();
+            globalPos.setX(std::clamp(globalPos.x(), area.left(), area.right()));
+        }
+    }
+    Menu()->exec(globalPos);
+}
+
+bool PopupMenu::Trigger(int id) {
+    QAction* action = ActionFor(id);
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
+bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        // The window still turns a right click into a context-menu event.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
+        break;
+    case QEvent::ContextMenu:
+        ShowAt(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui

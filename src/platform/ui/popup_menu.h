@@ -1,0 +1,46 @@
+#pragma once
+
+// The popup menu of a view, built once from a menu resource (menus.h) and shown where the
+// user asks for a context menu. The chosen item's id arrives through `commandChosen`, so the
+// view routes it exactly as it routes the same id from the main menu.
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class PopupMenu : public QObject {
+    Q_OBJECT
+public:
+    // The menu belongs to `owner`. With `install`, the owner's context-menu requests show it
+    // and its right-button presses are swallowed (a right click never moves the selection);
+    // for a scroll area this covers the viewport too.
+    PopupMenu(int menuId, QWidget* owner, bool install = true);
+
+    // The built menu; each QAction carries its command id as data().toInt().
+    QMenu* Menu();
+    QAction* ActionFor(int id);
+    // Shows the menu at a screen position; a point on no screen is moved into the nearest
+    // screen's horizontal extent.
+    void ShowAt(QPoint globalPos);
+    // Acts as if the user chose item `id`; false (and no signal) when the menu has no such item.
+    bool Trigger(int id);
+    int MenuId() const { return menuId_; }
+
+Q_SIGNALS:
+    void commandChosen(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int menuId_;
+    QWidget* owner_;
+    QMenu* menu_ = nullptr;
+};
+
+} // namespace ui

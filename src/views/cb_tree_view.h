@@ -1,0 +1,34 @@
+#pragma once
+
+// The word tree (tab "树形视图"): the chains of the common part or of the whole table,
+// re-sortable by pinyin or by depth. Laid out right to left, scroll bar on the left.
+
+#include "data/practice_table.h"
+#include "views/label_tree.h"
+#include "views/tree_view_ex.h"
+
+class CCBTreeView : public CTreeViewEx {
+    Q_OBJECT
+public:
+    explicit CCBTreeView(QWidget* parent = nullptr);
+
+    void BuildWordTree(int n);
+    void SortByPinyin();
+    void SortByLevels(int d);
+    // Selects the first item in pre-order whose four-byte label equals `gbk`; false if none.
+    bool FindWord(const QByteArray& gbk);
+
+    const CLabelTree& Tree() const { return tree_; }
+    void OnCommand(int id) override;
+
+Q_SIGNALS:
+    // The first four bytes (GBK) of the newly selected item's label.
+    void wordSelected(const QByteArray& word);
+
+protected:
+    void OnCurrentChanged(QTreeWidgetItem* item) override;
+
+private:
+    CPracticeTable table_;
+    CLabelTree tree_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// The tree-view base of the word tree and the catalogue: one QTreeWidget that mirrors a
+// CLabelTree, the hint item shown before the first build, the view font, expand and collapse
+// all, and the popup menu. Labels are never editable.
+
+#include "views/label_tree.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace ui {
+class PopupMenu;
+}
+
+class CTreeViewEx : public QTreeWidget {
+    Q_OBJECT
+public:
+    CTreeViewEx(int menuId, QWidget* parent);
+
+    void ExpandAll();
+    void CollapseAll();
+    // The font command: the font dialog, started from viewFont.
+    void ChooseViewFont();
+    const QFont& ViewFont() const { return viewFont; }
+
+    ui::PopupMenu* Popup() const { return popup_; }
+    // The item showing node `node` of the mirrored tree, or nullptr.
+    QTreeWidgetItem* ItemOfNode(int node) const;
+    // The node an item shows; -1 for the hint item.
+    int NodeOf(const QTreeWidgetItem* item) const;
+    // The GBK label of an item.
+    QByteArray LabelOf(const QTreeWidgetItem* item) const;
+
+    // Command ids of the popup menu and of the main menu's matching popup.
+    virtual void OnCommand(int id);
+
+protected:
+    // Replaces the items by the nodes of `tree` (which must outlive the mirror). With
+    // `keepState` the expansion and the current item of the nodes are kept (after a sort);
+    // otherwise every node is expanded (`expandAll`) or only the tops.
+    enum class Expansion { All, TopsOnly, Keep };
+    void Mirror(const CLabelTree& tree, Expansion expansion);
+    // Selects the item of `node` as the current item (which notifies, unless it already was).
+    void SelectNode(int node);
+    // A change of the current item; not called while the items are being replaced.
+    virtual void OnCurrentChanged(QTreeWidgetItem* item) = 0;
+
+    QFont viewFont;
+
+private:
+    void ShowHint();
+
+    ui::PopupMenu* popup_;
+    const CLabelTree* shown_ = nullptr;
+    std::vector<QTreeWidgetItem*> items_; // node id -> item
+    bool mirroring_ = false;
+};

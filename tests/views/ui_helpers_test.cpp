@@ -1,0 +1,139 @@
+#include "platform/ui/dialogs.h"
+#include "platform/ui/gbk_text.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/view_font.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<int, QString>> ItemsOf(QMenu* menu) {
+    std::vector<std::pair<int, QString>> items;
+    for (QAction* a : menu->actions())
+        items.emplace_back(a->isSeparator() ? 0 : a->data().toInt(), a->text());
+    return items;
+}
+
+TEST(PopupMenuTest, BuildsEachResourceWithIdsAndLabels) {
+    struct Case {
+        int menu;
+        std::vector<std::pair<int, QString>> items;
+    };
+    const Case cases[] = {
+        {201,
+         {{32793, "常用3500字"},
+          {32792, "全部6763字"},
+          {32789, "文字拼音顺序"},
+          {32785, "最多层次在前"},
+          {32786, "最多层次在后"},
+          {32790, "全部展开"},
+          {32791, "全部闭合"},
+          {57696, "字体……"}}},
+        {202,
+         {{32775, "隐藏词尾字"},
+          {32776, "显示词尾字"},
+          {0, ""},
+          {32774, "常用2500字"},
+          {32771, "常用3500字"},
+          {32772, "常用4500字"},
+          {32773, "常用5500字"},
+          {32770, "全部6763字"}}},
+        {204, {{32775, "隐藏词尾字"}, {32776, "显示词尾字"}}},
+        {205, {{32768, "常用3500字"}, {32769, "全部6763字"}, {57696, "字体……"}}},
+        {206,
+         {{57643, "撤消"},
+          {57635, "剪切"},
+          {57634, "复制"},
+          {57637, "粘贴"},
+          {32774, "打开"},
+          {32775, "保存"},
+          {32787, "自动换行"},
+          {57696, "字体……"}}},
+        {207, {{32790, "全部展开"}, {32791, "全部闭合"}, {57696, "字体……"}}},
+        {208,
+         {{32792, "动物释义研究"},
+          {32793, "植物释义研究"},
+          {32794, "化学释义研究"},
+          {32795, "元素释义研究"},
+          {57696, "字体……"}}},
+        {209, {{32801, "后退(&B)"}, {32802, "前进(&O)"}}},
+        {210, {{32775, "隐藏词尾字"}, {32776, "显示词尾字"}}},
+    };
+    for (const Case& c : cases) {
+        QWidget owner;
+        ui::PopupMenu popup(c.menu, &owner);
+        EXPECT_EQ(ItemsOf(popup.Menu()), c.items) << "menu " << c.menu;
+        EXPECT_EQ(popup.Menu(), popup.Menu()) << "built once";
+    }
+    EXPECT_EQ(ui::FindMenuResource(203), nullptr);
+    EXPECT_EQ(ui::FindMenuResource(201)->popup, std::string("Tree"));
+}
+
+TEST(PopupMenuTest, TriggerRoutesTheChosenIdOnly) {
+    QWidget owner;
+    auto* popup = new ui::PopupMenu(ui::menu::kCatalogue, &owner);
+    std::vector<int> chosen;
+    QObject::connect(popup, &ui::PopupMenu::commandChosen, &owner,
+                     [&chosen](int id) { chosen.push_back(id); });
+    EXPECT_TRUE(popup->Trigger(ui::cmd::kCollapseAll));
+    EXPECT_TRUE(popup->Trigger(ui::cmd::kFont));
+    EXPECT_FALSE(popup->Trigger(ui::cmd::kTreeAll)) << "not an item of menu 207";
+    EXPECT_EQ(chosen, (std::vector<int>{32791, 57696}));
+}
+
+TEST(DialogSeamTest, AnswersInOrderCancelWhenEmptyAndRecordErrors) {
+    ui::TestAnswers answers;
+    answers.QueueFile(QStringLiteral("/tmp/a.txt"));
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(ui::ChooseOpenFile(nullptr, "start", "*.txt"), QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(ui::ChooseSaveFile(nullptr, "/tmp/a.txt", "*.txt"), std::nullopt);
+    EXPECT_EQ(ui::ChooseSaveFile(nullptr, "x", "*.txt"), std::nullopt) << "nothing queued";
+    ASSERT_EQ(answers.FileRequests().size(), 3u);
+    EXPECT_FALSE(answers.FileRequests()[0].save);
+    EXPECT_EQ(answers.FileRequests()[1].start, QStringLiteral("/tmp/a.txt"));
+    EXPECT_TRUE(answers.FileRequests()[1].save);
+
+    answers.QueueColor(QColor(1, 2, 3));
+    EXPECT_EQ(ui::ChooseColor(nullptr, Qt::white), QColor(1, 2, 3));
+    EXPECT_EQ(ui::ChooseColor(nullptr, Qt::white), std::nullopt);
+
+    ui::ShowError(nullptr, "标题", "文字");
+    ASSERT_EQ(answers.Errors().size(), 1u);
+    EXPECT_EQ(answers.Errors()[0].text, QStringLiteral("文字"));
+}
+
+TEST(ViewFontTest, ChooseViewFontAppliesOnOkAndKeepsOnCancel) {
+    ui::TestAnswers answers;
+    QWidget view;
+    QFont viewFont = ui::DefaultViewFont();
+    view.setFont(viewFont);
+    QFont big = viewFont;
+    big.setPointSize(31);
+    answers.QueueFont(big);
+    answers.QueueFont(std::nullopt);
+
+    EXPECT_TRUE(ui::ChooseViewFont(&view, viewFont));
+    EXPECT_EQ(viewFont.pointSize(), 31);
+    EXPECT_EQ(view.font().pointSize(), 31);
+    EXPECT_FALSE(ui::ChooseViewFont(&view, viewFont));
+    EXPECT_EQ(view.font().pointSize(), 31);
+    ASSERT_EQ(answers.FontRequests().size(), 2u);
+    EXPECT_EQ(answers.FontRequests()[1].pointSize(), 31) << "the dialog starts from viewFont";
+}
+
+TEST(GbkTextTest, RoundTripsChineseText) {
+    const QString text = QStringLiteral("天地a");
+    const QByteArray gbk = ui::ToGbk(text);
+    EXPECT_EQ(gbk, QByteArray("\xCC\xEC\xB5\xD8"
+                              "a"));
+    EXPECT_EQ(ui::FromGbk(gbk), text);
+}
+
+} // namespace
