@@ -25,17 +25,23 @@ public:
     }
 
     void PrintRatios() const {
-        for (const auto& [name, forms] : times_) {
-            const auto base = forms.find("baseline");
-            const auto fast = forms.find("fast");
-            if (base == forms.end() || fast == forms.end() || fast->second <= 0)
-                continue;
-            std::printf("ratio %-40s baseline / fast = %.1f\n", name.c_str(),
-                        base->second / fast->second);
-        }
+        Print("baseline", "fast");
+        Print("measured", "reference");
     }
 
 private:
+    // For every name with both forms: the time of `over` divided by the time of `under`.
+    void Print(const char* over, const char* under) const {
+        for (const auto& [name, forms] : times_) {
+            const auto a = forms.find(over);
+            const auto b = forms.find(under);
+            if (a == forms.end() || b == forms.end() || b->second <= 0)
+                continue;
+            std::printf("ratio %-40s %s / %s = %.1f\n", name.c_str(), over, under,
+                        a->second / b->second);
+        }
+    }
+
     std::map<std::string, std::map<std::string, double>> times_;
 };
 

@@ -20,6 +20,10 @@ const Command kCommands[] = {
     {"check", "check [DATA-ROOT]         validate a data root; exit 0 when clean", RunCheck},
     {"tree", "tree N [DATA-ROOT]        the word tree of the first N records, indented", RunTree},
     {"mark", "mark FILE [DATA-ROOT]     the runs of table words the reading view colours", RunMark},
+    {"page",
+     "page NAME [COUNT] [DATA-ROOT]   a built page as HTML (NAME: kind, formation, poem, home, "
+     "word:WORD)",
+     RunPage},
 };
 
 int Usage() {

@@ -65,3 +65,32 @@ TEST(QuorinTool, MissingRecordsEndWithExitCodeOne) {
     FixtureRoot root;
     EXPECT_EQ(RunTool("record 天 " + root.Path()).exitCode, 1);
 }
+
+TEST(QuorinTool, PagePrintsEachBuiltPage) {
+    FixtureRoot root;
+    root.Add("天地", "tFdD").Add("地方", "dDf=").Add("方天", "f=tF").Write();
+    root.WriteBytes("CiJing.DAT", Gbk("方天") + "1616");
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> shows;
+    };
+    const Case cases[] = {
+        {"home", {"charset=UTF-8", ">我有一个梦想</a>", "href=\"res://quorin/help/QUORIN.htm\""}},
+        {"kind 0", {"<div id=\"catalog\" style=\"display: none\">", ">……</a>"}},
+        {"kind", {"<div id=\"catalog\">", "title=\"天地 地方 ....\">天地</a>", "(副词)"}},
+        {"formation 2", {">VARNEK构词模式</h1>", ">天地</a>"}},
+        {"poem", {">一、自然、运动</a>", "title=\"方天 天地 ....\">方天</a>"}},
+        {"word:地", {"<td>地方</td>", ">方天</a>"}},
+    };
+    for (const Case& c : cases) {
+        const Output out = RunTool("page " + c.arguments + " " + root.Path());
+        EXPECT_EQ(out.exitCode, 0) << c.arguments;
+        for (const std::string& text : c.shows)
+            EXPECT_NE(out.text.find(text), std::string::npos) << c.arguments << ": " << text;
+    }
+    EXPECT_EQ(RunTool("page formation 2 " + root.Path()).text.find(">天地</a>"),
+              RunTool("page formation 2 " + root.Path()).text.rfind(">天地</a>"));
+    EXPECT_EQ(RunTool("page word:火 " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("page nosuch " + root.Path()).exitCode, 2);
+    EXPECT_EQ(RunTool("page").exitCode, 2);
+}
