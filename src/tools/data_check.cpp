@@ -131,7 +131,8 @@ void CheckLineFile(const char* name, bool needsBar, Findings& out) {
         if (lines[i].size() > kMaxLineBytes)
             out.Add(name, Line(static_cast<int>(i)),
                     std::to_string(lines[i].size()) + " bytes, at most 1198 are read");
-        if (needsBar && lines[i].find('|') == std::string::npos)
+        // As the reader splits: a 0x7C that ends a double-byte character is no bar.
+        if (needsBar && CStr(lines[i]).Find("|") < 0)
             out.Add(name, Line(static_cast<int>(i)), "no \"|\" between the two glosses");
     }
 }

@@ -92,6 +92,12 @@ TEST(CheckDataRoot, ReportsEachKindOfDamageWithItsPlace) {
              r.Write();
          },
          "CiZiList.DAT: line 10: no \"|\""},
+        {"gloss whose only 0x7C byte ends a character",
+         [](FixtureRoot& r) {
+             r.Entries()[9].gloss = "謡"; // D6 7C: no bar for the reader
+             r.Write();
+         },
+         "CiZiList.DAT: line 10: no \"|\""},
         {"missing line file", [](FixtureRoot& r) { r.Remove("WordList.DAT"); },
          "WordList.DAT: cannot be read"},
         {"line too long",
