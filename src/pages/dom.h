@@ -1,0 +1,211 @@
+#pragma once
+
+// Our own HTML document object model: a thin layer over libxml2's HTML parser and tree with
+// the few operations the page builders use. The tree holds UTF-8; text crosses this layer as
+// GBK CStr. Every change is recorded so that a browser showing the serialized page can be
+// patched in place or told to reload (TakeChanges).
+
+#include "data/cstr.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+class CDomDocument;
+
+// A DOM operation that cannot be done (a step from no node, a removal of a node that is not
+// a child): it abandons the page operation in progress.
+class CDomError : public std::runtime_error {
+public:
+    explicit CDomError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// One change to apply to the shown page without reloading it. Elements are numbered by their
+// position among all elements in document order (the `all` collection).
+struct DomPatch {
+    enum Kind {
+        kText,      // replace the element's content by `value` (plain text)
+        kClass,     // className = value
+        kAttribute, // attribute `name` = value (title, href, id); removed when `removed`
+        kDisplay,   // style.display = value
+        kSelect,    // select characters [start, start + length) of the element's text, scroll to it
+        kClearSelection,
+    };
+    Kind kind = kText;
+    int element = -1;
+    std::string name;  // attribute name for kAttribute
+    std::string value; // UTF-8
+    int start = 0;     // kSelect: UTF-16 units into the element's text content
+    int length = 0;
+};
+
+struct DomChanges {
+    bool reload = false; // the structure changed: serialize and show the page anew
+    std::vector<DomPatch> patches;
+};
+
+// A handle on one node of a CDomDocument; it does not own the node. Steps between nodes
+// (FirstChild, LastChild, NextSibling) visit elements only, never the text between tags.
+// Every operation on a null handle throws CDomError.
+class CDomNode {
+public:
+    CDomNode() = default;
+    CDomNode(CDomDocument* document, _xmlNode* node) : document_(document), node_(node) {}
+
+    bool IsNull() const { return node_ == nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
+    bool operator==(const CDomNode& other) const { return node_ == other.node_; }
+    _xmlNode* Raw() const { return node_; }
+
+    CDomNode FirstChild() const;
+    CDomNode LastChild() const;
+    CDomNode NextSibling() const;
+    CDomNode ParentNode() const;
+
+    // Upper case, as HTML DOMs report them: "A", "DIV"; "#text" for a text node.
+    CStr NodeName() const;
+    CStr TagName() const { return NodeName(); }
+
+    CStr Attribute(const char* name) const;
+    void SetAttribute(const char* name, const CStr& value);
+    CStr Id() const { return Attribute("id"); }
+    void SetId(const CStr& value) { SetAttribute("id", value); }
+    CStr ClassName() const { return Attribute("class"); }
+    void SetClassName(const CStr& value);
+    CStr Title() const { return Attribute("title"); }
+    void SetTitle(const CStr& value) { SetAttribute("title", value); }
+    CStr Href() const { return Attribute("href"); }
+    void SetHref(const CStr& value) { SetAttribute("href", value); }
+
+    // The `display` declaration of the style attribute ("" when none); setting "" removes it,
+    // which shows an element hidden by "display: none".
+    CStr StyleDisplay() const;
+    void SetStyleDisplay(const CStr& value);
+
+    // The text of all descendant text nodes.
+    CStr InnerText() const;
+    // Replaces the content by one text node: the text is never parsed as markup.
+    void SetInnerText(const CStr& text);
+    // Replaces the content by the parsed markup. Only for markup of our own; text from the
+    // data files goes through SetInnerText.
+    void SetInnerHtml(const CStr& html);
+
+    // A copy of this node (with its whole subtree when deep), not yet in the tree.
+    CDomNode CloneNode(bool deep) const;
+    // Moves child to the end of this node's children; returns it.
+    CDomNode AppendChild(CDomNode child);
+    // Takes child out of this node's children; returns it.
+    CDomNode RemoveChild(CDomNode child);
+
+private:
+    _xmlNode* Checked() const;
+
+    CDomDocument* document_ = nullptr;
+    _xmlNode* node_ = nullptr;
+};
+
+class CDomTextRange;
+
+// A parsed HTML page. Every table gets a tbody at parse time when it has none, as a browser's
+// DOM would, so that the serialized page parses in a browser into the same element tree.
+class CDomDocument {
+public:
+    // Parses GBK HTML (the templates). Null when libxml2 makes no document of it.
+    static std::unique_ptr<CDomDocument> ParseGbk(std::string_view gbkHtml);
+    // Parses UTF-8 HTML (for instance a page serialized by SerializeHtml).
+    static std::unique_ptr<CDomDocument> ParseUtf8(std::string_view utf8Html);
+    ~CDomDocument();
+    CDomDocument(const CDomDocument&) = delete;
+    CDomDocument& operator=(const CDomDocument&) = delete;
+
+    CDomNode Body();
+    CDomNode DocumentElement();
+    // The first element in document order whose id is `id`, or a null node.
+    CDomNode GetElementById(const CStr& id);
+    // Every element in document order (the `all` collection).
+    std::vector<CDomNode> All();
+    int ElementCount();
+    // Element number `index` of All(), or a null node.
+    CDomNode ElementAt(int index);
+    // Position of an element in All(), or -1.
+    int IndexOf(CDomNode element);
+
+    // The page as UTF-8 HTML, declaring charset UTF-8; what a browser shows.
+    std::string SerializeHtml();
+
+    // The selection: a range over the text of the body, in UTF-16 units. CreateRange gives a
+    // range spanning the current selection or insertion point; EmptySelection moves the
+    // insertion point to the beginning of the page.
+    CDomTextRange CreateRange();
+    void EmptySelection();
+    int SelectionStart() const { return selectionStart_; }
+    int SelectionEnd() const { return selectionEnd_; }
+
+    // What changed since the last call of TakeChanges or SerializeHtml.
+    DomChanges TakeChanges();
+
+private:
+    friend class CDomNode;
+    friend class CDomTextRange;
+    explicit CDomDocument(_xmlDoc* doc);
+
+    struct TextSegment {
+        _xmlNode* node;
+        int start; // position of the node's first UTF-16 unit in the body text
+        std::u16string text;
+    };
+    // The body's visible text, rebuilt after each change of the tree.
+    const std::vector<TextSegment>& Segments();
+    const std::u16string& BodyText();
+
+    void NoteStructure();
+    void NoteText(_xmlNode* element, const std::string& utf8);
+    void NoteAttribute(_xmlNode* element, DomPatch::Kind kind, const char* name,
+                       const std::string& utf8);
+    void NoteDetached(_xmlNode* node);
+    void SetSelection(int start, int end);
+
+    _xmlDoc* doc_;
+    std::vector<_xmlNode*> detached_; // removed or cloned nodes that may be freed with the doc
+    unsigned version_ = 0;            // counts changes of the tree and its texts
+    unsigned segmentsVersion_ = ~0u;
+    std::vector<TextSegment> segments_;
+    std::u16string bodyText_;
+    bool reload_ = false;
+    std::vector<std::pair<_xmlNode*, DomPatch>> patches_;
+    int selectionStart_ = 0;
+    int selectionEnd_ = 0;
+    bool selectionChanged_ = false;
+};
+
+// A range over the body's text, as the browser's text range: Move, FindText, ParentElement,
+// Select. Positions count UTF-16 units; text hidden by "display: none" is skipped.
+class CDomTextRange {
+public:
+    CDomTextRange(CDomDocument* document, int start, int end)
+        : document_(document), start_(start), end_(end) {}
+
+    // Unit "character": collapses the range to its start and moves it count characters on
+    // (clamped to the text). Returns how far it moved.
+    int Move(int count);
+    // Searches forward from the range's start over at most `count` characters; on a match
+    // the range spans it and the result is true.
+    bool FindText(const CStr& text, int count = 100000);
+    // The innermost element holding the whole range (the body when none).
+    CDomNode ParentElement() const;
+    // Makes this range the document's selection.
+    void Select();
+
+    int Start() const { return start_; }
+    int End() const { return end_; }
+
+private:
+    CDomDocument* document_;
+    int start_;
+    int end_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pages/page_document.h"
+
+#include <array>
+
+// The classification page "DTFFTab.htm": in mode 0 the words grouped by major and minor
+// category, in mode 2 by word-formation pattern and part of speech.
+class CPageKind : public CPageDocument {
+public:
+    static constexpr int kFirstLevels = 24;
+    static constexpr int kSecondLevels = 16;
+    static constexpr int kDigits = 10;
+    static constexpr int kUsedDigits = 9;
+    static constexpr int kClassGroupCapacity = 20;
+
+    CPageKind();
+
+    int GetMenuId() const override { return 202; }
+    CStr GetPageName() const override { return "DTFFTab.htm"; }
+    bool OnDocumentReady() override;
+    bool BuildPage(int count) override;
+
+    // Group [first][second][digit]: 8-byte record texts of the entries, in table order.
+    const CStrList& Group(int first, int second, int digit) const;
+
+private:
+    // False when the class codes cannot be read.
+    bool GroupByClass(int count);
+    bool GroupByFormation(int count);
+    void WriteCatalog(CDomNode catalog);
+    void WriteSection(CDomNode section, int i);
+    void WriteSubSection(CDomNode small, int i, int j);
+    void WriteWords(CDomNode list, int i, int j);
+    static bool InGroups(int first, int second, int digit);
+
+    std::unique_ptr<std::array<CStrList, kFirstLevels * kSecondLevels * kDigits>> wordGroups;
+};
