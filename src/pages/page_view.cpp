@@ -1,0 +1,210 @@
+#include "pages/page_view.h"
+
+#include "pages/page_view_scheme.h"
+#include "pages/page_view_web_page.h"
+#include "pages/web_address.h"
+#include "pages/web_patch.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/popup_menu.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace {
+
+int NextViewNumber() {
+    static int next = 0;
+    return next++;
+}
+
+bool IsSelectionPatch(const DomPatch& patch) {
+    return patch.kind == DomPatch::kSelect || patch.kind == DomPatch::kClearSelection;
+}
+
+} // namespace
+
+CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidget* parent)
+    : QWidget(parent), document_(std::move(document)), viewNumber_(NextViewNumber()),
+      pageUrl_(
+          pageweb::PageUrl(QString::fromStdString(document_->GetPageName().ToUtf8()), viewNumber_)),
+      browser_(new QWebEngineView(this)), webPage_(new CPageWebPage(PageProfile(), browser_)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    webPage_->SetPageUrl(pageUrl_);
+    browser_->setPage(webPage_);
+    browser_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    if (ui::FindMenuResource(document_->GetMenuId())) {
+        popup_ = new ui::PopupMenu(document_->GetMenuId(), this, false);
+        connect(popup_, &ui::PopupMenu::commandChosen, this, &CCBPageViewBase::OnCommand);
+    }
+    document_->linkNotify = [this](const CStr& text) {
+        Q_EMIT pageLinkNotify(QByteArray(text.Text(), text.Length()));
+    };
+    CPageSchemeHandler::Instance()->AddSource(viewNumber_, pageUrl_.fileName(),
+                                              [this] { return Serve(); });
+
+    connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::OnLoadStarted);
+    connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
+    connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
+    connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
+}
+
+CCBPageViewBase::~CCBPageViewBase() {
+    if (CPageSchemeHandler* handler = CPageSchemeHandler::Instance())
+        handler->RemoveSource(viewNumber_);
+    // The browser goes first, while the document its signals reach still exists.
+    webPage_->disconnect(this);
+    webPage_->Bridge()->disconnect(this);
+    delete browser_;
+}
+
+void CCBPageViewBase::SetPageMode(int mode) {
+    document_->SetPageMode(mode);
+}
+
+void CCBPageViewBase::Create() {
+    document_->LoadTemplate();
+    document_->TakeChanges();
+    Reload();
+}
+
+bool CCBPageViewBase::OnCommand(int id) {
+    if (id == pagecmd::kBack) {
+        browser_->back();
+        return true;
+    }
+    if (id == pagecmd::kForward) {
+        browser_->forward();
+        return true;
+    }
+    const bool handled = document_->OnCommand(id);
+    UpdateShown();
+    return handled;
+}
+
+void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
+    document_->FindWordInPage(word, id);
+    UpdateShown();
+}
+
+void CCBPageViewBase::UpdateShown() {
+    DomChanges changes = document_->TakeChanges();
+    if (changes.reload) {
+        std::erase_if(changes.patches, [](const DomPatch& p) { return !IsSelectionPatch(p); });
+        queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
+        Reload();
+        return;
+    }
+    if (changes.patches.empty())
+        return;
+    if (current_ && !loading_ && ShowsPage()) {
+        Apply(std::move(changes.patches));
+        return;
+    }
+    queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
+    if (!loading_ && !ShowsPage()) {
+        // A help file is shown: the page's copy in the history is out of date.
+        current_ = false;
+        KeepSelectionOnly();
+    }
+}
+
+QByteArray CCBPageViewBase::Serve() {
+    // Changes not yet taken are in the serialization; only their selection must follow.
+    DomChanges changes = document_->TakeChanges();
+    queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
+    KeepSelectionOnly();
+    current_ = true;
+    CDomDocument* dom = document_->Document();
+    servedElements_ = dom ? dom->ElementCount() : -1;
+    return QByteArray::fromStdString(document_->SerializeHtml());
+}
+
+void CCBPageViewBase::Reload() {
+    current_ = false;
+    KeepSelectionOnly();
+    browser_->load(pageUrl_);
+}
+
+void CCBPageViewBase::KeepSelectionOnly() {
+    std::erase_if(queue_, [](const DomPatch& p) { return !IsSelectionPatch(p); });
+}
+
+bool CCBPageViewBase::ShowsPage() const {
+    return pageweb::SameDocument(browser_->url(), pageUrl_);
+}
+
+void CCBPageViewBase::Apply(std::vector<DomPatch> patches, int expectedElements) {
+    QPointer<CCBPageViewBase> self(this);
+    webPage_->RunIsolated(
+        pageweb::PatchScript(patches), [self, expectedElements](const QVariant& result) {
+            if (!self)
+                return;
+            if (expectedElements >= 0 && result.toInt() != expectedElements)
+                qWarning("page view %s: the browser made %d elements of the "
+                         "page, ours has %d; clicks may reach the wrong one",
+                         qPrintable(self->pageUrl_.toString()), result.toInt(), expectedElements);
+            Q_EMIT self->pageShown();
+        });
+}
+
+void CCBPageViewBase::OnLoadStarted() {
+    loading_ = true;
+}
+
+void CCBPageViewBase::OnLoadFinished(bool ok) {
+    loading_ = false;
+    if (!ShowsPage()) {
+        if (std::any_of(queue_.begin(), queue_.end(),
+                        [](const DomPatch& p) { return !IsSelectionPatch(p); }))
+            current_ = false;
+        KeepSelectionOnly();
+        return;
+    }
+    if (!ok)
+        return;
+    if (!current_) {
+        // The browser brought back a copy it kept instead of asking for the document.
+        Reload();
+        return;
+    }
+    std::vector<DomPatch> patches;
+    patches.swap(queue_);
+    Apply(std::move(patches), servedElements_);
+}
+
+void CCBPageViewBase::OnClick(int element, const QString& href) {
+    if (!current_ || !ShowsPage())
+        return;
+    const bool allow = element < 0 || document_->OnClick(element);
+    UpdateShown();
+    if (allow && !href.isEmpty())
+        Follow(href);
+}
+
+void CCBPageViewBase::Follow(const QString& href) {
+    // Followed from the page itself, as the link would have been: an in-page jump stays a
+    // same-document navigation, and anything else passes the page's navigation rule.
+    const QString json =
+        QString::fromUtf8(QJsonDocument(QJsonArray{href}).toJson(QJsonDocument::Compact));
+    webPage_->RunIsolated(QStringLiteral("location.assign(%1[0]);").arg(json));
+}
+
+void CCBPageViewBase::OnContextMenu(const QPoint& pos) {
+    const QPoint global = browser_->mapToGlobal(pos);
+    if (popup_) {
+        popup_->ShowAt(global);
+        return;
+    }
+    QMenu* menu = browser_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(global);
+}
