@@ -11,12 +11,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
 struct _xmlDoc;
 
 class CDomDocument;
+
+namespace dom {
+// Text as the DOM counts it: UTF-16 units of the GBK text, and back.
+std::u16string ToUtf16(const CStr& gbk);
+CStr FromUtf16(const std::u16string& text);
+} // namespace dom
 
 // A DOM operation that cannot be done (a step from no node, a removal of a node that is not
 // a child): it abandons the page operation in progress.
@@ -99,8 +106,9 @@ public:
     CDomNode CloneNode(bool deep) const;
     // Moves child to the end of this node's children; returns it.
     CDomNode AppendChild(CDomNode child);
-    // Takes child out of this node's children; returns it.
-    CDomNode RemoveChild(CDomNode child);
+    // Takes child out of this node's children and frees it with its subtree: handles to them
+    // are no longer valid.
+    void RemoveChild(CDomNode child);
 
 private:
     _xmlNode* Checked() const;
@@ -157,25 +165,29 @@ private:
     struct TextSegment {
         _xmlNode* node;
         int start; // position of the node's first UTF-16 unit in the body text
+        int length;
+    };
+    struct BodyTextIndex {
+        std::vector<TextSegment> segments;
         std::u16string text;
     };
-    // The body's visible text, rebuilt after each change of the tree.
-    const std::vector<TextSegment>& Segments();
-    const std::u16string& BodyText();
+    // The body's visible text, rebuilt after each change of the tree or its texts.
+    const BodyTextIndex& TextIndex();
 
     void NoteStructure();
     void NoteText(_xmlNode* element, const std::string& utf8);
     void NoteAttribute(_xmlNode* element, DomPatch::Kind kind, const char* name,
                        const std::string& utf8);
-    void NoteDetached(_xmlNode* node);
+    void NoteDetached(_xmlNode* node) { detached_.insert(node); }
+    void NoteAttached(_xmlNode* node) { detached_.erase(node); }
     void SetSelection(int start, int end);
+    DomPatch SelectionPatch();
 
     _xmlDoc* doc_;
-    std::vector<_xmlNode*> detached_; // removed or cloned nodes that may be freed with the doc
-    unsigned version_ = 0;            // counts changes of the tree and its texts
-    unsigned segmentsVersion_ = ~0u;
-    std::vector<TextSegment> segments_;
-    std::u16string bodyText_;
+    std::unordered_set<_xmlNode*> detached_; // clones not (yet) in the tree, freed with the doc
+    unsigned version_ = 0;                   // counts changes of the tree and its texts
+    unsigned indexVersion_ = ~0u;
+    BodyTextIndex index_;
     bool reload_ = false;
     std::vector<std::pair<_xmlNode*, DomPatch>> patches_;
     int selectionStart_ = 0;

@@ -25,9 +25,12 @@ public:
     const CStrList& Group(int first, int second, int digit) const;
 
 private:
-    // False when the class codes cannot be read.
-    bool GroupByClass(int count);
-    bool GroupByFormation(int count);
+    void GroupByClass(int count);
+    void GroupByFormation(int count);
+    int FirstLevels() const;
+    int SecondLevels(int i) const;
+    void LinkFirstLevel(CDomNode a, int i);
+    void LinkSecondLevel(CDomNode a, int i, int j);
     void WriteCatalog(CDomNode catalog);
     void WriteSection(CDomNode section, int i);
     void WriteSubSection(CDomNode small, int i, int j);

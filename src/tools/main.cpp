@@ -17,6 +17,10 @@ struct Command {
 const Command kCommands[] = {
     {"record", "record WORD [DATA-ROOT]   the word record of the first entry beginning with WORD",
      RunRecord},
+    {"page",
+     "page NAME [COUNT] [DATA-ROOT]   a built page as HTML (NAME: kind, formation, poem, home, "
+     "word:WORD)",
+     RunPage},
 };
 
 int Usage() {

@@ -1,6 +1,7 @@
 #include "tools/commands.h"
 
 #include "data/word_record.h"
+#include "tools/entry_lookup.h"
 
 #include <cstdio>
 
@@ -17,15 +18,14 @@ int RunRecord(const ToolArgs& args) {
     for (int kind = 0; kind <= 3; ++kind)
         words.LoadExtra(kind);
     const CKindName names;
-    for (int i = 0; i < words.Count(); ++i) {
-        if (!words.WordText(i).StartsWith(word))
-            continue;
-        CWordRecordBuilder builder(words);
-        const CStr text = FormatWordRecord(builder.BuildWordRecord(DetailRowOf(words, names, i)));
-        std::fputs(text.ToUtf8().c_str(), stdout);
-        std::fputs("\r\n", stdout);
-        return 0;
+    const int i = FirstEntryBeginningWith(words, word);
+    if (i < 0) {
+        std::fprintf(stderr, "quorin-tool: no entry begins with %s\n", args[0].c_str());
+        return 1;
     }
-    std::fprintf(stderr, "quorin-tool: no entry begins with %s\n", args[0].c_str());
-    return 1;
+    CWordRecordBuilder builder(words);
+    const CStr text = FormatWordRecord(builder.BuildWordRecord(DetailRowOf(words, names, i)));
+    std::fputs(text.ToUtf8().c_str(), stdout);
+    std::fputs("\r\n", stdout);
+    return 0;
 }

@@ -1,0 +1,180 @@
+#include "pages/dom.h"
+#include "pages/dom_internal.h"
+
+#include <libxml/HTMLparser.h>
+
+#include <cctype>
+
+namespace {
+
+std::string Utf8(const CStr& text) {
+    return text.ToUtf8();
+}
+const xmlChar* Xml(const std::string& utf8) {
+    return reinterpret_cast<const xmlChar*>(utf8.c_str());
+}
+
+bool HasElementChild(const xmlNode* node) {
+    for (const xmlNode* c = node->children; c; c = c->next) {
+        if (dom::IsElement(c))
+            return true;
+    }
+    return false;
+}
+
+bool IsAncestorOrSelf(const xmlNode* ancestor, const xmlNode* node) {
+    for (; node; node = node->parent) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void FreeChildren(xmlNode* node) {
+    while (xmlNode* c = node->children) {
+        xmlUnlinkNode(c);
+        xmlFreeNode(c);
+    }
+}
+
+} // namespace
+
+xmlNode* CDomNode::Checked() const {
+    if (!node_)
+        throw CDomError("DOM operation on no node");
+    return node_;
+}
+
+CDomNode CDomNode::FirstChild() const {
+    return {document_, xmlFirstElementChild(Checked())};
+}
+CDomNode CDomNode::LastChild() const {
+    return {document_, xmlLastElementChild(Checked())};
+}
+CDomNode CDomNode::NextSibling() const {
+    return {document_, xmlNextElementSibling(Checked())};
+}
+
+CDomNode CDomNode::ParentNode() const {
+    xmlNode* parent = Checked()->parent;
+    return {document_, dom::IsElement(parent) ? parent : nullptr};
+}
+
+CStr CDomNode::NodeName() const {
+    const xmlNode* node = Checked();
+    if (dom::IsText(node))
+        return "#text";
+    std::string name(node->name ? reinterpret_cast<const char*>(node->name) : "");
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return CStr(name);
+}
+
+CStr CDomNode::Attribute(const char* name) const {
+    return CStr::FromUtf8(dom::AttributeUtf8(Checked(), name));
+}
+
+void CDomNode::SetAttribute(const char* name, const CStr& value) {
+    const std::string utf8 = Utf8(value);
+    xmlSetProp(Checked(), reinterpret_cast<const xmlChar*>(name), Xml(utf8));
+    document_->NoteAttribute(node_, DomPatch::kAttribute, name, utf8);
+}
+
+void CDomNode::SetClassName(const CStr& value) {
+    const std::string utf8 = Utf8(value);
+    xmlSetProp(Checked(), reinterpret_cast<const xmlChar*>("class"), Xml(utf8));
+    document_->NoteAttribute(node_, DomPatch::kClass, "class", utf8);
+}
+
+CStr CDomNode::StyleDisplay() const {
+    return CStr::FromUtf8(dom::StyleDisplayOf(dom::AttributeUtf8(Checked(), "style")));
+}
+
+void CDomNode::SetStyleDisplay(const CStr& value) {
+    const std::string utf8 = Utf8(value);
+    const std::string style = dom::WithStyleDisplay(dom::AttributeUtf8(Checked(), "style"), utf8);
+    if (style.empty())
+        xmlUnsetProp(node_, reinterpret_cast<const xmlChar*>("style"));
+    else
+        xmlSetProp(node_, reinterpret_cast<const xmlChar*>("style"), Xml(style));
+    document_->NoteAttribute(node_, DomPatch::kDisplay, "display", utf8);
+}
+
+CStr CDomNode::InnerText() const {
+    xmlChar* content = xmlNodeGetContent(Checked());
+    if (!content)
+        return CStr();
+    CStr text = CStr::FromUtf8(reinterpret_cast<const char*>(content));
+    xmlFree(content);
+    return text;
+}
+
+void CDomNode::SetInnerText(const CStr& text) {
+    xmlNode* node = Checked();
+    const bool structural = HasElementChild(node);
+    const std::string utf8 = Utf8(text);
+    FreeChildren(node);
+    if (!utf8.empty())
+        xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
+    if (structural)
+        document_->NoteStructure();
+    else
+        document_->NoteText(node, utf8);
+}
+
+void CDomNode::SetInnerHtml(const CStr& html) {
+    xmlNode* node = Checked();
+    const std::string utf8 = Utf8(html);
+    xmlNode* list = nullptr;
+    const xmlParserErrors error =
+        xmlParseInNodeContext(node, utf8.c_str(), static_cast<int>(utf8.size()),
+                              HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING, &list);
+    if (error != XML_ERR_OK && !list)
+        throw CDomError("markup that cannot be parsed");
+    const bool structural = HasElementChild(node);
+    FreeChildren(node);
+    bool onlyText = true;
+    while (xmlNode* c = list) {
+        list = c->next;
+        c->next = c->prev = nullptr;
+        c->parent = nullptr;
+        onlyText = onlyText && dom::IsText(c);
+        xmlAddChild(node, c);
+    }
+    if (structural || !onlyText) {
+        document_->NoteStructure();
+    } else {
+        xmlChar* content = xmlNodeGetContent(node);
+        document_->NoteText(node, content ? reinterpret_cast<const char*>(content) : "");
+        xmlFree(content);
+    }
+}
+
+CDomNode CDomNode::CloneNode(bool deep) const {
+    xmlNode* copy = xmlDocCopyNode(Checked(), node_->doc, deep ? 1 : 2);
+    if (!copy)
+        throw CDomError("node cannot be copied");
+    document_->NoteDetached(copy);
+    return {document_, copy};
+}
+
+CDomNode CDomNode::AppendChild(CDomNode child) {
+    xmlNode* node = Checked();
+    xmlNode* c = child.Checked();
+    if (!dom::IsElement(c) || IsAncestorOrSelf(c, node))
+        throw CDomError("node cannot be appended here");
+    xmlUnlinkNode(c);
+    xmlAddChild(node, c);
+    document_->NoteAttached(c);
+    document_->NoteStructure();
+    return {document_, c};
+}
+
+void CDomNode::RemoveChild(CDomNode child) {
+    xmlNode* c = child.Checked();
+    if (c->parent != Checked())
+        throw CDomError("not a child of this node");
+    xmlUnlinkNode(c);
+    xmlFreeNode(c);
+    document_->NoteStructure();
+}

@@ -1,0 +1,176 @@
+#include "pages/page_kind.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int GroupIndex(int first, int second, int digit) {
+    return (first * CPageKind::kSecondLevels + second) * CPageKind::kDigits + digit;
+}
+
+CStr Bracketed(const CStr& text) {
+    CStr out("(");
+    out.Append(text).Append(")");
+    return out;
+}
+
+} // namespace
+
+CPageKind::CPageKind()
+    : wordGroups(std::make_unique<std::array<CStrList, kFirstLevels * kSecondLevels * kDigits>>()) {
+}
+
+const CStrList& CPageKind::Group(int first, int second, int digit) const {
+    return (*wordGroups)[GroupIndex(first, second, digit)];
+}
+
+// Class codes that decode outside the groups have no place on the page and are skipped.
+bool CPageKind::InGroups(int first, int second, int digit) {
+    return first >= 0 && first < kFirstLevels && second >= 0 && second < kSecondLevels &&
+           digit >= 0 && digit < kUsedDigits;
+}
+
+bool CPageKind::OnDocumentReady() {
+    if (pageMode == 2)
+        ElementById("heading").SetInnerText(CStr::FromUtf8("VARNEK构词模式"));
+    if (countLimit > 0)
+        BuildPage(countLimit);
+    return false;
+}
+
+void CPageKind::GroupByClass(int count) {
+    for (CStrList& group : *wordGroups)
+        group.Init(0, 0);
+    for (int i = 0; i < std::min(majorNames.Count(), kFirstLevels); ++i) {
+        for (int j = 0; j < std::min(minorNames[i].Count(), kSecondLevels); ++j) {
+            for (int k = 0; k < kUsedDigits; ++k)
+                (*wordGroups)[GroupIndex(i, j, k)].Init(0, kClassGroupCapacity);
+        }
+    }
+    for (int e = 0; e < count; ++e) {
+        const int first = words.MajorOf(e), second = words.MinorOf(e);
+        const int digit = words.ClassDigitOf(e);
+        if (InGroups(first, second, digit))
+            (*wordGroups)[GroupIndex(first, second, digit)].Add(words.RecordText(e));
+    }
+}
+
+void CPageKind::GroupByFormation(int count) {
+    majorNames = formationNames;
+    for (int i = 0; i < std::min(majorNames.Count(), kSlots); ++i)
+        minorNames[i] = posNames;
+    std::vector<int> counted(wordGroups->size(), 0);
+    for (int e = 0; e < count; ++e) {
+        const int first = words.FormationOf(e), second = words.FormationSubOf(e);
+        const int digit = words.ClassDigitOf(e);
+        if (InGroups(first, second, digit))
+            ++counted[GroupIndex(first, second, digit)];
+    }
+    for (size_t g = 0; g < wordGroups->size(); ++g)
+        (*wordGroups)[g].Init(0, counted[g]);
+    for (int e = 0; e < count; ++e) {
+        const int first = words.FormationOf(e), second = words.FormationSubOf(e);
+        const int digit = words.ClassDigitOf(e);
+        if (InGroups(first, second, digit))
+            (*wordGroups)[GroupIndex(first, second, digit)].Add(words.RecordText(e));
+    }
+}
+
+bool CPageKind::BuildPage(int count) {
+    if (!document)
+        return false;
+    std::string failed;
+    if (!words.TryLoadExtra(0, &failed)) {
+        // Without the class codes there is nothing to group: the page stays as it is.
+        std::fprintf(stderr, "quorin: %s cannot be read; the page %s is not built\n",
+                     failed.c_str(), GetPageName().ToUtf8().c_str());
+        return false;
+    }
+    const int n = std::clamp(count, 0, words.Count());
+    if (pageMode == 2)
+        GroupByFormation(n);
+    else
+        GroupByClass(n);
+    Guarded("build", [this] {
+        CDomNode catalog = ElementById("catalog");
+        catalog.SetStyleDisplay("");
+        WriteCatalog(catalog);
+        ElementById("large").SetStyleDisplay("");
+        const int m = FirstLevels();
+        for (int i = 0; i < m; ++i)
+            WriteSection(CloneLast(body, i + 1 < m), i);
+    });
+    return false;
+}
+
+int CPageKind::FirstLevels() const {
+    return std::min(majorNames.Count(), kFirstLevels);
+}
+
+int CPageKind::SecondLevels(int i) const {
+    return std::min(minorNames[i].Count(), kSecondLevels);
+}
+
+// A link to the first level i: its name, pointing at the section.
+void CPageKind::LinkFirstLevel(CDomNode a, int i) {
+    a.SetInnerText(majorNames.At(i));
+    a.SetHref(AnchorName("#", "aa", i, -1));
+}
+
+void CPageKind::LinkSecondLevel(CDomNode a, int i, int j) {
+    a.SetInnerText(minorNames[i].At(j));
+    a.SetHref(AnchorName("#", "ab", i, j));
+}
+
+// One row per first level: its name, then links to its second levels.
+void CPageKind::WriteCatalog(CDomNode catalog) {
+    const int m = FirstLevels();
+    for (int i = 0; i < m; ++i) {
+        CDomNode row = CloneLast(catalog, i + 1 < m);
+        LinkFirstLevel(row.FirstChild().FirstChild(), i);
+        const int n = SecondLevels(i);
+        for (int j = 0; j < n; ++j)
+            LinkSecondLevel(CloneLast(row, j + 1 < n).FirstChild(), i, j);
+    }
+}
+
+void CPageKind::WriteSection(CDomNode section, int i) {
+    CDomNode links = FindSibling(section.FirstChild(), "DIV", true);
+    CDomNode first = links.FirstChild();
+    first.FirstChild().SetId(AnchorName("", "aa", i, -1));
+    LinkFirstLevel(first.NextSibling().FirstChild(), i);
+    const int n = SecondLevels(i);
+    for (int j = 0; j < n; ++j)
+        LinkSecondLevel(CloneLast(links, j + 1 < n).FirstChild(), i, j);
+    for (int j = 0; j < n; ++j)
+        WriteSubSection(CloneLast(section, j + 1 < n), i, j);
+}
+
+void CPageKind::WriteSubSection(CDomNode small, int i, int j) {
+    CDomNode s1 = FindSibling(small.FirstChild(), "SPAN", true);
+    s1.FirstChild().SetId(AnchorName("", "ab", i, j));
+    CDomNode s2 = s1.NextSibling();
+    LinkFirstLevel(s2.FirstChild(), i);
+    CDomNode s3 = s2.NextSibling();
+    CDomNode a = s3.FirstChild();
+    LinkSecondLevel(a, i, j);
+    if (pageMode == 0)
+        a.NextSibling().SetInnerText(Bracketed(MinorPosName(i, j)));
+    WriteWords(small.LastChild(), i, j);
+}
+
+void CPageKind::WriteWords(CDomNode list, int i, int j) {
+    for (int k = 0; k < kUsedDigits; ++k) {
+        const CStrList& group = Group(i, j, k);
+        for (int m = 0; m < group.Count(); ++m) {
+            const bool more = k + 1 < kUsedDigits || m + 1 < group.Count();
+            CDomNode a = CloneLast(list, more).FirstChild();
+            const CStr& rec = group.At(m);
+            const CStr word = CStr::Concat(rec.Mid(0, 2), rec.Mid(4, 2));
+            const CStr codes = CStr::Concat(rec.Mid(2, 2), rec.Mid(6, 2));
+            a.SetInnerText(word);
+            a.SetTitle(LinkTitle(word, codes));
+        }
+    }
+}
