@@ -87,12 +87,13 @@ void CPageWebPage::RunIsolated(const QString& script,
 }
 
 bool CPageWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    if (!isMainFrame)
-        return false;
     const std::optional<pageweb::ResAddress> address = pageweb::ParseResUrl(url);
-    if (!address)
-        return false;
-    return address->kind == pageweb::ResAddress::kHelp || pageweb::SameDocument(url, pageUrl_);
+    const bool accepted =
+        isMainFrame && address &&
+        (address->kind == pageweb::ResAddress::kHelp || pageweb::SameDocument(url, pageUrl_));
+    if (!accepted)
+        Q_EMIT navigationRefused(url);
+    return accepted;
 }
 
 QWebEnginePage* CPageWebPage::createWindow(WebWindowType) {

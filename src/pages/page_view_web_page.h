@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 class QWebChannel;
 class QWebEngineProfile;
@@ -40,6 +41,11 @@ public:
     // The one page document this page may show; besides it only the help files.
     void SetPageUrl(const QUrl& url) { pageUrl_ = url; }
 
+Q_SIGNALS:
+    // A navigation the rule turned away (another scheme, another view's document, a frame).
+    void navigationRefused(const QUrl& url);
+
+public:
     // The world of our script: separate from the page's own (disabled) scripts.
     static constexpr quint32 kWorld = QWebEngineScript::ApplicationWorld;
 
