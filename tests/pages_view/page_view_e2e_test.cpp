@@ -8,6 +8,7 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
@@ -92,6 +93,29 @@ void ClickLink(CCBPageViewBase& view, const char* text) {
     QTest::mouseClick(target, Qt::LeftButton, {}, point);
 }
 
+// Right-clicks the page at `point`, chooses command `id` from the menu that opens and returns
+// the menu's labels (separators as "").
+QStringList ChooseFromContextMenu(CCBPageViewBase& view, QPoint point, int id) {
+    QStringList labels;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            labels << action->text();
+            if (action->data().toInt() == id)
+                action->trigger();
+        }
+        menu->close();
+    });
+    poll.start(20);
+    QTest::mouseClick(view.Browser()->focusProxy(), Qt::RightButton, {}, point);
+    EXPECT_TRUE(WaitUntil([&] { return !poll.isActive(); })) << "no context menu";
+    return labels;
+}
+
 QString WordLinkTexts() {
     return QStringLiteral("Array.prototype.map.call(document.querySelectorAll('a#tx'),"
                           " function (a) { return a.textContent; }).join(' ')");
@@ -168,10 +192,8 @@ TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
 
     // Hiding and showing the tail characters patch the shown links in place.
     RunJs(view, QStringLiteral("window.scrollTo(0, 40); 0"));
-    ASSERT_TRUE(view.ContextMenu());
-    ASSERT_TRUE(view.ContextMenu()->ActionFor(32775));
-    EXPECT_EQ(view.ContextMenu()->ActionFor(32775)->text(), QStringLiteral("隐藏词尾字"));
-    view.ContextMenu()->Trigger(32775);
+    EXPECT_EQ(ChooseFromContextMenu(view, QPoint(400, 500), 32775),
+              QStringList({QStringLiteral("隐藏词尾字"), QStringLiteral("显示词尾字")}));
     EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("地？ 下？ 雨？")));
     SaveScreenshot(view, "page_view_word_hidden");
     view.OnCommand(32776);
@@ -217,9 +239,8 @@ TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
     EXPECT_EQ(refused.takeFirst().at(0).toUrl().scheme(), QStringLiteral("file"));
     EXPECT_EQ(view.Browser()->url().toString(), QStringLiteral("res://quorin/help/QUORIN.htm"));
 
-    ASSERT_TRUE(view.ContextMenu());
-    EXPECT_EQ(view.ContextMenu()->Menu()->actions().size(), 2);
-    view.ContextMenu()->Trigger(32801); // 后退
+    EXPECT_EQ(ChooseFromContextMenu(view, QPoint(400, 500), 32801),
+              QStringList({QStringLiteral("后退(&B)"), QStringLiteral("前进(&O)")}));
     ASSERT_TRUE(WaitUntil([&] { return view.Browser()->url() == view.PageUrl(); }));
     EXPECT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
     view.OnCommand(32802); // 前进
