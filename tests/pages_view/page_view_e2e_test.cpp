@@ -1,4 +1,5 @@
 #include "pages/page_home.h"
+#include "pages/page_kind.h"
 #include "pages/page_poem.h"
 #include "pages/page_view.h"
 #include "pages/page_view_web_page.h"
@@ -116,9 +117,11 @@ QStringList ChooseFromContextMenu(CCBPageViewBase& view, QPoint point, int id) {
     return labels;
 }
 
+// The texts of the word links, placeholders ("……") left out.
 QString WordLinkTexts() {
     return QStringLiteral("Array.prototype.map.call(document.querySelectorAll('a#tx'),"
-                          " function (a) { return a.textContent; }).join(' ')");
+                          " function (a) { return a.textContent; })"
+                          ".filter(function (t) { return t !== '……'; }).join(' ')");
 }
 
 void FillRecord(WordRecord& record, const std::vector<std::string>& utf8Items) {
@@ -267,6 +270,64 @@ TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
     EXPECT_TRUE(ShowsEventually(view, LinkScript("词？") + QStringLiteral(" !== undefined"), true));
     EXPECT_EQ(view.Browser()->url().fragment(), QStringLiteral("aa"));
     EXPECT_EQ(loads.count(), loadsBefore);
+}
+
+// Warnings of the view that the browser numbered the elements otherwise than our DOM.
+class NumberingWarnings {
+public:
+    NumberingWarnings() { previous_ = qInstallMessageHandler(&NumberingWarnings::Handle); }
+    ~NumberingWarnings() { qInstallMessageHandler(previous_); }
+    static int Count() { return count_; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text.contains(QLatin1String("clicks may reach the wrong one")))
+            ++count_;
+        previous_(type, context, text);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline int count_ = 0;
+};
+
+TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBrowser) {
+    NumberingWarnings warnings;
+    const int warningsBefore = NumberingWarnings::Count();
+    CCBPageView<CPageKind> view;
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    Show(view);
+    view.Create();
+    // No count chosen: the catalog stays hidden.
+    ASSERT_TRUE(ShowsEventually(
+        view, QStringLiteral("getComputedStyle(document.getElementById('catalog')).display"),
+        QStringLiteral("none")));
+
+    // Two counts in a row and a hide before any of them has shown: the last state wins.
+    view.OnCommand(32774);
+    view.OnCommand(32770);
+    view.OnCommand(32775);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天？ 地？ 下？ 雨？")));
+    EXPECT_TRUE(ShowsEventually(
+        view, QStringLiteral("getComputedStyle(document.getElementById('catalog')).display"),
+        QStringLiteral("block")));
+    view.OnCommand(32776);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天地 地下 下雨 雨天")));
+
+    // A word link shows its chain in the tooltip and reports its word.
+    EXPECT_EQ(RunJs(view, LinkScript("地下") + QStringLiteral(".title")),
+              QStringLiteral("地下 下雨 ...."));
+    ClickLink(view, "地下");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("地下"));
+
+    // A catalog link jumps inside the page and reports nothing.
+    const QString firstMajor =
+        RunJs(view, QStringLiteral("document.getElementById('top').textContent")).toString();
+    ClickLink(view, firstMajor.toUtf8().constData());
+    ASSERT_TRUE(
+        WaitUntil([&] { return view.Browser()->url().fragment() == QLatin1String("aa0"); }));
+    EXPECT_EQ(links.count(), 0);
+    SaveScreenshot(view, "page_view_classification");
+    EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
 }
 
 } // namespace
