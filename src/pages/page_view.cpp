@@ -48,8 +48,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     document_->linkNotify = [this](const CStr& text) {
         Q_EMIT pageLinkNotify(QByteArray(text.Text(), text.Length()));
     };
-    CPageSchemeHandler::Instance()->AddSource(viewNumber_, pageUrl_.fileName(),
-                                              [this] { return Serve(); });
+    scheme_ = CPageSchemeHandler::Instance();
+    scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });
 
     connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::OnLoadStarted);
     connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
@@ -58,8 +58,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
 }
 
 CCBPageViewBase::~CCBPageViewBase() {
-    if (CPageSchemeHandler* handler = CPageSchemeHandler::Instance())
-        handler->RemoveSource(viewNumber_);
+    if (scheme_)
+        scheme_->RemoveSource(viewNumber_);
     // The browser goes first, while the document its signals reach still exists.
     webPage_->disconnect(this);
     webPage_->Bridge()->disconnect(this);
@@ -98,8 +98,8 @@ void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
 void CCBPageViewBase::UpdateShown() {
     DomChanges changes = document_->TakeChanges();
     if (changes.reload) {
-        std::erase_if(changes.patches, [](const DomPatch& p) { return !IsSelectionPatch(p); });
-        queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
+        // Earlier patches address the old elements; only this batch's selection still holds.
+        queue_ = std::move(changes.patches);
         Reload();
         return;
     }

@@ -10,6 +10,7 @@
 #include "pages/page_view_scheme.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -77,6 +78,7 @@ private:
     QWebEngineView* browser_;
     CPageWebPage* webPage_;
     ui::PopupMenu* popup_ = nullptr;
+    QPointer<CPageSchemeHandler> scheme_;
 
     bool loading_ = false;
     // The browser's copy of the document (the last one served) matches ours but for the

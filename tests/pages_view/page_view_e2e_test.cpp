@@ -79,19 +79,25 @@ QString LinkScript(const char* text) {
         .arg(QString::fromUtf8(text));
 }
 
-// A real left click in the middle of the link showing `text`.
-void ClickLink(CCBPageViewBase& view, const char* text) {
+// The middle of the link showing `text`, scrolled into view, in the browser's coordinates.
+QPoint LinkCentre(CCBPageViewBase& view, const char* text) {
     const QVariantList box =
         RunJs(view, QStringLiteral("(function () { var a = %1; a.scrollIntoView();"
                                    " var r = a.getBoundingClientRect();"
                                    " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                         .arg(LinkScript(text)))
             .toList();
-    ASSERT_EQ(box.size(), 2) << text;
-    const QPoint point(qRound(box[0].toDouble()), qRound(box[1].toDouble()));
+    EXPECT_EQ(box.size(), 2) << text;
+    if (box.size() != 2)
+        return {};
+    return QPoint(qRound(box[0].toDouble()), qRound(box[1].toDouble()));
+}
+
+// A real left click in the middle of the link showing `text`.
+void ClickLink(CCBPageViewBase& view, const char* text) {
     QWidget* target = view.Browser()->focusProxy();
     ASSERT_TRUE(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+    QTest::mouseClick(target, Qt::LeftButton, {}, LinkCentre(view, text));
 }
 
 // Right-clicks the page at `point`, chooses command `id` from the menu that opens and returns
@@ -272,6 +278,23 @@ TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
     EXPECT_EQ(loads.count(), loadsBefore);
 }
 
+// A page without a menu of its own, on the home page's template.
+class CPlainPage : public CPageDocument {
+public:
+    CStr GetPageName() const override { return "HOMEPAGE.htm"; }
+};
+
+TEST_F(PageViewE2e, PageWithoutAMenuGetsTheBrowsersOwn) {
+    CCBPageView<CPlainPage> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    EXPECT_FALSE(view.ContextMenu());
+    const QStringList labels = ChooseFromContextMenu(view, QPoint(400, 500), -1);
+    EXPECT_TRUE(labels.contains(WebPage(view)->action(QWebEnginePage::Reload)->text()))
+        << labels.join(QLatin1Char('|')).toStdString();
+}
+
 // Warnings of the view that the browser numbered the elements otherwise than our DOM.
 class NumberingWarnings {
 public:
@@ -315,6 +338,10 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
     // A word link shows its chain in the tooltip and reports its word.
     EXPECT_EQ(RunJs(view, LinkScript("地下") + QStringLiteral(".title")),
               QStringLiteral("地下 下雨 ...."));
+    QTest::mouseMove(view.Browser()->focusProxy(), LinkCentre(view, "地下"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return view.Browser()->toolTip().contains(QStringLiteral("地下 下雨 ...."));
+    })) << view.Browser()->toolTip().toStdString();
     ClickLink(view, "地下");
     ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
     EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("地下"));
