@@ -181,20 +181,38 @@ void CCBPageViewBase::OnLoadFinished(bool ok) {
     Apply(std::move(patches), servedElements_);
 }
 
-void CCBPageViewBase::OnClick(int element, const QString& href) {
+void CCBPageViewBase::OnClick(int element) {
     if (!current_ || !ShowsPage())
         return;
-    const bool allow = element < 0 || document_->OnClick(element);
+    // Taken before the page logic runs: a word link may change the page.
+    const QUrl target = LinkTarget(element);
+    const bool allow = document_->OnClick(element);
     UpdateShown();
-    if (allow && !href.isEmpty())
-        Follow(href);
+    if (allow && !target.isEmpty())
+        Follow(target);
 }
 
-void CCBPageViewBase::Follow(const QString& href) {
+QUrl CCBPageViewBase::LinkTarget(int element) {
+    CDomDocument* dom = document_->Document();
+    if (!dom)
+        return {};
+    for (CDomNode node = dom->ElementAt(element); !node.IsNull(); node = node.ParentNode()) {
+        if (node.TagName() != "A")
+            continue;
+        const CStr href = node.Href();
+        if (href.IsEmpty())
+            return {};
+        return browser_->url().resolved(QUrl(QString::fromStdString(href.ToUtf8())));
+    }
+    return {};
+}
+
+void CCBPageViewBase::Follow(const QUrl& target) {
     // Followed from the page itself, as the link would have been: an in-page jump stays a
     // same-document navigation, and anything else passes the page's navigation rule.
     const QString json =
-        QString::fromUtf8(QJsonDocument(QJsonArray{href}).toJson(QJsonDocument::Compact));
+        QString::fromUtf8(QJsonDocument(QJsonArray{target.toString(QUrl::FullyEncoded)})
+                              .toJson(QJsonDocument::Compact));
     webPage_->RunIsolated(QStringLiteral("location.assign(%1[0]);").arg(json));
 }
 

@@ -68,9 +68,12 @@ private:
     bool ShowsPage() const;
     void OnLoadStarted();
     void OnLoadFinished(bool ok);
-    void OnClick(int element, const QString& href);
+    void OnClick(int element);
     void OnContextMenu(const QPoint& pos);
-    void Follow(const QString& href);
+    // The link element number `element` lies in, resolved against the shown address; empty
+    // when it lies in none.
+    QUrl LinkTarget(int element);
+    void Follow(const QUrl& target);
 
     std::unique_ptr<CPageDocument> document_;
     int viewNumber_;

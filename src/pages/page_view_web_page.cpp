@@ -12,18 +12,19 @@
 namespace {
 
 // Only documents under /23/ are page documents; on a help file every click keeps its default.
-// Links are followed by C++ (or not): the decision is the page logic's, made after the click.
+// The script reports which element was clicked and nothing else. A click inside a link never
+// follows it here: C++ follows it, or not, as the page logic decides after the click.
 const char kClickScript[] = R"JS(
 (function () {
     'use strict';
     if (location.pathname.indexOf('/23/') !== 0)
         return;
     var bridge = null, waiting = [];
-    function send(element, href) {
+    function send(element) {
         if (bridge)
-            bridge.click(element, href);
+            bridge.click(element);
         else
-            waiting.push([element, href]);
+            waiting.push(element);
     }
     window.addEventListener('click', function (event) {
         if (event.button !== 0)
@@ -33,15 +34,13 @@ const char kClickScript[] = R"JS(
             target = target.parentElement;
         if (!target)
             return;
-        var link = target.closest('a[href]');
-        if (link)
+        if (target.closest('a[href]'))
             event.preventDefault();
-        var element = Array.prototype.indexOf.call(document.getElementsByTagName('*'), target);
-        send(element, link ? link.href : '');
+        send(Array.prototype.indexOf.call(document.getElementsByTagName('*'), target));
     }, true);
     new QWebChannel(qt.webChannelTransport, function (channel) {
         bridge = channel.objects.quorinBridge;
-        waiting.forEach(function (c) { bridge.click(c[0], c[1]); });
+        waiting.forEach(function (element) { bridge.click(element); });
         waiting = [];
     });
 })();
@@ -58,8 +57,8 @@ QString ChannelLibrary() {
 
 CPageBridge::CPageBridge(QObject* parent) : QObject(parent) {}
 
-void CPageBridge::click(int element, const QString& href) {
-    Q_EMIT clicked(element, href);
+void CPageBridge::click(int element) {
+    Q_EMIT clicked(element);
 }
 
 CPageWebPage::CPageWebPage(QWebEngineProfile* profile, QObject* parent)

@@ -19,13 +19,12 @@ class CPageBridge : public QObject {
 public:
     explicit CPageBridge(QObject* parent);
 
-    // A click on element number `element` of a page document. `href` is the resolved address
-    // of the link the click is in ("" when none); the script has cancelled following it, so
-    // the view decides whether to follow it.
-    Q_INVOKABLE void click(int element, const QString& href);
+    // A left click on element number `element` (-1: none) of a page document. When the click
+    // is inside a link, the script has cancelled following it.
+    Q_INVOKABLE void click(int element);
 
 Q_SIGNALS:
-    void clicked(int element, const QString& href);
+    void clicked(int element);
 };
 
 class CPageWebPage : public QWebEnginePage {

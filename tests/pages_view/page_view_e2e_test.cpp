@@ -335,6 +335,15 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
     view.OnCommand(32776);
     EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天地 地下 下雨 雨天")));
 
+    // Patched in place: the reader stays where he was.
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollTo(0, 300); window.scrollY")), 300);
+    view.OnCommand(32775);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天？ 地？ 下？ 雨？")));
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollY")), 300);
+    view.OnCommand(32776);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天地 地下 下雨 雨天")));
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollY")), 300);
+
     // A word link shows its chain in the tooltip and reports its word.
     EXPECT_EQ(RunJs(view, LinkScript("地下") + QStringLiteral(".title")),
               QStringLiteral("地下 下雨 ...."));
