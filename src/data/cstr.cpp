@@ -15,9 +15,13 @@ CStr::CStr(const char* buffer, int n) {
     s_.assign(buffer, len);
 }
 
-CStr CStr::FromUtf8(std::string_view utf8) { return CStr(platform::Utf8ToGbk(utf8)); }
+CStr CStr::FromUtf8(std::string_view utf8) {
+    return CStr(platform::Utf8ToGbk(utf8));
+}
 
-std::string CStr::ToUtf8() const { return platform::GbkToUtf8(s_); }
+std::string CStr::ToUtf8() const {
+    return platform::GbkToUtf8(s_);
+}
 
 CStr CStr::Concat(const CStr& a, const CStr& b) {
     CStr r = a;
@@ -53,7 +57,9 @@ bool CStr::StartsWith(const CStr& prefix) const {
     return s_.compare(0, prefix.s_.size(), prefix.s_) == 0;
 }
 
-void CStr::CopyTo(char* buffer) const { std::memcpy(buffer, s_.c_str(), s_.size() + 1); }
+void CStr::CopyTo(char* buffer) const {
+    std::memcpy(buffer, s_.c_str(), s_.size() + 1);
+}
 
 int CStr::ToInt() const {
     size_t i = 0;

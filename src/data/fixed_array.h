@@ -14,7 +14,9 @@
 
 // What Add stores for an element; element types may overload this (found by argument-dependent
 // lookup) to store something other than a plain copy.
-template <class T> const T& ElementToAdd(const T& element) { return element; }
+template <class T> const T& ElementToAdd(const T& element) {
+    return element;
+}
 
 // An array whose capacity is fixed once, by Init, and never grows: Add on a full array drops
 // the element without a word. Every list of the program enforces its limit this way.

@@ -36,10 +36,9 @@ void CPracticeTable::LoadPracticeFiles() {
     const int values = static_cast<int>(got / 4);
     auto value = [&bytes](int k) {
         const unsigned char* b = bytes + 4 * k;
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                         (static_cast<std::uint32_t>(b[1]) << 8) |
-                                         (static_cast<std::uint32_t>(b[2]) << 16) |
-                                         (static_cast<std::uint32_t>(b[3]) << 24));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
     };
     std::int16_t* const shortCounters[5] = {&headIndex, &stepCount, &seenCount, &hiddenCount,
                                             &commonCount};

@@ -44,4 +44,6 @@ const CStr& CTokenList::Item(int i) const {
     return i >= 0 && i < Count() ? At(i) : empty;
 }
 
-CTokenList ElementToAdd(const CTokenList& element) { return CTokenList(28, element.Delimiters()); }
+CTokenList ElementToAdd(const CTokenList& element) {
+    return CTokenList(28, element.Delimiters());
+}

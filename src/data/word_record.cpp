@@ -119,10 +119,9 @@ CStr CWordRecordBuilder::PredecessorText(const CStr& fromKey, const CStr& key, i
 }
 
 const WordRecord& CWordRecordBuilder::BuildWordRecord(const DetailRow& row) {
-    static const int kFieldOrder[] = {kColWord,         kColExplanation, kColHeadGloss,
-                                      kColTailGloss,    kColEnglish,     kColPinyin,
-                                      kColPos,          kColFormation,   kColSemantic,
-                                      kColMajor,        kColMinor};
+    static const int kFieldOrder[] = {kColWord,     kColExplanation, kColHeadGloss, kColTailGloss,
+                                      kColEnglish,  kColPinyin,      kColPos,       kColFormation,
+                                      kColSemantic, kColMajor,       kColMinor};
     record_.Clear();
     for (int column : kFieldOrder)
         record_.Add(row[static_cast<size_t>(column)]);
@@ -180,7 +179,7 @@ const WordRecord& CWordRecordBuilder::BuildWordRecord(const DetailRow& row) {
 
 CStr FormatWordRecord(const WordRecord& record) {
     static const char* const kLabels[] = {
-        "词语：    ",   "\r\n解释：    ", "\r\n首字解释：", "\r\n尾字解释：",
+        "词语：    ",     "\r\n解释：    ", "\r\n首字解释：", "\r\n尾字解释：",
         "\r\n英语对照：", "\r\n拼音    ：", "\r\n词性    ：", "\r\n构词模式：",
         "\r\n语义模式：", "\r\n大类    ：", "\r\n小类    ：",
     };

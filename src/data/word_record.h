@@ -7,8 +7,18 @@
 
 // The eleven columns of the detail word list, in column order.
 enum DetailColumn {
-    kColWord, kColMajor, kColMinor, kColPinyin, kColPos, kColFormation, kColSemantic,
-    kColExplanation, kColHeadGloss, kColTailGloss, kColEnglish, kDetailColumns
+    kColWord,
+    kColMajor,
+    kColMinor,
+    kColPinyin,
+    kColPos,
+    kColFormation,
+    kColSemantic,
+    kColExplanation,
+    kColHeadGloss,
+    kColTailGloss,
+    kColEnglish,
+    kDetailColumns
 };
 
 // "……": the mark of a chain or list cut at its limit.

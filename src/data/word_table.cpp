@@ -28,7 +28,9 @@ CharKey KeyOf(const CStr& text) {
     return key;
 }
 
-CStr KeyChar(CharKey key) { return KeyText(key & 0xFFFF); }
+CStr KeyChar(CharKey key) {
+    return KeyText(key & 0xFFFF);
+}
 
 CWordTable::CWordTable() {
     links.Init(kEntries, kEntries);
@@ -114,7 +116,8 @@ int CWordTable::FirstLive(const BucketMap& map, std::uint32_t key) const {
     if (it == map.end())
         return -1;
     Bucket& bucket = const_cast<Bucket&>(it->second);
-    while (bucket.firstLive < bucket.ids.size() && !live_[static_cast<size_t>(bucket.ids[bucket.firstLive])])
+    while (bucket.firstLive < bucket.ids.size() &&
+           !live_[static_cast<size_t>(bucket.ids[bucket.firstLive])])
         ++bucket.firstLive;
     return bucket.firstLive < bucket.ids.size() ? bucket.ids[bucket.firstLive] : -1;
 }
@@ -231,12 +234,24 @@ void CWordTable::Decode(int i) {
     semantic = static_cast<unsigned char>(b[4]) - 49;
 }
 
-int CWordTable::MajorOf(int i) { return Decode(i), major; }
-int CWordTable::MinorOf(int i) { return Decode(i), minor; }
-int CWordTable::ClassDigitOf(int i) { return Decode(i), classDigit; }
-int CWordTable::FormationOf(int i) { return Decode(i), formation; }
-int CWordTable::FormationSubOf(int i) { return Decode(i), formationSub; }
-int CWordTable::SemanticOf(int i) { return Decode(i), semantic; }
+int CWordTable::MajorOf(int i) {
+    return Decode(i), major;
+}
+int CWordTable::MinorOf(int i) {
+    return Decode(i), minor;
+}
+int CWordTable::ClassDigitOf(int i) {
+    return Decode(i), classDigit;
+}
+int CWordTable::FormationOf(int i) {
+    return Decode(i), formation;
+}
+int CWordTable::FormationSubOf(int i) {
+    return Decode(i), formationSub;
+}
+int CWordTable::SemanticOf(int i) {
+    return Decode(i), semantic;
+}
 
 CStr CWordTable::LineOf(const CStrList& list, int i) {
     if (!list.HasStorage() || i < 0 || i >= list.Capacity())
@@ -246,13 +261,15 @@ CStr CWordTable::LineOf(const CStrList& list, int i) {
 
 // ---- pinyin ------------------------------------------------------------------------------
 
-CStr CWordTable::PinyinOf(const CStr& code) { return PinyinOf(code.At(0), code.At(1)); }
+CStr CWordTable::PinyinOf(const CStr& code) {
+    return PinyinOf(code.At(0), code.At(1));
+}
 
 CStr CWordTable::PinyinOf(char c0, char c1) {
     static const char* const kFinals[33] = {
-        "a",   "ai", "an",  "ang", "ao",  "e",    "ei",  "en",  "eng", "er", "i",
-        "ia",  "ian", "iang", "iao", "ie", "in",  "ing", "iong", "iu", "o",  "ong",
-        "ou",  "u",  "ua",  "uai", "uan", "uang", "ue",  "ui",  "un",  "uo", "v"};
+        "a",  "ai",  "an",   "ang", "ao",  "e",    "ei",  "en",   "eng", "er", "i",
+        "ia", "ian", "iang", "iao", "ie",  "in",   "ing", "iong", "iu",  "o",  "ong",
+        "ou", "u",   "ua",   "uai", "uan", "uang", "ue",  "ui",   "un",  "uo", "v"};
     const bool upper = c0 >= 'A' && c0 <= 'Z';
     if (upper)
         c0 = static_cast<char>(c0 - 'A' + 'a');

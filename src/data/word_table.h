@@ -31,7 +31,9 @@ CStr KeyChar(CharKey key);
 inline CharKey MakeKey(std::uint16_t character, std::uint16_t code) {
     return static_cast<CharKey>(character) | (static_cast<CharKey>(code) << 16);
 }
-inline std::uint16_t KeyCharacter(CharKey key) { return static_cast<std::uint16_t>(key & 0xFFFF); }
+inline std::uint16_t KeyCharacter(CharKey key) {
+    return static_cast<std::uint16_t>(key & 0xFFFF);
+}
 
 // Data file names below the data root.
 namespace datafile {
@@ -141,11 +143,11 @@ private:
     int FirstLive(const BucketMap& map, std::uint32_t key) const;
     int PositionOf(int id) const; // current index of a live id
 
-    std::vector<int> idAt_;      // current index -> id
-    std::vector<char> live_;     // id -> still in the table
-    std::vector<int> fenwick_;   // live counts, for PositionOf
+    std::vector<int> idAt_;    // current index -> id
+    std::vector<char> live_;   // id -> still in the table
+    std::vector<int> fenwick_; // live counts, for PositionOf
     mutable BucketMap byHead_;
     mutable BucketMap byNext_;
-    mutable BucketMap byWord_;          // head character | next character << 16
+    mutable BucketMap byWord_; // head character | next character << 16
     mutable std::vector<int> scratch_;
 };

@@ -38,7 +38,7 @@ struct DomPatch {
     enum Kind {
         kText,      // replace the element's content by `value` (plain text)
         kClass,     // className = value
-        kAttribute, // attribute `name` = value (title, href, id); removed when `removed`
+        kAttribute, // attribute `name` = value (title, href, id)
         kDisplay,   // style.display = value
         kSelect,    // select characters [start, start + length) of the element's text, scroll to it
         kClearSelection,
@@ -72,6 +72,7 @@ public:
     CDomNode FirstChild() const;
     CDomNode LastChild() const;
     CDomNode NextSibling() const;
+    // The parent element; null at the root and for a node outside the tree.
     CDomNode ParentNode() const;
 
     // Upper case, as HTML DOMs report them: "A", "DIV"; "#text" for a text node.
@@ -154,7 +155,8 @@ public:
     int SelectionStart() const { return selectionStart_; }
     int SelectionEnd() const { return selectionEnd_; }
 
-    // What changed since the last call of TakeChanges or SerializeHtml.
+    // What changed since the last call of TakeChanges or SerializeHtml; a document that
+    // neither has been called on yet asks for a reload.
     DomChanges TakeChanges();
 
 private:

@@ -69,7 +69,8 @@ std::unique_ptr<CDomDocument> CDomDocument::ParseUtf8(std::string_view utf8Html)
     return std::unique_ptr<CDomDocument>(new CDomDocument(doc));
 }
 
-CDomDocument::CDomDocument(xmlDoc* doc) : doc_(doc) {}
+// A new document has never been shown: it must be loaded, not patched.
+CDomDocument::CDomDocument(xmlDoc* doc) : doc_(doc), reload_(true) {}
 
 CDomDocument::~CDomDocument() {
     for (xmlNode* node : detached_)
@@ -165,8 +166,7 @@ void CDomDocument::NoteText(xmlNode* element, const std::string& utf8) {
 
 void CDomDocument::NoteAttribute(xmlNode* element, DomPatch::Kind kind, const char* name,
                                  const std::string& utf8) {
-    if (kind == DomPatch::kDisplay)
-        ++version_; // hidden text is not searched
+    ++version_; // a display (or style) change changes what text is searched
     if (reload_)
         return;
     DomPatch patch;

@@ -124,23 +124,23 @@ void CDomNode::SetInnerText(const CStr& text) {
 
 void CDomNode::SetInnerHtml(const CStr& html) {
     xmlNode* node = Checked();
-    const std::string utf8 = Utf8(html);
-    xmlNode* list = nullptr;
-    const xmlParserErrors error =
-        xmlParseInNodeContext(node, utf8.c_str(), static_cast<int>(utf8.size()),
-                              HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING, &list);
-    if (error != XML_ERR_OK && !list)
+    // Parsed inside a division of a page of its own: loose text then gets no implied paragraph.
+    const std::string page = "<html><body><div>" + Utf8(html) + "</div></body></html>";
+    xmlDoc* fragment = htmlReadMemory(page.data(), static_cast<int>(page.size()), nullptr, "UTF-8",
+                                      HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    if (!fragment)
         throw CDomError("markup that cannot be parsed");
+    xmlNode* div = xmlDocGetRootElement(fragment);
+    while (div && !(dom::IsElement(div) && dom::HasName(div, "div")))
+        div = dom::NextInOrder(div, nullptr);
     const bool structural = HasElementChild(node);
     FreeChildren(node);
     bool onlyText = true;
-    while (xmlNode* c = list) {
-        list = c->next;
-        c->next = c->prev = nullptr;
-        c->parent = nullptr;
+    for (xmlNode* c = div ? div->children : nullptr; c; c = c->next) {
         onlyText = onlyText && dom::IsText(c);
-        xmlAddChild(node, c);
+        xmlAddChild(node, xmlDocCopyNode(c, node->doc, 1));
     }
+    xmlFreeDoc(fragment);
     if (structural || !onlyText) {
         document_->NoteStructure();
     } else {

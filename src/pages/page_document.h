@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using PagePatch = DomPatch;
 using PageChanges = DomChanges;

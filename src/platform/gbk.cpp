@@ -6,6 +6,16 @@
 namespace platform {
 namespace {
 
+size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
 // One iconv descriptor per direction, opened on first use and kept for the process.
 class Converter {
 public:
@@ -19,9 +29,9 @@ public:
 
     bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts in; each input byte that cannot be converted is skipped and replaced by
-    // `replacement`.
-    std::string Run(std::string_view in, std::string_view replacement) {
+    // Converts in; each input unit that cannot be converted is skipped and replaced by
+    // `replacement`. A unit is one byte, or with `utf8Units` one UTF-8 sequence.
+    std::string Run(std::string_view in, std::string_view replacement, bool utf8Units = false) {
         std::string out;
         if (!Valid())
             return out;
@@ -49,8 +59,11 @@ public:
             out.resize(out.size() + srcLeft * 4 + 16);
             dst = out.data() + used + replacement.size();
             dstLeft = out.size() - used - replacement.size();
-            ++src;
-            --srcLeft;
+            size_t skip = utf8Units ? Utf8SequenceLength(static_cast<unsigned char>(*src)) : 1;
+            if (skip > srcLeft)
+                skip = srcLeft;
+            src += skip;
+            srcLeft -= skip;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(static_cast<size_t>(dst - out.data()));
@@ -72,7 +85,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
     // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     static Converter conv("CP936", "UTF-8");
     if (IsValidUtf8(utf8))
-        return conv.Run(utf8, "?");
+        return conv.Run(utf8, "?", true);
     std::string cleaned;
     size_t i = 0;
     while (i < utf8.size()) {
@@ -87,7 +100,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
             ++i;
         }
     }
-    return conv.Run(cleaned, "?");
+    return conv.Run(cleaned, "?", true);
 }
 
 bool IsValidUtf8(std::string_view s) {

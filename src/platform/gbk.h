@@ -15,6 +15,8 @@ std::string Utf8ToGbk(std::string_view utf8);
 bool IsValidUtf8(std::string_view bytes);
 
 // True when byte b can start a two-byte GBK character.
-inline bool IsGbkLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+inline bool IsGbkLeadByte(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
 
 } // namespace platform

@@ -7,6 +7,7 @@
 using ToolArgs = std::vector<std::string>;
 
 int RunRecord(const ToolArgs& args);
+int RunCheck(const ToolArgs& args);
 int RunPage(const ToolArgs& args);
 
 // Points the data layer at DATA-ROOT when the optional argument at `index` is given.

@@ -17,6 +17,7 @@ struct Command {
 const Command kCommands[] = {
     {"record", "record WORD [DATA-ROOT]   the word record of the first entry beginning with WORD",
      RunRecord},
+    {"check", "check [DATA-ROOT]         validate a data root; exit 0 when clean", RunCheck},
     {"page",
      "page NAME [COUNT] [DATA-ROOT]   a built page as HTML (NAME: kind, formation, poem, home, "
      "word:WORD)",

@@ -16,6 +16,11 @@ namespace {
 const char kUsage[] =
     "usage: quorin-tool page kind|formation|poem|home|word:WORD [COUNT] [DATA-ROOT]\n";
 
+bool IsPageName(const std::string& name) {
+    return name == "kind" || name == "formation" || name == "poem" || name == "home" ||
+           (name.rfind("word:", 0) == 0 && name.size() > 5);
+}
+
 bool IsCount(const std::string& text) {
     return !text.empty() && text.size() <= 5 &&
            text.find_first_not_of("0123456789") == std::string::npos;
@@ -51,11 +56,8 @@ std::unique_ptr<CPageDocument> BuiltPage(const std::string& name, int count) {
     } else if (name == "poem") {
         page = std::make_unique<CPagePoem>();
         page->SetPageMode(1);
-    } else if (name == "home") {
-        page = std::make_unique<CPageHome>();
     } else {
-        std::fputs(kUsage, stderr);
-        return nullptr;
+        page = std::make_unique<CPageHome>();
     }
     return page->LoadTemplate() ? std::move(page) : nullptr;
 }
@@ -66,7 +68,7 @@ std::unique_ptr<CPageDocument> BuiltPage(const std::string& name, int count) {
 // classification pages use COUNT entries (all of them when it is not given; 0 shows the page
 // before a count is chosen).
 int RunPage(const ToolArgs& args) {
-    if (args.empty() || args.size() > 3) {
+    if (args.empty() || args.size() > 3 || !IsPageName(args[0])) {
         std::fputs(kUsage, stderr);
         return 2;
     }

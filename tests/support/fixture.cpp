@@ -27,7 +27,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 } // namespace
 
-std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
+std::string Gbk(const std::string& utf8) {
+    return platform::Utf8ToGbk(utf8);
+}
 
 std::string CounterBytes(const std::vector<std::int32_t>& values) {
     std::string bytes;
@@ -85,7 +87,8 @@ void FixtureRoot::Write() {
         const std::string word = Gbk(e.word);
         if (word.size() != 4 || e.codes.size() != 4 || e.classCode.size() != 8)
             throw std::invalid_argument("fixture entry needs a 2-character word and 4+8 codes");
-        links += word.substr(0, 2) + e.codes.substr(0, 2) + word.substr(2, 2) + e.codes.substr(2, 2);
+        links +=
+            word.substr(0, 2) + e.codes.substr(0, 2) + word.substr(2, 2) + e.codes.substr(2, 2);
         codes += e.classCode;
         expl += Gbk(e.explanation) + "\r\n";
         pinyin += Gbk(e.pinyin) + "\r\n";
@@ -113,7 +116,8 @@ void FixtureRoot::Remove(const std::string& relative) const {
     fs::remove(File(relative), ec);
 }
 
-ScopedCurrentDir::ScopedCurrentDir() : path_(MakeTempDir()), previous_(fs::current_path().string()) {
+ScopedCurrentDir::ScopedCurrentDir()
+    : path_(MakeTempDir()), previous_(fs::current_path().string()) {
     fs::current_path(path_);
 }
 
@@ -125,4 +129,8 @@ ScopedCurrentDir::~ScopedCurrentDir() {
 
 void ScopedCurrentDir::WriteBytes(const std::string& name, const std::string& bytes) const {
     WriteFile(path_ + "/" + name, bytes);
+}
+
+void PrintTo(const CStr& text, std::ostream* os) {
+    *os << '"' << text.ToUtf8() << '"';
 }

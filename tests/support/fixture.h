@@ -3,7 +3,10 @@
 // A small data root written by a test: a few entries so that each behaviour shows on a
 // handful of words. Texts are given in UTF-8 and written as GBK with CR LF line ends.
 
+#include "data/cstr.h"
+
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,3 +73,6 @@ std::string Gbk(const std::string& utf8);
 std::string CounterBytes(const std::vector<std::int32_t>& values);
 // The bundled data root of the source tree.
 std::string BundledRoot();
+
+// Test failures show a CStr as its UTF-8 text.
+void PrintTo(const CStr& text, std::ostream* os);

@@ -1,0 +1,117 @@
+// The DOM build of each page, with its serialization for the first display, against parsing and
+// serializing the bare template: what the build adds to the least a page costs.
+#include "bench_table.h"
+#include "ratio_main.h"
+
+#include "data/word_record.h"
+#include "pages/page_home.h"
+#include "pages/page_kind.h"
+#include "pages/page_poem.h"
+#include "pages/page_word.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The synthetic table files all its words under one class; spread them over the categories
+// and give it verse data, so that the pages are as large as with real data.
+void CompleteSyntheticTable(const std::string& root) {
+    const std::filesystem::path dir(root);
+    if (std::filesystem::exists(dir / "CiJing.DAT"))
+        return;
+    std::string codes, verses;
+    for (int i = 0; i < CWordTable::kEntries; ++i) {
+        char code[32];
+        std::snprintf(code, sizeof code, "%d%03d%d%03d", 1 + i % 9,
+                      ((i % 16 + 1) << 5) + i % 10 + 1, 1 + i % 7,
+                      ((i % 24 + 1) << 5) + i % 10 + 1);
+        codes += code;
+    }
+    CWordTable words;
+    for (int i = 0; i < CPagePoem::kRecordsUsed; ++i) {
+        const int position = 1616 + 1000 * (i / 480) + i % 480;
+        verses += words.WordText(i % words.Count()).Mid(0, 4).Text() + std::to_string(position);
+    }
+    std::ofstream(dir / "CiBiaoFL.DAT", std::ios::binary) << codes;
+    std::ofstream(dir / "CiJing.DAT", std::ios::binary) << verses;
+}
+
+void UseTable() {
+    static const bool ready = [] {
+        CompleteSyntheticTable(UseBenchmarkTable());
+        return true;
+    }();
+    (void)ready;
+}
+
+template <class Page> void BareTemplate(benchmark::State& state) {
+    UseTable();
+    Page page;
+    const std::string bytes = PageTemplateBytes(page.GetPageName());
+    for (auto _ : state) {
+        auto doc = CDomDocument::ParseGbk(bytes);
+        benchmark::DoNotOptimize(doc->SerializeHtml());
+    }
+}
+
+template <class Page> void BuiltPage(benchmark::State& state, int mode) {
+    UseTable();
+    Page page;
+    page.SetPageMode(mode);
+    page.SetCountLimit(CWordTable::kEntries);
+    for (auto _ : state) {
+        page.LoadTemplate();
+        benchmark::DoNotOptimize(page.SerializeHtml());
+    }
+}
+
+void WordPage(benchmark::State& state) {
+    UseTable();
+    CWordTable data;
+    for (int kind = 0; kind <= 3; ++kind)
+        data.LoadExtra(kind);
+    const CKindName names;
+    CWordRecordBuilder builder(data);
+    const WordRecord& record = builder.BuildWordRecord(DetailRowOf(data, names, 0));
+    CPageWord page;
+    for (auto _ : state) {
+        page.LoadTemplate();
+        page.ShowRecord(record);
+        benchmark::DoNotOptimize(page.SerializeHtml());
+    }
+}
+
+void KindByClass(benchmark::State& state) {
+    BuiltPage<CPageKind>(state, 0);
+}
+void KindByFormation(benchmark::State& state) {
+    BuiltPage<CPageKind>(state, 2);
+}
+void Poem(benchmark::State& state) {
+    BuiltPage<CPagePoem>(state, 1);
+}
+void Home(benchmark::State& state) {
+    BuiltPage<CPageHome>(state, 0);
+}
+
+BENCHMARK_TEMPLATE(BareTemplate, CPageKind)->Name("KindByClass/reference");
+BENCHMARK(KindByClass)->Name("KindByClass/measured");
+BENCHMARK_TEMPLATE(BareTemplate, CPageKind)->Name("KindByFormation/reference");
+BENCHMARK(KindByFormation)->Name("KindByFormation/measured");
+BENCHMARK_TEMPLATE(BareTemplate, CPagePoem)->Name("Poem/reference");
+BENCHMARK(Poem)->Name("Poem/measured");
+BENCHMARK_TEMPLATE(BareTemplate, CPageHome)->Name("Home/reference");
+BENCHMARK(Home)->Name("Home/measured");
+BENCHMARK_TEMPLATE(BareTemplate, CPageWord)->Name("Word/reference");
+BENCHMARK(WordPage)->Name("Word/measured");
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBenchmarksWithRatios(argc, argv);
+}

@@ -1,0 +1,96 @@
+// quorin-tool run as a separate program, the way data authors use it.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Output {
+    std::string text;
+    int exitCode;
+};
+
+Output RunTool(const std::string& arguments) {
+    const std::string command = std::string(QUORIN_TOOL_PATH) + " " + arguments + " 2>/dev/null";
+    Output out{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
+        out.text.append(buf.data(), n);
+    const int status = pclose(pipe);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+} // namespace
+
+TEST(QuorinTool, RecordPrintsTheFirstMatchingEntryAsUtf8WithCrLf) {
+    FixtureRoot root;
+    root.Add({"天地", "tFdD", "2065:101", "天和地", "tiān dì", "天空|大地", "heaven and earth"})
+        .Add("地方", "dDf=")
+        .Add("方天", "f=tF")
+        .Write();
+    const Output byChar = RunTool("record 地 " + root.Path());
+    EXPECT_EQ(byChar.exitCode, 0);
+    EXPECT_EQ(byChar.text.rfind("词语：    地方\r\n解释：    地方的解释\r\n", 0), 0u)
+        << byChar.text;
+
+    const Output byWord = RunTool("record 天地 " + root.Path());
+    EXPECT_NE(byWord.text.find("英语对照：heaven and earth\r\n"), std::string::npos);
+    EXPECT_NE(byWord.text.find(std::string(80, '_') + "\r\n方天 天地 地方 方天 …… "),
+              std::string::npos);
+
+    EXPECT_EQ(RunTool("record 火山 " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("record").exitCode, 2);
+    EXPECT_EQ(RunTool("nosuchcommand").exitCode, 2);
+}
+
+TEST(QuorinTool, CheckExitsWithTheVerdict) {
+    FixtureRoot root;
+    root.Add("天地", "tFdD").Write();
+    const Output out = RunTool("check " + root.Path());
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_NE(out.text.find("CiBiao.DAT: 8 bytes, expected 59808"), std::string::npos) << out.text;
+}
+
+TEST(QuorinTool, MissingRecordsEndWithExitCodeOne) {
+    FixtureRoot root;
+    EXPECT_EQ(RunTool("record 天 " + root.Path()).exitCode, 1);
+}
+
+TEST(QuorinTool, PagePrintsEachBuiltPage) {
+    FixtureRoot root;
+    root.Add("天地", "tFdD").Add("地方", "dDf=").Add("方天", "f=tF").Write();
+    root.WriteBytes("CiJing.DAT", Gbk("方天") + "1616");
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> shows;
+    };
+    const Case cases[] = {
+        {"home", {"charset=UTF-8", ">我有一个梦想</a>", "href=\"res://quorin/help/QUORIN.htm\""}},
+        {"kind 0", {"<div id=\"catalog\" style=\"display: none\">", ">……</a>"}},
+        {"kind", {"<div id=\"catalog\">", "title=\"天地 地方 ....\">天地</a>", "(副词)"}},
+        {"formation 2", {">VARNEK构词模式</h1>", ">天地</a>"}},
+        {"poem", {">一、自然、运动</a>", "title=\"方天 天地 ....\">方天</a>"}},
+        {"word:地", {"<td>地方</td>", ">方天</a>"}},
+    };
+    for (const Case& c : cases) {
+        const Output out = RunTool("page " + c.arguments + " " + root.Path());
+        EXPECT_EQ(out.exitCode, 0) << c.arguments;
+        for (const std::string& text : c.shows)
+            EXPECT_NE(out.text.find(text), std::string::npos) << c.arguments << ": " << text;
+    }
+    EXPECT_EQ(RunTool("page formation 2 " + root.Path()).text.find(">天地</a>"),
+              RunTool("page formation 2 " + root.Path()).text.rfind(">天地</a>"));
+    EXPECT_EQ(RunTool("page word:火 " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("page nosuch " + root.Path()).exitCode, 2);
+    EXPECT_EQ(RunTool("page").exitCode, 2);
+}
