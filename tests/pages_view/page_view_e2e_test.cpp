@@ -324,6 +324,18 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
         view, QStringLiteral("getComputedStyle(document.getElementById('catalog')).display"),
         QStringLiteral("none")));
 
+    // A second view of the same template serves its own document.
+    {
+        CCBPageView<CPageKind> formation;
+        formation.SetPageMode(2);
+        Show(formation);
+        formation.Create();
+        const QString heading = QStringLiteral("document.getElementById('heading').textContent");
+        EXPECT_TRUE(ShowsEventually(formation, heading, QStringLiteral("VARNEK构词模式")));
+        EXPECT_TRUE(ShowsEventually(view, heading, QStringLiteral("VARNEK分类视图")));
+        EXPECT_NE(formation.PageUrl(), view.PageUrl());
+    } // closed again: the tooltip below needs the first view on top
+
     // Two counts in a row and a hide before any of them has shown: the last state wins.
     view.OnCommand(32774);
     view.OnCommand(32770);
@@ -347,6 +359,7 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
     // A word link shows its chain in the tooltip and reports its word.
     EXPECT_EQ(RunJs(view, LinkScript("地下") + QStringLiteral(".title")),
               QStringLiteral("地下 下雨 ...."));
+    view.raise();
     QTest::mouseMove(view.Browser()->focusProxy(), LinkCentre(view, "地下"));
     EXPECT_TRUE(WaitUntil([&] {
         return view.Browser()->toolTip().contains(QStringLiteral("地下 下雨 ...."));
