@@ -7,8 +7,6 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -189,7 +187,7 @@ void CCBPageViewBase::OnClick(int element) {
     const bool allow = document_->OnClick(element);
     UpdateShown();
     if (allow && !target.isEmpty())
-        Follow(target);
+        webPage_->RunIsolated(pageweb::NavigateScript(target));
 }
 
 QUrl CCBPageViewBase::LinkTarget(int element) {
@@ -205,15 +203,6 @@ QUrl CCBPageViewBase::LinkTarget(int element) {
         return browser_->url().resolved(QUrl(QString::fromStdString(href.ToUtf8())));
     }
     return {};
-}
-
-void CCBPageViewBase::Follow(const QUrl& target) {
-    // Followed from the page itself, as the link would have been: an in-page jump stays a
-    // same-document navigation, and anything else passes the page's navigation rule.
-    const QString json =
-        QString::fromUtf8(QJsonDocument(QJsonArray{target.toString(QUrl::FullyEncoded)})
-                              .toJson(QJsonDocument::Compact));
-    webPage_->RunIsolated(QStringLiteral("location.assign(%1[0]);").arg(json));
 }
 
 void CCBPageViewBase::OnContextMenu(const QPoint& pos) {

@@ -73,7 +73,6 @@ private:
     // The link element number `element` lies in, resolved against the shown address; empty
     // when it lies in none.
     QUrl LinkTarget(int element);
-    void Follow(const QUrl& target);
 
     std::unique_ptr<CPageDocument> document_;
     int viewNumber_;

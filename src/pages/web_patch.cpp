@@ -49,17 +49,27 @@ QJsonObject PatchObject(const DomPatch& patch) {
     return object;
 }
 
+// Data as a JavaScript expression.
+QString JsonText(const QJsonArray& array) {
+    QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    // JSON lets the line separators stand raw; older JavaScript does not.
+    json.replace(QChar(0x2028), QLatin1String("\\u2028"));
+    json.replace(QChar(0x2029), QLatin1String("\\u2029"));
+    return json;
+}
+
 } // namespace
 
 QString PatchScript(const std::vector<DomPatch>& patches) {
     QJsonArray array;
     for (const DomPatch& patch : patches)
         array.append(PatchObject(patch));
-    QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    // JSON lets the line separators stand raw; older JavaScript does not.
-    json.replace(QChar(0x2028), QLatin1String("\\u2028"));
-    json.replace(QChar(0x2029), QLatin1String("\\u2029"));
-    return QStringLiteral("quorinPage.apply(%1);").arg(json);
+    return QStringLiteral("quorinPage.apply(%1);").arg(JsonText(array));
+}
+
+QString NavigateScript(const QUrl& target) {
+    return QStringLiteral("location.assign(%1[0]);")
+        .arg(JsonText(QJsonArray{target.toString(QUrl::FullyEncoded)}));
 }
 
 QString PatchApplierScript() {

@@ -1,11 +1,13 @@
 #pragma once
 
-// The shown page is patched in place by JavaScript run in the isolated world of our own
-// script: PatchApplierScript defines the function, PatchScript calls it with the patches.
+// The JavaScript the view runs in the isolated world of its own script: the shown page is
+// patched in place (PatchApplierScript defines the function, PatchScript calls it with the
+// patches), and links the page logic lets through are followed.
 
 #include "pages/dom.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <vector>
 
@@ -18,5 +20,8 @@ QString PatchApplierScript();
 
 // A call of quorinPage.apply with the patches as JSON data (never as code).
 QString PatchScript(const std::vector<DomPatch>& patches);
+
+// Goes to `target` as a link on the page would: a jump within the page stays one.
+QString NavigateScript(const QUrl& target);
 
 } // namespace pageweb

@@ -83,6 +83,20 @@ TEST(WebPatch, TextIsDataNeverCode) {
               QString::fromStdString(hostile));
 }
 
+TEST(WebPatch, NavigationTakesTheAddressAsData) {
+    const QUrl target(QStringLiteral("res://quorin/help/QUORIN.htm#a');alert(1);//"));
+    const QString script = pageweb::NavigateScript(target);
+    const QString prefix = QStringLiteral("location.assign(");
+    const QString suffix = QStringLiteral("[0]);");
+    ASSERT_TRUE(script.startsWith(prefix) && script.endsWith(suffix)) << script.toStdString();
+    const QJsonArray array =
+        QJsonDocument::fromJson(
+            script.mid(prefix.size(), script.size() - prefix.size() - suffix.size()).toUtf8())
+            .array();
+    ASSERT_EQ(array.size(), 1);
+    EXPECT_EQ(QUrl(array[0].toString()), target);
+}
+
 TEST(WebPatch, NoPatchesMakeAnEmptyBatch) {
     EXPECT_EQ(pageweb::PatchScript({}), QStringLiteral("quorinPage.apply([]);"));
 }
