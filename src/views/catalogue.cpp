@@ -20,12 +20,15 @@ void FillCatalogueTree(CWordTable& table, const CKindName& names, int count, CLa
     }
     const int words = std::min(count, table.Count());
     for (int i = 0; i < words; ++i) {
+        const CStr word = table.WordText(i);
+        if (word.IsEmpty())
+            continue; // a zero record, past the end of a short CiBiao.DAT
         const int m = table.MajorOf(i);
         const int n = table.MinorOf(i);
         int parent = root;
         if (m >= 0 && m < kMajors)
             parent =
                 (n >= 0 && n < kMinors && minorNode[m][n] >= 0) ? minorNode[m][n] : majorNode[m];
-        tree.Append(parent, table.WordText(i));
+        tree.Append(parent, word);
     }
 }

@@ -53,7 +53,8 @@ public:
         std::vector<CharKey> chain;
         chain.reserve(kChainCap);
         for (int i = 0; i < n; ++i) {
-            if (Visited(i))
+            // A zero record (past the end of a short CiBiao.DAT) is no word and starts no chain.
+            if (Visited(i) || table_.Links().At(i).head == 0)
                 continue;
             CharKey cur = table_.Links().At(i).head;
             chain.clear();

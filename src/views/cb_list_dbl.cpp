@@ -1,0 +1,63 @@
+#include "views/cb_list_dbl.h"
+
+#include "platform/ui/menus.h"
+#include "views/list_columns.h"
+
+#include <algorithm>
+
+namespace {
+
+// Widths of the long text columns; the others keep the default.
+struct ColumnWidth {
+    int column;
+    int width;
+};
+constexpr ColumnWidth kWideColumns[] = {
+    {kColExplanation, 480}, {kColHeadGloss, 280}, {kColTailGloss, 280}, {kColEnglish, 480}};
+
+} // namespace
+
+CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
+    setObjectName(QStringLiteral("detailList"));
+    CListRows rows;
+    rows.SetColumns(DetailListLayout());
+    for (const ColumnWidth& w : kWideColumns)
+        rows.SetColumnWidth(w.column, w.width);
+    Fill(std::move(rows));
+}
+
+void CCBListDbl::FillDetails(int count) {
+    count = std::clamp(count, 0, words.Count());
+    for (int kind = 0; kind <= 3; ++kind)
+        words.LoadExtra(kind);
+    CListRows rows = NewRows();
+    rows.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        rows.AddRow(DetailRowOf(words, *this, i));
+    }
+    Fill(std::move(rows));
+}
+
+int CCBListDbl::LocateWord(const CStr& word) {
+    return locator.LocateWord(word, Rows());
+}
+
+const WordRecord& CCBListDbl::BuildWordRecord(int row) {
+    DetailRow cells;
+    for (int c = 0; c < kDetailColumns; ++c)
+        cells[static_cast<size_t>(c)] = CellText(row, c);
+    return recordBuilder.BuildWordRecord(cells);
+}
+
+bool CCBListDbl::OnCommand(int id) {
+    switch (id) {
+    case ui::cmd::kListCommon:
+        FillDetails(CWordTable::kCommon);
+        return true;
+    case ui::cmd::kListAll:
+        FillDetails(CWordTable::kEntries);
+        return true;
+    default:
+        return CListViewEx::OnCommand(id);
+    }
+}

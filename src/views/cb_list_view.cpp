@@ -1,0 +1,45 @@
+#include "views/cb_list_view.h"
+
+#include "platform/ui/menus.h"
+#include "views/list_columns.h"
+#include "views/word_list_row.h"
+
+#include <algorithm>
+
+CCBListView::CCBListView(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
+    setObjectName(QStringLiteral("wordList"));
+    SetColumns(WordListLayout());
+    SetRows("");
+}
+
+void CCBListView::FillList(int count) {
+    count = std::clamp(count, 0, words.Count());
+    words.LoadExtra(0);
+    CListRows rows = NewRows();
+    rows.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        rows.AddRow(WordListRowOf(words, *this, i));
+    }
+    Fill(std::move(rows));
+}
+
+bool CCBListView::FindWord(const CStr& text) {
+    const int row = Rows().FindRow(text);
+    if (row < 0)
+        return false;
+    SelectRow(row);
+    return true;
+}
+
+bool CCBListView::OnCommand(int id) {
+    switch (id) {
+    case ui::cmd::kListCommon:
+        FillList(CWordTable::kCommon);
+        return true;
+    case ui::cmd::kListAll:
+        FillList(CWordTable::kEntries);
+        return true;
+    default:
+        return CListViewEx::OnCommand(id);
+    }
+}

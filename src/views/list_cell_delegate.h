@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+// Cell drawing of the report lists. Column 0 is drawn as the control draws it, selection
+// included. Every other cell is first filled white; "text" ('t') columns are then drawn as
+// the control draws them, all others show their text in RGB(128, 128, 255), flush with the
+// cell's top-left corner and without any selection highlight.
+class CListCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit CListCellDelegate(QObject* parent = nullptr);
+
+    static QColor TextColor() { return QColor(128, 128, 255); }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};

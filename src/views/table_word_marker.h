@@ -1,0 +1,49 @@
+#pragma once
+
+// The colours "标记" gives a text: every occurrence of a word of the table is coloured, blue
+// for entries below 3800, green from 3800 on; where occurrences overlap the later word in
+// table order decides. The words are searched as a forward find does: case-insensitive,
+// each search going on after the end of the previous match.
+
+#include "data/word_table.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+enum class MarkColour : std::uint8_t { None, Blue, Green };
+
+struct MarkRun {
+    int start;  // in UTF-16 units of the text
+    int length; // likewise
+    MarkColour colour;
+};
+
+class CTableWordMarker {
+public:
+    explicit CTableWordMarker(const CWordTable& table);
+
+    // The colour of every UTF-16 unit of the text, in one pass with a lookup per position.
+    std::vector<MarkColour> ColoursOf(const QString& text) const;
+    // Maximal runs of one colour; unmarked text is not listed.
+    std::vector<MarkRun> Mark(const QString& text) const { return Runs(ColoursOf(text)); }
+
+    static std::vector<MarkRun> Runs(const std::vector<MarkColour>& colours);
+    static MarkColour ColourOfEntry(int entry) {
+        return entry < CWordTable::kCommon ? MarkColour::Blue : MarkColour::Green;
+    }
+
+private:
+    struct OddWord {
+        QString text;
+        int entry;
+    };
+    // Case-folded pair of UTF-16 units -> the last entry with that word.
+    std::unordered_map<std::uint32_t, int> lastEntry_;
+    std::vector<OddWord> oddWords_; // words that are not two units long (damaged records)
+};
+
+// The same colours the slow way: one forward search through the whole text per table word.
+std::vector<MarkColour> MarkBySearching(const CWordTable& table, const QString& text);
