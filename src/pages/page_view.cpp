@@ -9,10 +9,12 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -49,7 +51,6 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     scheme_ = CPageSchemeHandler::Instance();
     scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });
 
-    connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::OnLoadStarted);
     connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
     connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
@@ -103,15 +104,13 @@ void CCBPageViewBase::UpdateShown() {
     }
     if (changes.patches.empty())
         return;
-    if (current_ && !loading_ && ShowsPage()) {
-        Apply(std::move(changes.patches));
-        return;
-    }
     queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
-    if (!loading_ && !ShowsPage()) {
+    if (!ShowsPage()) {
         // A help file is shown: the page's copy in the history is out of date.
         current_ = false;
         KeepSelectionOnly();
+    } else if (current_) {
+        ApplyQueue();
     }
 }
 
@@ -122,7 +121,11 @@ QByteArray CCBPageViewBase::Serve() {
     KeepSelectionOnly();
     current_ = true;
     CDomDocument* dom = document_->Document();
-    servedElements_ = dom ? dom->ElementCount() : -1;
+    if (!dom)
+        return {};
+    dom->DocumentElement().SetAttribute(pageweb::kSerialAttribute,
+                                        CStr(std::to_string(++serial_).c_str()));
+    servedElements_ = dom->ElementCount();
     return QByteArray::fromStdString(document_->SerializeHtml());
 }
 
@@ -140,26 +143,45 @@ bool CCBPageViewBase::ShowsPage() const {
     return pageweb::SameDocument(browser_->url(), pageUrl_);
 }
 
-void CCBPageViewBase::Apply(std::vector<DomPatch> patches, int expectedElements) {
+void CCBPageViewBase::ApplyQueue() {
+    std::vector<DomPatch> patches;
+    patches.swap(queue_);
+    const QString script = pageweb::PatchScript(serial_, patches);
     QPointer<CCBPageViewBase> self(this);
-    webPage_->RunIsolated(
-        pageweb::PatchScript(patches), [self, expectedElements](const QVariant& result) {
-            if (!self)
-                return;
-            if (expectedElements >= 0 && result.toInt() != expectedElements)
-                qWarning("page view %s: the browser made %d elements of the "
-                         "page, ours has %d; clicks may reach the wrong one",
-                         qPrintable(self->pageUrl_.toString()), result.toInt(), expectedElements);
-            Q_EMIT self->pageShown();
-        });
+    webPage_->RunIsolated(script, [self, patches = std::move(patches)](const QVariant& result) {
+        if (self)
+            self->OnApplied(std::move(patches), result);
+    });
 }
 
-void CCBPageViewBase::OnLoadStarted() {
-    loading_ = true;
+void CCBPageViewBase::OnApplied(std::vector<DomPatch> patches, const QVariant& elements) {
+    bool ok = false;
+    const int count = elements.toInt(&ok);
+    if (!ok || count < 0) {
+        // Not the document last served, or not parsed yet: try again while it loads.
+        constexpr int kMaxRetries = 200;
+        queue_.insert(queue_.begin(), patches.begin(), patches.end());
+        if (++retries_ > kMaxRetries) {
+            qWarning("page view %s: the shown page never became the one served",
+                     qPrintable(pageUrl_.toString()));
+            retries_ = 0;
+            return;
+        }
+        QTimer::singleShot(50, this, [this] {
+            if (current_ && ShowsPage())
+                ApplyQueue();
+        });
+        return;
+    }
+    retries_ = 0;
+    if (count != servedElements_)
+        qWarning("page view %s: the browser made %d elements of the page, ours has %d; clicks "
+                 "may reach the wrong one",
+                 qPrintable(pageUrl_.toString()), count, servedElements_);
+    Q_EMIT pageShown();
 }
 
 void CCBPageViewBase::OnLoadFinished(bool ok) {
-    loading_ = false;
     if (!ShowsPage()) {
         if (std::any_of(queue_.begin(), queue_.end(),
                         [](const DomPatch& p) { return !IsSelectionPatch(p); }))
@@ -174,9 +196,7 @@ void CCBPageViewBase::OnLoadFinished(bool ok) {
         Reload();
         return;
     }
-    std::vector<DomPatch> patches;
-    patches.swap(queue_);
-    Apply(std::move(patches), servedElements_);
+    ApplyQueue();
 }
 
 void CCBPageViewBase::OnClick(int element) {

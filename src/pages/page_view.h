@@ -62,11 +62,13 @@ protected:
 private:
     QByteArray Serve();
     void Reload();
-    void Apply(std::vector<DomPatch> patches, int expectedElements = -1);
+    // Sends the queued patches to the shown document; they come back to the queue when that
+    // is not (yet) the document last served.
+    void ApplyQueue();
+    void OnApplied(std::vector<DomPatch> patches, const QVariant& elements);
     // Keeps only what a fresh serialization does not carry: the selection.
     void KeepSelectionOnly();
     bool ShowsPage() const;
-    void OnLoadStarted();
     void OnLoadFinished(bool ok);
     void OnClick(int element);
     void OnContextMenu(const QPoint& pos);
@@ -82,12 +84,15 @@ private:
     ui::PopupMenu* popup_ = nullptr;
     QPointer<CPageSchemeHandler> scheme_;
 
-    bool loading_ = false;
     // The browser's copy of the document (the last one served) matches ours but for the
     // patches in queue_; false once a change could not reach it.
     bool current_ = false;
     std::vector<DomPatch> queue_;
+    // Every serialization served carries its number, so that patches reach only the document
+    // they were made for (a load may still be on its way when they are sent).
+    int serial_ = 0;
     int servedElements_ = -1;
+    int retries_ = 0;
 };
 
 template <class Page> class CCBPageView : public CCBPageViewBase {

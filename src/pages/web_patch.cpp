@@ -60,11 +60,11 @@ QString JsonText(const QJsonArray& array) {
 
 } // namespace
 
-QString PatchScript(const std::vector<DomPatch>& patches) {
+QString PatchScript(int serial, const std::vector<DomPatch>& patches) {
     QJsonArray array;
     for (const DomPatch& patch : patches)
         array.append(PatchObject(patch));
-    return QStringLiteral("quorinPage.apply(%1);").arg(JsonText(array));
+    return QStringLiteral("quorinPage.apply(%1, %2);").arg(serial).arg(JsonText(array));
 }
 
 QString NavigateScript(const QUrl& target) {
@@ -100,7 +100,10 @@ var quorinPage = (function () {
         if (box.top < 0 || box.bottom > window.innerHeight)
             window.scrollBy(0, box.top - window.innerHeight / 2);
     }
-    function apply(patches) {
+    function apply(serial, patches) {
+        if (document.readyState === 'loading' ||
+            document.documentElement.getAttribute('%1') !== String(serial))
+            return -1;
         var all = Array.prototype.slice.call(document.getElementsByTagName('*'));
         patches.forEach(function (p) {
             if (p.k === 'clear') {
@@ -122,7 +125,8 @@ var quorinPage = (function () {
     }
     return { apply: apply };
 })();
-)JS");
+)JS")
+        .arg(QLatin1String(kSerialAttribute));
 }
 
 } // namespace pageweb

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -376,6 +377,49 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
         WaitUntil([&] { return view.Browser()->url().fragment() == QLatin1String("aa0"); }));
     EXPECT_EQ(links.count(), 0);
     SaveScreenshot(view, "page_view_classification");
+    EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
+}
+
+// The bundled data makes the largest pages: the browser must number their elements as our DOM
+// does, or clicks would reach the wrong words.
+TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
+    const std::string bundled = BundledRoot();
+    if (!std::filesystem::exists(bundled + "/CiBiao.DAT"))
+        GTEST_SKIP() << "no bundled data";
+    qputenv("QUORIN_DATA_ROOT", QByteArray::fromStdString(bundled));
+    NumberingWarnings warnings;
+    const int warningsBefore = NumberingWarnings::Count();
+    struct Case {
+        int mode;
+        int command; // 0: the page builds itself
+    };
+    for (const Case& c : {Case{0, 32770}, Case{2, 32770}, Case{1, 0}}) {
+        SCOPED_TRACE(c.mode);
+        std::unique_ptr<CCBPageViewBase> view;
+        if (c.mode == 1)
+            view = std::make_unique<CCBPageView<CPagePoem>>();
+        else
+            view = std::make_unique<CCBPageView<CPageKind>>();
+        view->SetPageMode(c.mode);
+        view->resize(900, 700);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QSignalSpy links(view.get(), &CCBPageViewBase::pageLinkNotify);
+        view->Create();
+        if (c.command)
+            view->OnCommand(c.command);
+        ASSERT_TRUE(ShowsEventually(
+            *view, QStringLiteral("document.querySelectorAll('a#tx').length > 1000"), true));
+        // The 500th word link: far enough down for any earlier difference to shift it.
+        const QString word =
+            RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[500].textContent"))
+                .toString();
+        ASSERT_EQ(word.size(), 2);
+        ClickLink(*view, word.toUtf8().constData());
+        ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+        EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
+    }
+    qunsetenv("QUORIN_DATA_ROOT");
     EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-// The JSON argument of the quorinPage.apply call a patch script makes.
+// The JSON argument of the quorinPage.apply call a patch script makes for serial 7.
 QJsonArray Argument(const QString& script) {
-    const QString prefix = QStringLiteral("quorinPage.apply(");
+    const QString prefix = QStringLiteral("quorinPage.apply(7, ");
     const QString suffix = QStringLiteral(");");
     EXPECT_TRUE(script.startsWith(prefix)) << script.toStdString();
     EXPECT_TRUE(script.endsWith(suffix)) << script.toStdString();
@@ -42,7 +42,7 @@ TEST(WebPatch, EachKindCarriesItsFields) {
         select,
         Patch(DomPatch::kClearSelection, -1),
     };
-    const QJsonArray array = Argument(pageweb::PatchScript(patches));
+    const QJsonArray array = Argument(pageweb::PatchScript(7, patches));
     ASSERT_EQ(array.size(), 6);
 
     struct Expected {
@@ -74,7 +74,7 @@ TEST(WebPatch, EachKindCarriesItsFields) {
 TEST(WebPatch, TextIsDataNeverCode) {
     // Quotes, a closing call, markup and line separators all stay inside the string.
     const std::string hostile = "\"); alert(1); (\"</script><b>x</b>\n\u2028\u2029'\\";
-    const QString script = pageweb::PatchScript({Patch(DomPatch::kText, 3, hostile)});
+    const QString script = pageweb::PatchScript(7, {Patch(DomPatch::kText, 3, hostile)});
     EXPECT_FALSE(script.contains(QChar(0x2028)));
     EXPECT_FALSE(script.contains(QLatin1Char('\n')));
     const QJsonArray array = Argument(script);
@@ -98,7 +98,7 @@ TEST(WebPatch, NavigationTakesTheAddressAsData) {
 }
 
 TEST(WebPatch, NoPatchesMakeAnEmptyBatch) {
-    EXPECT_EQ(pageweb::PatchScript({}), QStringLiteral("quorinPage.apply([]);"));
+    EXPECT_EQ(pageweb::PatchScript(3, {}), QStringLiteral("quorinPage.apply(3, []);"));
 }
 
 } // namespace
