@@ -1,6 +1,7 @@
 #include "bench_table.h"
 
 #include "data/word_table.h"
+#include "platform/paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,8 @@ std::string UseBenchmarkTable() {
     if (const char* bundled = std::getenv("QUORIN_BUNDLED_ROOT");
         bundled && fs::exists(fs::path(bundled) / "CiBiao.DAT"))
         root = bundled;
+    else if (fs::exists(platform::DataPath(datafile::kLinks)))
+        root = platform::DataRoot();
     else
         root = WriteSyntheticTable();
     setenv("QUORIN_DATA_ROOT", root.c_str(), 1);

@@ -8,6 +8,8 @@ using ToolArgs = std::vector<std::string>;
 
 int RunRecord(const ToolArgs& args);
 int RunCheck(const ToolArgs& args);
+int RunTree(const ToolArgs& args);
+int RunMark(const ToolArgs& args);
 int RunPage(const ToolArgs& args);
 
 // Points the data layer at DATA-ROOT when the optional argument at `index` is given.

@@ -18,6 +18,8 @@ const Command kCommands[] = {
     {"record", "record WORD [DATA-ROOT]   the word record of the first entry beginning with WORD",
      RunRecord},
     {"check", "check [DATA-ROOT]         validate a data root; exit 0 when clean", RunCheck},
+    {"tree", "tree N [DATA-ROOT]        the word tree of the first N records, indented", RunTree},
+    {"mark", "mark FILE [DATA-ROOT]     the runs of table words the reading view colours", RunMark},
     {"page",
      "page NAME [COUNT] [DATA-ROOT]   a built page as HTML (NAME: kind, formation, poem, home, "
      "word:WORD)",

@@ -79,8 +79,15 @@ void CCBEditDbl::SaveTextFile() {
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
+    const QString text = toPlainText();
+    if (!CanEncode(text, format_)) {
+        // Writing '?' for what GBK cannot hold would lose text without a word.
+        ui::ShowError(this, QStringLiteral("保存"),
+                      QStringLiteral("无法保存文件 %1：文本中有 GBK 编码无法保存的字符").arg(path));
+        return false;
+    }
     QSaveFile file(path);
-    const QByteArray bytes = EncodeTextFile(toPlainText(), format_);
+    const QByteArray bytes = EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok)

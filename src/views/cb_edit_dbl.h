@@ -17,8 +17,9 @@ public:
     // leaves the text unchanged.
     bool LoadTextFile(const QString& path);
     void OpenTextFile();
-    // Writes the text in the encoding it came in (GBK for a text of our own); a file that
-    // cannot be written is reported, naming it, and the old file stays.
+    // Writes the text in the encoding it came in (GBK for a text of our own). A file that
+    // cannot be written, or a text the encoding cannot hold, is reported naming the file, and
+    // the old file stays.
     void SaveTextFile();
     bool SaveTo(const QString& path);
     void MarkTableWords();

@@ -38,3 +38,7 @@ QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
     }
     return {};
 }
+
+bool CanEncode(const QString& text, const TextFormat& format) {
+    return format.encoding != TextEncoding::Gbk || ui::FromGbk(ui::ToGbk(text)) == text;
+}

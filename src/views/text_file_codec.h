@@ -22,3 +22,6 @@ struct DecodedText {
 
 DecodedText DecodeTextFile(const QByteArray& bytes);
 QByteArray EncodeTextFile(const QString& text, const TextFormat& format);
+// False when the encoding cannot hold every character of the text (GBK has no emoji, and a
+// byte GBK could not read came in as U+FFFD).
+bool CanEncode(const QString& text, const TextFormat& format);

@@ -88,6 +88,23 @@ TEST(PopupMenuTest, TriggerRoutesTheChosenIdOnly) {
     EXPECT_EQ(chosen, (std::vector<int>{32791, 57696}));
 }
 
+TEST(PopupMenuTest, APointOnNoScreenMovesIntoTheNearestHorizontally) {
+    const QList<QRect> screens = {QRect(0, 0, 1000, 800), QRect(1000, 0, 800, 600)};
+    struct Case {
+        QPoint asked, shown;
+    };
+    const Case cases[] = {
+        {{500, 400}, {500, 400}},   // on a screen
+        {{-50, 300}, {0, 300}},     // left of the first
+        {{1900, 100}, {1799, 100}}, // right of the second
+        {{1500, 700}, {1500, 700}}, // below the second: only x is clamped
+        {{-10, 2000}, {0, 2000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::MenuPosition(c.asked, screens), c.shown) << c.asked.x() << "," << c.asked.y();
+    EXPECT_EQ(ui::MenuPosition({5, 5}, {}), QPoint(5, 5));
+}
+
 TEST(DialogSeamTest, AnswersInOrderCancelWhenEmptyAndRecordErrors) {
     ui::TestAnswers answers;
     answers.QueueFile(QStringLiteral("/tmp/a.txt"));

@@ -8,7 +8,9 @@
 #include "views/label_tree.h"
 #include "views/word_tree_builder.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,29 @@ TEST_F(WordTreeTest, FindWordComparesFourByteLabelsAndSelects) {
     EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("高大")) << "a miss keeps the selection";
     EXPECT_TRUE(view.FindWord(GbkBytes("个数")));
     EXPECT_EQ(selected.last()[0].toByteArray(), GbkBytes("个数"));
+}
+
+TEST_F(WordTreeTest, ScrollBarSitsLeftAndARightClickKeepsTheSelection) {
+    WriteSiblings();
+    CCBTreeView view;
+    view.resize(160, 60);
+    view.BuildWordTree(7476);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_LT(view.verticalScrollBar()->geometry().x(), view.viewport()->geometry().x());
+
+    view.FindWord(GbkBytes("大家"));
+    QSignalSpy selected(&view, &CCBTreeView::wordSelected);
+    const QRect other =
+        view.visualItemRect(view.findItems(QStringLiteral("伟大"), Qt::MatchRecursive)[0]);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, other.center());
+    EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("大家"));
+    EXPECT_EQ(selected.count(), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, other.center());
+    EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("伟大"));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][0].toByteArray(), GbkBytes("伟大"));
 }
 
 TEST_F(WordTreeTest, FontCommandKeepsTreeAndSelection) {

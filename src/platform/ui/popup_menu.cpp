@@ -53,25 +53,29 @@ QAction* PopupMenu::ActionFor(int id) {
     return nullptr;
 }
 
-void PopupMenu::ShowAt(QPoint globalPos) {
-    if (!QGuiApplication::screenAt(globalPos)) {
-        QScreen* nearest = nullptr;
-        int best = INT_MAX;
-        for (QScreen* screen : QGuiApplication::screens()) {
-            const QRect area = screen->availableGeometry();
-            const int dx = std::max({area.left() - globalPos.x(), 0, globalPos.x() - area.right()});
-            const int dy = std::max({area.top() - globalPos.y(), 0, globalPos.y() - area.bottom()});
-            if (dx + dy < best) {
-                best = dx + dy;
-                nearest = screen;
-            }
-        }
-        if (nearest) {
-            const QRect area = nearest->availableGeometry();
-            globalPos.setX(std::clamp(globalPos.x(), area.left(), area.right()));
+QPoint MenuPosition(QPoint pos, const QList<QRect>& workAreas) {
+    const QRect* nearest = nullptr;
+    int best = INT_MAX;
+    for (const QRect& area : workAreas) {
+        if (area.contains(pos))
+            return pos;
+        const int dx = std::max({area.left() - pos.x(), 0, pos.x() - area.right()});
+        const int dy = std::max({area.top() - pos.y(), 0, pos.y() - area.bottom()});
+        if (dx + dy < best) {
+            best = dx + dy;
+            nearest = &area;
         }
     }
-    Menu()->exec(globalPos);
+    if (nearest)
+        pos.setX(std::clamp(pos.x(), nearest->left(), nearest->right()));
+    return pos;
+}
+
+void PopupMenu::ShowAt(QPoint globalPos) {
+    QList<QRect> workAreas;
+    for (QScreen* screen : QGuiApplication::screens())
+        workAreas.append(screen->availableGeometry());
+    Menu()->exec(MenuPosition(globalPos, workAreas));
 }
 
 bool PopupMenu::Trigger(int id) {

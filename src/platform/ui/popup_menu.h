@@ -4,14 +4,20 @@
 // user asks for a context menu. The chosen item's id arrives through `commandChosen`, so the
 // view routes it exactly as it routes the same id from the main menu.
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 class QAction;
 class QMenu;
 class QWidget;
 
 namespace ui {
+
+// Where a menu asked for at `pos` opens: a point on none of the screens' work areas has its x
+// clamped into the horizontal extent of the nearest one.
+QPoint MenuPosition(QPoint pos, const QList<QRect>& workAreas);
 
 class PopupMenu : public QObject {
     Q_OBJECT

@@ -1,0 +1,332 @@
+#include "view_fixtures.h"
+
+#include "data/word_table.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/gbk_text.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/popup_menu.h"
+#include "views/cb_edit_dbl.h"
+#include "views/table_word_marker.h"
+#include "views/text_file_codec.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+QByteArray ReadBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The mark colour of every position of the view's document.
+std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
+    const QString text = view.toPlainText();
+    std::vector<MarkColour> colours;
+    QTextCursor c(view.document());
+    for (int p = 0; p < text.size(); ++p) {
+        if (text[p] == QLatin1Char('\n')) { // a block end has no character format
+            colours.push_back(MarkColour::None);
+            continue;
+        }
+        c.setPosition(p);
+        c.setPosition(p + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat f = c.charFormat();
+        const QColor colour =
+            f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+        colours.push_back(colour == QColor(0, 0, 255)   ? MarkColour::Blue
+                          : colour == QColor(0, 200, 0) ? MarkColour::Green
+                                                        : MarkColour::None);
+    }
+    return colours;
+}
+
+std::string Letters(const std::vector<MarkColour>& colours) {
+    std::string out;
+    for (MarkColour c : colours)
+        out += c == MarkColour::Blue ? 'b' : c == MarkColour::Green ? 'g' : '.';
+    return out;
+}
+
+TEST(TextFileCodecTest, ReadsAndWritesBackEachEncodingAsItCame) {
+    struct Case {
+        QByteArray bytes;
+        TextEncoding encoding;
+        QString text;
+    };
+    const Case cases[] = {
+        {GbkBytes("天地\r\n人口\r\n"), TextEncoding::Gbk, QStringLiteral("天地\n人口\n")},
+        {QByteArray("天地\n人口"), TextEncoding::Utf8, QStringLiteral("天地\n人口")},
+        {QByteArray("\xEF\xBB\xBF天地\r\n"), TextEncoding::Utf8Bom, QStringLiteral("天地\n")},
+        {QByteArray("plain\n"), TextEncoding::Utf8, QStringLiteral("plain\n")},
+        {QByteArray(), TextEncoding::Utf8, QString()},
+    };
+    for (const Case& c : cases) {
+        const DecodedText decoded = DecodeTextFile(c.bytes);
+        EXPECT_EQ(decoded.format.encoding, c.encoding) << c.bytes.toStdString();
+        EXPECT_EQ(decoded.text, c.text) << c.bytes.toStdString();
+        EXPECT_EQ(EncodeTextFile(decoded.text, decoded.format), c.bytes) << c.bytes.toStdString();
+    }
+    EXPECT_EQ(EncodeTextFile(QStringLiteral("天\n"), TextFormat()), GbkBytes("天\r\n"))
+        << "a text of our own is written as GBK with CR LF";
+}
+
+class TextViewTest : public ::testing::Test {
+protected:
+    std::string FilePath(const std::string& name) const { return cwd.Path() + "/" + name; }
+    QString QPath(const std::string& name) const { return QString::fromStdString(FilePath(name)); }
+
+    ScopedCurrentDir cwd;
+    ui::TestAnswers answers;
+};
+
+TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"gbk.txt", GbkBytes("阅读\r\n文本")}, {"utf8.txt", QByteArray("阅读\n文本")}};
+    for (const auto& f : files) {
+        cwd.WriteBytes(f.name, f.bytes.toStdString());
+        CCBEditDbl view;
+        answers.QueueFile(QPath(f.name));
+        view.OnCommand(ui::cmd::kFileOpen);
+        EXPECT_EQ(view.toPlainText(), QStringLiteral("阅读\n文本"));
+        EXPECT_EQ(view.CurrentFile(), QPath(f.name));
+        answers.QueueFile(QPath(std::string("copy-") + f.name));
+        view.OnCommand(ui::cmd::kSaveText);
+        EXPECT_EQ(ReadBytes(FilePath(std::string("copy-") + f.name)), f.bytes);
+        EXPECT_EQ(answers.FileRequests().back().start, QPath(f.name));
+        EXPECT_TRUE(answers.FileRequests().back().save);
+    }
+    EXPECT_TRUE(answers.Errors().empty());
+    EXPECT_EQ(answers.FileRequests()[0].filter,
+              QStringLiteral("Text Files (*.txt);;All Files (*)"));
+}
+
+TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+    CCBEditDbl view;
+    view.setPlainText(QStringLiteral("原文"));
+    answers.QueueFile(QPath("missing.txt"));
+    view.OnCommand(ui::cmd::kOpenText);
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("原文"));
+    EXPECT_EQ(view.CurrentFile(), QPath("missing.txt")) << "the name is remembered anyway";
+    ASSERT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("missing.txt")));
+    EXPECT_FALSE(view.LoadTextFile(QPath("missing.txt")));
+}
+
+TEST_F(TextViewTest, ASaveThatCannotBeWrittenIsReportedNamingTheFile) {
+    CCBEditDbl view;
+    view.setPlainText(QStringLiteral("内容"));
+    const QString path = QPath("no-such-folder/out.txt");
+    answers.QueueFile(path);
+    view.OnCommand(ui::cmd::kFileSave);
+    ASSERT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors()[0].text.contains(path));
+    EXPECT_EQ(view.CurrentFile(), path);
+    EXPECT_FALSE(std::filesystem::exists(FilePath("no-such-folder/out.txt")));
+}
+
+TEST_F(TextViewTest, AGbkSaveThatWouldLoseCharactersIsRefused) {
+    cwd.WriteBytes("old.txt", Gbk("旧"));
+    CCBEditDbl view;
+    view.setPlainText(QStringLiteral("新😀"));
+    answers.QueueFile(QPath("old.txt"));
+    view.OnCommand(ui::cmd::kSaveText);
+    ASSERT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("old.txt")));
+    EXPECT_EQ(ReadBytes(FilePath("old.txt")), GbkBytes("旧"));
+
+    // Opened as UTF-8, the same text saves in full.
+    cwd.WriteBytes("u.txt", "新");
+    ASSERT_TRUE(view.LoadTextFile(QPath("u.txt")));
+    view.setPlainText(QStringLiteral("新😀"));
+    EXPECT_TRUE(view.SaveTo(QPath("u.txt")));
+    EXPECT_EQ(ReadBytes(FilePath("u.txt")), QByteArray("新😀"));
+}
+
+TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
+    CCBEditDbl view;
+    cwd.WriteBytes("a.txt", Gbk("甲"));
+    ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
+    answers.QueueFile(QPath("a.txt"));
+    view.OnCommand(ui::cmd::kOpenText);
+    view.OnCommand(ui::cmd::kOpenText); // nothing queued: cancelled
+    view.OnCommand(ui::cmd::kSaveText); // cancelled
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("甲"));
+    view.OnCommand(ui::cmd::kFileNew);
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+    EXPECT_EQ(view.CurrentFile(), QPath("a.txt"));
+    EXPECT_EQ(answers.FileRequests().size(), 3u);
+}
+
+TEST_F(TextViewTest, FindNextGoesOnFromTheSelectionAndWrapsToTheStart) {
+    CCBEditDbl view;
+    view.SetGbkText(GbkBytes("ab天地x天地"));
+    const QByteArray word = GbkBytes("天地");
+    EXPECT_TRUE(view.FindNext(word));
+    EXPECT_EQ(view.SelectionBytes(), std::make_pair(2, 6));
+    EXPECT_TRUE(view.FindNext(word));
+    EXPECT_EQ(view.SelectionBytes(), std::make_pair(7, 11));
+    EXPECT_FALSE(view.FindNext(word));
+    EXPECT_EQ(view.SelectionBytes(), std::make_pair(0, 0));
+    EXPECT_TRUE(view.FindNext(word));
+    EXPECT_EQ(view.SelectionBytes(), std::make_pair(2, 6));
+    EXPECT_FALSE(view.FindNext("AB")) << "the search starts after the selection";
+    EXPECT_TRUE(view.FindNext("AB")) << "Latin letters match either case";
+    EXPECT_EQ(view.SelectionBytes(), std::make_pair(0, 2));
+}
+
+TEST_F(TextViewTest, ToggleWrapTwiceRestoresWrapping) {
+    CCBEditDbl view;
+    EXPECT_FALSE(view.WrapOn());
+    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    view.Popup()->Trigger(ui::cmd::kToggleWrap);
+    EXPECT_EQ(view.lineWrapMode(), QTextEdit::WidgetWidth);
+    view.Popup()->Trigger(ui::cmd::kToggleWrap);
+    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_FALSE(view.WrapOn());
+}
+
+TEST_F(TextViewTest, EditCommandsCutPasteAndUndo) {
+    CCBEditDbl view;
+    view.setPlainText(QStringLiteral("剪贴"));
+    view.selectAll();
+    view.Popup()->Trigger(ui::cmd::kCut);
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+    view.Popup()->Trigger(ui::cmd::kPaste);
+    view.Popup()->Trigger(ui::cmd::kPaste);
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴剪贴"));
+    view.Popup()->Trigger(ui::cmd::kUndo);
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴"));
+}
+
+TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
+    CCBEditDbl view;
+    view.resize(400, 200);
+    view.SetGbkText(GbkBytes("天地人ab"));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy clicked(&view, &CCBEditDbl::characterClicked);
+    struct Case {
+        int position;
+        const char* expected;
+    };
+    for (const Case& c : {Case{1, "地"}, Case{2, "人"}, Case{3, "ab"}}) {
+        QTextCursor at(view.document());
+        at.setPosition(c.position);
+        const QRect caret = view.cursorRect(at);
+        const QPoint inside(caret.left() + 3, caret.center().y());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, inside);
+        ASSERT_FALSE(clicked.isEmpty());
+        EXPECT_EQ(clicked.takeLast()[0].toByteArray(), GbkBytes(c.expected)) << c.position;
+    }
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(clicked.isEmpty()) << "only the left button reports";
+}
+
+class MarkTest : public TextViewTest {
+protected:
+    void SetUp() override {
+        AddFiller(root, 100);
+        root.Add("天地", "tidi").Add("哈哈", "haha").Add("人口", "rnko"); // 100, 101, 102
+        AddFiller(root, 4897);
+        root.Add("地人", "dirn").Add("ＡＢ", "abab").Add("人口", "rnkk"); // 5000, 5001, 5002
+        root.Write();
+    }
+    FixtureRoot root;
+};
+
+TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
+    struct Case {
+        const char* text;
+        const char* colours;
+    };
+    const Case cases[] = {
+        {"天地", "bb"},
+        {"地人", "gg"},
+        {"天地人", "bgg"},          // 地人 (5000) comes after 天地 (100)
+        {"人口", "gg"},             // the same word again at 5002
+        {"哈哈哈哈哈", "bbbb."},    // successive searches never overlap a match
+        {"ａｂ x ＡＢ", "gg...gg"}, // case-insensitive, as the find is
+        {"天\n地人", "..gg"},       // no word runs across a line end
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(QString::fromUtf8(c.text));
+        view.OnCommand(ui::cmd::kMarkWords); // a main-menu command
+        EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.text;
+        EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(view.textCursor().position(), 0);
+    }
+}
+
+TEST_F(MarkTest, OnePassGivesTheColoursOfSearchingEveryWord) {
+    const QString text =
+        QStringLiteral("天地人口哈哈哈ａｂ天地\n地人天ＡＢ哈哈哈哈人口人天地地人x");
+    // The described form, on the view itself: one forward search per table word.
+    CCBEditDbl searched;
+    searched.setPlainText(text);
+    const CWordTable table;
+    for (int i = 0; i < table.Count(); ++i) {
+        QTextCharFormat colour;
+        colour.setForeground(i < 3800 ? QColor(0, 0, 255) : QColor(0, 200, 0));
+        searched.setTextCursor(QTextCursor(searched.document()));
+        const CStr word = table.WordText(i);
+        while (searched.FindNext(QByteArray(word.Text(), word.Length())))
+            searched.textCursor().mergeCharFormat(colour);
+    }
+    CCBEditDbl marked;
+    marked.setPlainText(text);
+    marked.MarkTableWords();
+    EXPECT_EQ(Letters(ColoursInView(marked)), Letters(ColoursInView(searched)));
+    EXPECT_EQ(Letters(ColoursInView(marked)), "bgggbb.ggbb.gg.ggbbbbgg.bbgg.");
+    EXPECT_EQ(Letters(CTableWordMarker(table).ColoursOf(text)),
+              Letters(MarkBySearching(table, text)));
+}
+
+TEST(TextViewBundledTest, ReadingTextsOpenAndSaveBackByteForByte) {
+    const std::filesystem::path reading = BundledRoot() + "/Reading";
+    if (!std::filesystem::is_directory(reading))
+        GTEST_SKIP() << "no bundled reading texts";
+    ScopedCurrentDir cwd;
+    for (const auto& entry : std::filesystem::directory_iterator(reading)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QString::fromStdString(entry.path().string())));
+        EXPECT_EQ(view.Format().encoding, TextEncoding::Gbk) << entry.path();
+        ASSERT_TRUE(view.SaveTo(QString::fromStdString(cwd.Path() + "/copy.txt")));
+        EXPECT_EQ(ReadBytes(cwd.Path() + "/copy.txt"), ReadBytes(entry.path().string()))
+            << entry.path();
+    }
+}
+
+TEST(MarkBundledTest, ReadingTextsMarkAsSearchingDoes) {
+    const std::filesystem::path reading = BundledRoot() + "/Reading";
+    if (!std::filesystem::exists(BundledRoot() + "/CiBiao.DAT") ||
+        !std::filesystem::is_directory(reading))
+        GTEST_SKIP() << "no bundled data";
+    setenv("QUORIN_DATA_ROOT", BundledRoot().c_str(), 1);
+    const CWordTable table;
+    const CTableWordMarker marker(table);
+    int texts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(reading)) {
+        if (entry.path().extension() != ".txt" || texts == 2)
+            continue;
+        ++texts;
+        const QString text = DecodeTextFile(ReadBytes(entry.path().string())).text.left(20000);
+        EXPECT_EQ(Letters(marker.ColoursOf(text)), Letters(MarkBySearching(table, text)))
+            << entry.path();
+    }
+    unsetenv("QUORIN_DATA_ROOT");
+}
+
+} // namespace
