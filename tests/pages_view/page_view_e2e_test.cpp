@@ -258,6 +258,20 @@ TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
         return view.Browser()->url() == QUrl(QStringLiteral("res://quorin/help/QUORIN.htm"));
     }));
     EXPECT_EQ(links.count(), 0);
+
+    // A help file that is missing shows the browser's error page; the view goes back from it
+    // and its links work as before.
+    view.OnCommand(32801);
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+    ClickLink(view, "新增功能");
+    ASSERT_TRUE(WaitUntil([&] {
+        return view.Browser()->url() == QUrl(QStringLiteral("res://quorin/help/QUORIN1X.htm"));
+    }));
+    view.OnCommand(32801);
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+    ClickLink(view, "劝学");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("劝学"));
 }
 
 TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
