@@ -7,6 +7,7 @@
 CCBTreeView::CCBTreeView(QWidget* parent) : CTreeViewEx(ui::menu::kWordTree, parent) {
     setObjectName(QStringLiteral("wordTree"));
     setLayoutDirection(Qt::RightToLeft);
+    setFrameShape(QFrame::NoFrame); // unlike the catalogue, no client edge
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 

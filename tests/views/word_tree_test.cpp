@@ -68,6 +68,7 @@ TEST_F(WordTreeTest, SiblingsKeepRecordOrderAndTheTreeIsExpanded) {
     EXPECT_TRUE(view.findItems(QStringLiteral("高大"), Qt::MatchRecursive)[0]->isExpanded());
     EXPECT_FALSE(view.topLevelItem(0)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(view.frameShape(), QFrame::NoFrame) << "the word tree has no client edge";
 }
 
 TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) {
