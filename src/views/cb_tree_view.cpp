@@ -31,6 +31,8 @@ void CCBTreeView::SortByLevels(int d) {
 }
 
 bool CCBTreeView::FindWord(const QByteArray& gbk) {
+    if (tree_.IsEmpty())
+        return FindInHint(gbk);
     const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), false);
     if (node < 0)
         return false;
