@@ -17,6 +17,8 @@ void CCBTreeDir::FillCatalogue(int count) {
 }
 
 bool CCBTreeDir::FindWord(const QByteArray& gbk) {
+    if (tree_.IsEmpty())
+        return FindInHint(gbk);
     const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), true);
     if (node < 0)
         return false;

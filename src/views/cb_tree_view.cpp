@@ -7,6 +7,7 @@
 CCBTreeView::CCBTreeView(QWidget* parent) : CTreeViewEx(ui::menu::kWordTree, parent) {
     setObjectName(QStringLiteral("wordTree"));
     setLayoutDirection(Qt::RightToLeft);
+    setFrameShape(QFrame::NoFrame); // unlike the catalogue, no client edge
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
@@ -30,6 +31,8 @@ void CCBTreeView::SortByLevels(int d) {
 }
 
 bool CCBTreeView::FindWord(const QByteArray& gbk) {
+    if (tree_.IsEmpty())
+        return FindInHint(gbk);
     const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), false);
     if (node < 0)
         return false;

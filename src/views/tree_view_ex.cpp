@@ -148,3 +148,11 @@ void CTreeViewEx::SelectNode(int node) {
         scrollToItem(item);
     }
 }
+
+bool CTreeViewEx::FindInHint(const QByteArray& gbk) {
+    QTreeWidgetItem* hint = shown_ ? nullptr : topLevelItem(0);
+    if (!hint || LabelOf(hint).left(4) != gbk)
+        return false;
+    setCurrentItem(hint);
+    return true;
+}

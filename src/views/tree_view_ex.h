@@ -46,6 +46,8 @@ protected:
     void Mirror(const CLabelTree& tree, Expansion expansion);
     // Selects the item of `node` as the current item (which notifies, unless it already was).
     void SelectNode(int node);
+    // The find before the first fill: the hint item is then the only item, compared like any.
+    bool FindInHint(const QByteArray& gbk);
     // A change of the current item; not called while the items are being replaced.
     virtual void OnCurrentChanged(QTreeWidgetItem* item) = 0;
 

@@ -89,16 +89,20 @@ TEST(PopupMenuTest, TriggerRoutesTheChosenIdOnly) {
 }
 
 TEST(PopupMenuTest, APointOnNoScreenMovesIntoTheNearestHorizontally) {
-    const QList<QRect> screens = {QRect(0, 0, 1000, 800), QRect(1000, 0, 800, 600)};
+    // The first screen has a dock on its left, the second a panel on top.
+    const QList<ui::ScreenArea> screens = {{QRect(0, 0, 1000, 800), QRect(60, 0, 940, 800)},
+                                           {QRect(1000, 0, 800, 600), QRect(1000, 30, 800, 570)}};
     struct Case {
         QPoint asked, shown;
     };
     const Case cases[] = {
         {{500, 400}, {500, 400}},   // on a screen
-        {{-50, 300}, {0, 300}},     // left of the first
+        {{20, 300}, {20, 300}},     // on the dock: still on a screen
+        {{1500, 10}, {1500, 10}},   // on the panel
+        {{-50, 300}, {60, 300}},    // left of the first: into its work area
         {{1900, 100}, {1799, 100}}, // right of the second
         {{1500, 700}, {1500, 700}}, // below the second: only x is clamped
-        {{-10, 2000}, {0, 2000}},
+        {{-10, 2000}, {60, 2000}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::MenuPosition(c.asked, screens), c.shown) << c.asked.x() << "," << c.asked.y();

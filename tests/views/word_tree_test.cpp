@@ -68,6 +68,7 @@ TEST_F(WordTreeTest, SiblingsKeepRecordOrderAndTheTreeIsExpanded) {
     EXPECT_TRUE(view.findItems(QStringLiteral("高大"), Qt::MatchRecursive)[0]->isExpanded());
     EXPECT_FALSE(view.topLevelItem(0)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(view.frameShape(), QFrame::NoFrame) << "the word tree has no client edge";
 }
 
 TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) {
@@ -105,6 +106,15 @@ TEST_F(WordTreeTest, HintItemStaysUntilTheFirstBuild) {
                         ui::cmd::kTreeDeepestLast, ui::cmd::kExpandAll, ui::cmd::kCollapseAll})
         view.OnCommand(command);
     EXPECT_EQ(ShownTree(view), "使用鼠标右键菜单\n");
+
+    // A find compares the hint's label like any item's.
+    QSignalSpy selected(&view, &CCBTreeView::wordSelected);
+    EXPECT_FALSE(view.FindWord(GbkBytes("大家")));
+    EXPECT_EQ(view.currentItem(), nullptr);
+    EXPECT_TRUE(view.FindWord(GbkBytes("使用")));
+    EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][0].toByteArray(), GbkBytes("使用"));
 }
 
 TEST_F(WordTreeTest, CommonBuildUsesExactly3800RecordsAndUndoesAnEarlierBuild) {

@@ -53,29 +53,30 @@ QAction* PopupMenu::ActionFor(int id) {
     return nullptr;
 }
 
-QPoint MenuPosition(QPoint pos, const QList<QRect>& workAreas) {
-    const QRect* nearest = nullptr;
+QPoint MenuPosition(QPoint pos, const QList<ScreenArea>& screens) {
+    const ScreenArea* nearest = nullptr;
     int best = INT_MAX;
-    for (const QRect& area : workAreas) {
-        if (area.contains(pos))
+    for (const ScreenArea& screen : screens) {
+        const QRect& m = screen.monitor;
+        if (m.contains(pos))
             return pos;
-        const int dx = std::max({area.left() - pos.x(), 0, pos.x() - area.right()});
-        const int dy = std::max({area.top() - pos.y(), 0, pos.y() - area.bottom()});
+        const int dx = std::max({m.left() - pos.x(), 0, pos.x() - m.right()});
+        const int dy = std::max({m.top() - pos.y(), 0, pos.y() - m.bottom()});
         if (dx + dy < best) {
             best = dx + dy;
-            nearest = &area;
+            nearest = &screen;
         }
     }
     if (nearest)
-        pos.setX(std::clamp(pos.x(), nearest->left(), nearest->right()));
+        pos.setX(std::clamp(pos.x(), nearest->work.left(), nearest->work.right()));
     return pos;
 }
 
 void PopupMenu::ShowAt(QPoint globalPos) {
-    QList<QRect> workAreas;
+    QList<ScreenArea> screens;
     for (QScreen* screen : QGuiApplication::screens())
-        workAreas.append(screen->availableGeometry());
-    Menu()->exec(MenuPosition(globalPos, workAreas));
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    Menu()->exec(MenuPosition(globalPos, screens));
 }
 
 bool PopupMenu::Trigger(int id) {

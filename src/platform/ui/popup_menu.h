@@ -15,9 +15,15 @@ class QWidget;
 
 namespace ui {
 
-// Where a menu asked for at `pos` opens: a point on none of the screens' work areas has its x
-// clamped into the horizontal extent of the nearest one.
-QPoint MenuPosition(QPoint pos, const QList<QRect>& workAreas);
+// A screen: its whole extent and the work area its panels and docks leave free.
+struct ScreenArea {
+    QRect monitor;
+    QRect work;
+};
+
+// Where a menu asked for at `pos` opens: a point on none of the screens has its x clamped into
+// the horizontal extent of the nearest screen's work area.
+QPoint MenuPosition(QPoint pos, const QList<ScreenArea>& screens);
 
 class PopupMenu : public QObject {
     Q_OBJECT
@@ -31,7 +37,7 @@ public:
     QMenu* Menu();
     QAction* ActionFor(int id);
     // Shows the menu at a screen position; a point on no screen is moved into the nearest
-    // screen's horizontal extent.
+    // screen's work area horizontally.
     void ShowAt(QPoint globalPos);
     // Acts as if the user chose item `id`; false (and no signal) when the menu has no such item.
     bool Trigger(int id);
