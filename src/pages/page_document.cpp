@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <vector>
 
 // The templates are compiled into this static library; a linker keeps their registration only
 // when it is referenced. (Outside any namespace, as the resource macro requires.)
@@ -100,9 +101,13 @@ void CPageDocument::ToggleTailCharacters(bool show) {
     static const CStr fillers = CStr::FromUtf8("　　");
     static const CStr dots = CStr::FromUtf8("……");
     static const CStr hidden = CStr::FromUtf8("？");
-    for (CDomNode a : document->All()) {
-        if (a.TagName() != "A" || a.Id() != WordLinkId())
-            continue;
+    // The links are picked before any is changed: a new text frees the elements inside a link.
+    std::vector<CDomNode> links;
+    for (const CDomNode& a : document->All()) {
+        if (a.TagName() == "A" && a.Id() == WordLinkId())
+            links.push_back(a);
+    }
+    for (CDomNode a : links) {
         const CStr text = a.InnerText();
         if (text == fillers || text == dots)
             continue;

@@ -124,6 +124,16 @@ TEST_F(PageDocumentTest, HidingAndShowingSecondCharacters) {
     EXPECT_EQ(page->Document()->GetElementById("other").Title(), "");
 }
 
+TEST_F(PageDocumentTest, HidingReplacesMarkupInsideAWordLink) {
+    // The elements inside a link go with its old text; the page goes on after them.
+    Load("<a id=\"tx\"><b>天地</b></a> <a id=\"tx\"><i>方</i>天</a> <a id=\"tx\">地方</a>");
+    page->ToggleTailCharacters(false);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"天？", "方？", "地？"}));
+    EXPECT_TRUE(TextsOfTag(*page->Document(), "B").empty());
+    page->ToggleTailCharacters(true);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"天地", "方天", "地方"}));
+}
+
 TEST_F(PageDocumentTest, FindWordInPageStepsThroughWordLinksAndWrapsOnce) {
     Load(kLinks);
     CDomDocument& doc = *page->Document();
