@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <vector>
 
 // The templates are compiled into this static library; a linker keeps their registration only
 // when it is referenced. (Outside any namespace, as the resource macro requires.)
@@ -20,6 +19,20 @@ namespace {
 const CStr& WordLinkId() {
     static const CStr id("tx");
     return id;
+}
+
+// The first element after the subtree of n in document order.
+CDomNode NextOutside(CDomNode n) {
+    for (; n; n = n.ParentNode()) {
+        if (CDomNode sibling = n.NextSibling())
+            return sibling;
+    }
+    return CDomNode();
+}
+
+CDomNode NextInOrder(CDomNode n) {
+    CDomNode child = n.FirstChild();
+    return child ? child : NextOutside(n);
 }
 
 } // namespace
@@ -101,16 +114,19 @@ void CPageDocument::ToggleTailCharacters(bool show) {
     static const CStr fillers = CStr::FromUtf8("　　");
     static const CStr dots = CStr::FromUtf8("……");
     static const CStr hidden = CStr::FromUtf8("？");
-    // The links are picked before any is changed: a new text frees the elements inside a link.
-    std::vector<CDomNode> links;
-    for (const CDomNode& a : document->All()) {
-        if (a.TagName() == "A" && a.Id() == WordLinkId())
-            links.push_back(a);
-    }
-    for (CDomNode a : links) {
-        const CStr text = a.InnerText();
-        if (text == fillers || text == dots)
+    // A walk in document order that, like a browser's live collection, never visits what a new
+    // text has taken out: the step past a link is taken before its content is replaced.
+    for (CDomNode a = document->DocumentElement(); a;) {
+        if (a.TagName() != "A" || a.Id() != WordLinkId()) {
+            a = NextInOrder(a);
             continue;
+        }
+        const CStr text = a.InnerText();
+        if (text == fillers || text == dots) {
+            a = NextInOrder(a);
+            continue;
+        }
+        const CDomNode after = NextOutside(a);
         if (a.Title().IsEmpty())
             a.SetTitle(text);
         // Characters of the text, not bytes: the title may hold any character.
@@ -122,6 +138,7 @@ void CPageDocument::ToggleTailCharacters(bool show) {
         if (!show)
             next.Append(hidden);
         a.SetInnerText(next);
+        a = after;
     }
 }
 
