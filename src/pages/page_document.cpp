@@ -132,8 +132,8 @@ void CPageDocument::ToggleTailCharacters(bool show) {
         // Characters of the text, not bytes: the title may hold any character.
         const std::u16string title = dom::ToUtf16(a.Title());
         std::u16string shown = title.substr(0, 1);
-        if (show)
-            shown += title.substr(1, 1);
+        if (show && title.size() > 1) // an empty link (a place with no word) stays empty
+            shown += title[1];
         CStr next = dom::FromUtf16(shown);
         if (!show)
             next.Append(hidden);

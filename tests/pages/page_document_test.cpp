@@ -139,6 +139,15 @@ TEST_F(PageDocumentTest, HidingReplacesMarkupInsideAWordLink) {
               (std::vector<std::string>{"天地", "方天", "山水", "地方"}));
 }
 
+TEST_F(PageDocumentTest, AnEmptyWordLinkShowsAsItsFirstCharacterOfNone) {
+    // The scripture page leaves a place the data does not fill as an empty link.
+    Load("<a id=\"tx\"></a> <a id=\"tx\">天地</a>");
+    page->ToggleTailCharacters(true);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"", "天地"}));
+    page->ToggleTailCharacters(false);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"？", "天？"}));
+}
+
 TEST_F(PageDocumentTest, FindWordInPageStepsThroughWordLinksAndWrapsOnce) {
     Load(kLinks);
     CDomDocument& doc = *page->Document();
