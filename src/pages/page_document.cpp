@@ -21,6 +21,20 @@ const CStr& WordLinkId() {
     return id;
 }
 
+// The first element after the subtree of n in document order.
+CDomNode NextOutside(CDomNode n) {
+    for (; n; n = n.ParentNode()) {
+        if (CDomNode sibling = n.NextSibling())
+            return sibling;
+    }
+    return CDomNode();
+}
+
+CDomNode NextInOrder(CDomNode n) {
+    CDomNode child = n.FirstChild();
+    return child ? child : NextOutside(n);
+}
+
 } // namespace
 
 int CountOfCommand(int id) {
@@ -100,23 +114,31 @@ void CPageDocument::ToggleTailCharacters(bool show) {
     static const CStr fillers = CStr::FromUtf8("　　");
     static const CStr dots = CStr::FromUtf8("……");
     static const CStr hidden = CStr::FromUtf8("？");
-    for (CDomNode a : document->All()) {
-        if (a.TagName() != "A" || a.Id() != WordLinkId())
+    // A walk in document order that, like a browser's live collection, never visits what a new
+    // text has taken out: the step past a link is taken before its content is replaced.
+    for (CDomNode a = document->DocumentElement(); a;) {
+        if (a.TagName() != "A" || a.Id() != WordLinkId()) {
+            a = NextInOrder(a);
             continue;
+        }
         const CStr text = a.InnerText();
-        if (text == fillers || text == dots)
+        if (text == fillers || text == dots) {
+            a = NextInOrder(a);
             continue;
+        }
+        const CDomNode after = NextOutside(a);
         if (a.Title().IsEmpty())
             a.SetTitle(text);
         // Characters of the text, not bytes: the title may hold any character.
         const std::u16string title = dom::ToUtf16(a.Title());
         std::u16string shown = title.substr(0, 1);
-        if (show)
-            shown += title.substr(1, 1);
+        if (show && title.size() > 1) // an empty link (a place with no word) stays empty
+            shown += title[1];
         CStr next = dom::FromUtf16(shown);
         if (!show)
             next.Append(hidden);
         a.SetInnerText(next);
+        a = after;
     }
 }
 

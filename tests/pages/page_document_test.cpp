@@ -124,6 +124,30 @@ TEST_F(PageDocumentTest, HidingAndShowingSecondCharacters) {
     EXPECT_EQ(page->Document()->GetElementById("other").Title(), "");
 }
 
+TEST_F(PageDocumentTest, HidingReplacesMarkupInsideAWordLink) {
+    // The elements inside a link go with its old text; the page goes on after them.
+    // A link inside a changed link is gone with it, as in a browser's live collection.
+    Load("<a id=\"tx\"><b>天地</b></a> <a id=\"tx\"><i>方</i>天</a> "
+         "<a id=\"tx\"><span><a id=\"tx\">山水</a></span></a> <a id=\"tx\">地方</a>");
+    page->ToggleTailCharacters(false);
+    EXPECT_EQ(WordLinkTexts(*page->Document()),
+              (std::vector<std::string>{"天？", "方？", "山？", "地？"}));
+    EXPECT_TRUE(TextsOfTag(*page->Document(), "B").empty());
+    EXPECT_TRUE(TextsOfTag(*page->Document(), "SPAN").empty());
+    page->ToggleTailCharacters(true);
+    EXPECT_EQ(WordLinkTexts(*page->Document()),
+              (std::vector<std::string>{"天地", "方天", "山水", "地方"}));
+}
+
+TEST_F(PageDocumentTest, AnEmptyWordLinkShowsAsItsFirstCharacterOfNone) {
+    // The scripture page leaves a place the data does not fill as an empty link.
+    Load("<a id=\"tx\"></a> <a id=\"tx\">天地</a>");
+    page->ToggleTailCharacters(true);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"", "天地"}));
+    page->ToggleTailCharacters(false);
+    EXPECT_EQ(WordLinkTexts(*page->Document()), (std::vector<std::string>{"？", "天？"}));
+}
+
 TEST_F(PageDocumentTest, FindWordInPageStepsThroughWordLinksAndWrapsOnce) {
     Load(kLinks);
     CDomDocument& doc = *page->Document();
