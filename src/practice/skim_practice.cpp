@@ -1,16 +1,9 @@
 #include "practice/skim_practice.h"
 
 #include "practice/in_play.h"
+#include "practice/slot_text.h"
 
 #include <algorithm>
-
-namespace {
-
-CStr Utf8(const char* text) {
-    return CStr::FromUtf8(text);
-}
-
-} // namespace
 
 void CSkimPractice::SetLimits(int columns, int rows) {
     columnLimit = std::min(columns, kSlots);
@@ -108,20 +101,7 @@ void CSkimPractice::AdvanceTo(int i) {
 }
 
 CStr CSkimPractice::SlotText(int p) const {
-    if (p < 0 || p >= kSlots || slots[p].key == 0)
-        return CStr();
-    const PracticeSlot& s = slots[p];
-    CStr text = KeyChar(s.key);
-    switch (s.link) {
-    case kPending:
-        return text.Append(Utf8("？"));
-    case kStopped:
-        return text.Append(Utf8("√"));
-    case kDeadEnd:
-        return text.Append(Utf8("⊥"));
-    default:
-        return text.Append(KeyChar(s.link)).Append("  ");
-    }
+    return p >= 0 && p < kSlots ? ::SlotText(slots[p]) : CStr();
 }
 
 CStr CSkimPractice::AlsoText(int p, int j) {
