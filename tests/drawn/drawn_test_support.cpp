@@ -17,7 +17,11 @@ QImage Render(QWidget& view) {
 
 int CountNear(const QImage& image, const QRect& area, QColor color, int tolerance) {
     int n = 0;
-    const QRect r = area.intersected(image.rect());
+    // `area` is in the view's coordinates; the image may hold more pixels per unit.
+    const qreal dpr = image.devicePixelRatio();
+    const QRect scaled(QPoint(qRound(area.left() * dpr), qRound(area.top() * dpr)),
+                       area.size() * dpr);
+    const QRect r = scaled.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = image.pixelColor(x, y);

@@ -202,7 +202,7 @@ TEST_F(PropertiesTest, ThePropMenuOpensOnARightClickAndDrawsItsSwatches) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (opened) {
-            menuImage = opened->grab().toImage();
+            menuImage = Render(*opened);
             opened->close();
         }
         if (opened || ++tries > 100)
