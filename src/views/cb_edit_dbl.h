@@ -34,13 +34,17 @@ public:
 
 Q_SIGNALS:
     // After a left click: the character under the click point as GBK (two bytes, or one
-    // single-byte character when no second one follows).
+    // single-byte character when no second one follows). A click on an empty line reports
+    // nothing.
     void characterClicked(const QByteArray& gbk);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The document position of the character under a viewport point, -1 when its line is
+    // empty.
+    int CharacterPositionAt(QPoint point) const;
     QByteArray CharacterAt(QPoint point) const;
 
     QString currentFile;

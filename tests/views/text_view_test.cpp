@@ -9,10 +9,14 @@
 #include "views/table_word_marker.h"
 #include "views/text_file_codec.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +234,87 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
     }
     QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(clicked.isEmpty()) << "only the left button reports";
+}
+
+// The viewport rectangle of the character at `position`: its cell on its screen line.
+QRect CellOf(const QTextEdit& view, int position) {
+    const QTextBlock block = view.document()->findBlock(position);
+    const QTextLayout* layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    const qreal left = line.cursorToX(inBlock);
+    const qreal right = line.cursorToX(inBlock + 1);
+    const QPointF origin = layout->position() - QPointF(view.horizontalScrollBar()->value(),
+                                                        view.verticalScrollBar()->value());
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toRect();
+}
+
+TEST_F(TextViewTest, ALeftClickReportsTheCharacterWhoseCellHoldsThePointNeverALineBreak) {
+    const QString stems =
+        QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥");
+    CCBEditDbl reading; // as the reading view: wrapped at the window width
+    reading.ToggleWrap();
+    reading.resize(200, 200);
+    reading.setPlainText(stems);
+    CCBEditDbl lines; // not wrapped
+    lines.resize(400, 200);
+    lines.SetGbkText(GbkBytes("天地\r\n人口\r\n\r\nab"));
+    for (CCBEditDbl* view : {&reading, &lines}) {
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    const QTextLayout* wrapped = reading.document()->firstBlock().layout();
+    ASSERT_GT(wrapped->lineCount(), 1);
+    const int edge = wrapped->lineAt(0).textLength() - 1; // last character of screen line 1
+    const QRect last = CellOf(reading, edge);
+    const QRect next = CellOf(reading, edge + 1);
+    const QByteArray atEdge = ui::ToGbk(stems.mid(edge, 1));
+    const QByteArray afterEdge = ui::ToGbk(stems.mid(edge + 1, 1));
+    const int line1 = CellOf(lines, 0).center().y();
+    const int line2 = CellOf(lines, 3).center().y();
+    const int blankLine = line2 + (line2 - line1);
+    const int line4 = CellOf(lines, 7).center().y();
+
+    struct Case {
+        const char* what;
+        CCBEditDbl* view;
+        QPoint point;
+        QByteArray expected; // empty: no report
+    };
+    const Case cases[] = {
+        {"right half of a wrapped line's last character",
+         &reading,
+         {last.right() - 1, last.center().y()},
+         atEdge},
+        {"left half of the same character", &reading, {last.left() + 1, last.center().y()}, atEdge},
+        {"left margin of the next screen line", &reading, {1, next.center().y()}, afterEdge},
+        {"very left of line 2", &lines, {1, line2}, GbkBytes("人")},
+        {"right of the end of line 1", &lines, {390, line1}, GbkBytes("地")},
+        {"right half of the last character of line 1",
+         &lines,
+         {CellOf(lines, 1).right() - 1, line1},
+         GbkBytes("地")},
+        {"an empty line", &lines, {1, blankLine}, QByteArray()},
+        {"the last character of the text",
+         &lines,
+         {CellOf(lines, 8).center().x(), line4},
+         GbkBytes("b")},
+        {"a Latin letter with another after it",
+         &lines,
+         {CellOf(lines, 7).center().x(), line4},
+         GbkBytes("ab")},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy clicked(c.view, &CCBEditDbl::characterClicked);
+        QTest::mouseClick(c.view->viewport(), Qt::LeftButton, {}, c.point);
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(clicked.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(clicked.count(), 1) << c.what;
+        EXPECT_EQ(clicked[0][0].toByteArray(), c.expected)
+            << c.what << ": " << ui::FromGbk(clicked[0][0].toByteArray()).toStdString();
+    }
 }
 
 class MarkTest : public TextViewTest {
