@@ -61,7 +61,7 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
         return false;
     }
     DecodedText decoded = DecodeTextFile(bytes);
-    setPlainText(decoded.text);
+    ReplaceText(decoded.text);
     format_ = decoded.format;
     return true;
 }
@@ -123,11 +123,11 @@ void CCBEditDbl::MarkTableWords() {
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     QString text = ui::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(text);
+    ReplaceText(text);
 }
 
 void CCBEditDbl::NewText() {
-    clear();
+    ReplaceText(QString());
     format_ = TextFormat();
 }
 

@@ -52,6 +52,20 @@ std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
     return colours;
 }
 
+std::string Hex(const QByteArray& bytes) {
+    return bytes.toHex(' ').toStdString();
+}
+
+// Types `text` as keys ('\n' is the Enter key).
+void Type(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), {});
+    }
+}
+
 std::string Letters(const std::vector<MarkColour>& colours) {
     std::string out;
     for (MarkColour c : colours)
@@ -350,6 +364,69 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
         EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.text;
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
+    }
+}
+
+TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
+    cwd.WriteBytes("plain.txt", Gbk("天地人口"));
+    const auto caretAt = [](CCBEditDbl& v, int position, int anchor = -1) {
+        QTextCursor c(v.document());
+        c.setPosition(anchor < 0 ? position : anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        v.setTextCursor(c);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(CCBEditDbl&)> act;
+        const char* text;
+        const char* colours;
+    };
+    const Case cases[] = {
+        {"a file opened", [&](CCBEditDbl& v) { ASSERT_TRUE(v.LoadTextFile(QPath("plain.txt"))); },
+         "天地人口", "...."},
+        {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(GbkBytes("天地\r\n人")); }, "天地\n人",
+         "...."},
+        {"新建, then typing",
+         [](CCBEditDbl& v) {
+             v.OnCommand(ui::cmd::kFileNew);
+             Type(&v, QStringLiteral("人口"));
+         },
+         "人口", ".."},
+        {"typing after a coloured character",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 1);
+             Type(&v, QStringLiteral("x"));
+         },
+         "天x地人口", "b.ggg"},
+        {"typing over a coloured selection",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 2, 1);
+             Type(&v, QStringLiteral("xy"));
+         },
+         "天xy人口", "b..gg"},
+        {"pasting after a coloured character",
+         [&](CCBEditDbl& v) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("甲乙"));
+             caretAt(v, 2);
+             v.OnCommand(ui::cmd::kPaste);
+         },
+         "天地甲乙人口", "bg..gg"},
+        {"typing, then undo",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 1);
+             Type(&v, QStringLiteral("x"));
+             v.OnCommand(ui::cmd::kUndo);
+         },
+         "天地人口", "bggg"},
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(QStringLiteral("天地人口"));
+        view.MarkTableWords(); // leaves the caret on the blue 天
+        ASSERT_EQ(Letters(ColoursInView(view)), "bggg");
+        c.act(view);
+        EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.what;
     }
 }
 
