@@ -63,6 +63,7 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
     DecodedText decoded = DecodeTextFile(bytes);
     ReplaceText(decoded.text);
     format_ = decoded.format;
+    opened_ = OpenedFile{bytes, DocumentText()};
     return true;
 }
 
@@ -85,15 +86,17 @@ void CCBEditDbl::SaveTextFile() {
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
-    const QString text = toPlainText();
-    if (!CanEncode(text, format_)) {
+    const QString text = DocumentText();
+    // Unedited, the text goes back as it came: mixed line ends, bytes GBK cannot read and all.
+    const bool unedited = opened_ && opened_->text == text;
+    if (!unedited && !CanEncode(text, format_)) {
         // Writing '?' for what GBK cannot hold would lose text without a word.
         ui::ShowError(this, QStringLiteral("保存"),
                       QStringLiteral("无法保存文件 %1：文本中有 GBK 编码无法保存的字符").arg(path));
         return false;
     }
     QSaveFile file(path);
-    const QByteArray bytes = EncodeTextFile(text, format_);
+    const QByteArray bytes = unedited ? opened_->bytes : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok)
@@ -124,11 +127,13 @@ void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     QString text = ui::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ReplaceText(text);
+    opened_.reset();
 }
 
 void CCBEditDbl::NewText() {
     ReplaceText(QString());
     format_ = TextFormat();
+    opened_.reset();
 }
 
 void CCBEditDbl::OnCommand(int id) {

@@ -122,6 +122,12 @@ void CEditViewEx::ChooseViewFont() {
     ui::ChooseViewFont(this, viewFont);
 }
 
+QString CEditViewEx::DocumentText() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 QByteArray CEditViewEx::GbkText() const {
     return ui::ToGbk(toPlainText());
 }

@@ -35,6 +35,9 @@ public:
     void ChooseViewFont();
     const QFont& ViewFont() const { return viewFont; }
 
+    // The whole text as the document holds it, line ends as '\n' (toPlainText would also turn
+    // a no-break space into a blank and a line separator into a line end).
+    QString DocumentText() const;
     // The whole text as GBK, and the selection as GBK byte positions [start, end).
     QByteArray GbkText() const;
     std::pair<int, int> SelectionBytes() const;

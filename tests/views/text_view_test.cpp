@@ -128,6 +128,60 @@ TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
               QStringLiteral("Text Files (*.txt);;All Files (*)"));
 }
 
+TEST_F(TextViewTest, AnUneditedTextSavesBackByteForByte) {
+    const QByteArray cases[] = {
+        QByteArray("31 30 30 \xC2\xA0kg\n"), // a no-break space
+        QByteArray("a\xE2\x80\xA8"
+                   "b\r\n"), // a line separator
+        QByteArray("a\xE2\x80\xA9"
+                   "b\n"), // a paragraph separator
+        QByteArray("\xEF\xBB\xBF\xE7\x94\xB2\r\n\r\n\xE4\xB9\x99\r\n"),
+        QByteArray("a\tb\x01\n\n"),
+        QByteArray("a\r\nb\nc"), // mixed line ends
+        QByteArray("a\rb\rc"),   // old Macintosh line ends
+        GbkBytes("天地\r\n人口\r\n"),
+        GbkBytes("天地\n\n人口"),
+        GbkBytes("天") + "\xFF" + GbkBytes("地\r\n"), // a byte GBK cannot read
+    };
+    for (const QByteArray& bytes : cases) {
+        cwd.WriteBytes("in.txt", bytes.toStdString());
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QPath("in.txt")));
+        view.MarkTableWords(); // colours are no edit
+        EXPECT_TRUE(view.SaveTo(QPath("out.txt"))) << Hex(bytes);
+        EXPECT_EQ(Hex(ReadBytes(FilePath("out.txt"))), Hex(bytes));
+    }
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
+TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
+    struct Case {
+        QByteArray bytes;
+        QString typed; // at the end; '\n' is the Enter key
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {QByteArray("100\xC2\xA0kg\xE2\x80\xA8x\r\ny"), QStringLiteral("\n!"),
+         QByteArray("100\xC2\xA0kg\xE2\x80\xA8x\r\ny\r\n!")},
+        {QByteArray("\xEF\xBB\xBFz\xE2\x80\xA9"), QStringLiteral("!"),
+         QByteArray("\xEF\xBB\xBFz\n!")}, // a paragraph separator is a line end
+        {GbkBytes("天地\r\n人"), QStringLiteral("口"), GbkBytes("天地\r\n人口")},
+        {GbkBytes("天地\n人"), QStringLiteral("\n口"), GbkBytes("天地\n人\n口")},
+        // Mixed line ends: a file with any CR LF is written with CR LF throughout.
+        {QByteArray("a\r\nb\nc"), QStringLiteral("d"), QByteArray("a\r\nb\r\ncd")},
+    };
+    for (const Case& c : cases) {
+        cwd.WriteBytes("in.txt", c.bytes.toStdString());
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QPath("in.txt")));
+        view.moveCursor(QTextCursor::End);
+        Type(&view, c.typed);
+        EXPECT_TRUE(view.SaveTo(QPath("out.txt"))) << Hex(c.bytes);
+        EXPECT_EQ(Hex(ReadBytes(FilePath("out.txt"))), Hex(c.saved));
+    }
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
 TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("原文"));
