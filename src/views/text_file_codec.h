@@ -6,6 +6,8 @@
 // encoding and line ends the text came with. A text has one kind of line end: a file with any
 // CR LF is written with CR LF throughout, and a lone CR or a paragraph separator (U+2029) is a
 // line end too; so a file with mixed line ends keeps its bytes only while it is not edited.
+// GBK has no no-break space or line separator: a GBK text writes them as a blank and a line
+// end.
 
 #include <QByteArray>
 #include <QString>

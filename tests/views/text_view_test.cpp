@@ -157,7 +157,7 @@ TEST_F(TextViewTest, AnUneditedTextSavesBackByteForByte) {
 TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
     struct Case {
         QByteArray bytes;
-        QString typed; // at the end; '\n' is the Enter key
+        QString typed; // at the end
         QByteArray saved;
     };
     const Case cases[] = {
@@ -167,6 +167,8 @@ TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
          QByteArray("\xEF\xBB\xBFz\n!")}, // a paragraph separator is a line end
         {GbkBytes("天地\r\n人"), QStringLiteral("口"), GbkBytes("天地\r\n人口")},
         {GbkBytes("天地\n人"), QStringLiteral("\n口"), GbkBytes("天地\n人\n口")},
+        // GBK has no no-break space or line separator: the blank and the line end they show.
+        {GbkBytes("天地\r\n"), QStringLiteral("\u00A0口\u2028"), GbkBytes("天地\r\n 口\r\n")},
         // Mixed line ends: a file with any CR LF is written with CR LF throughout.
         {QByteArray("a\r\nb\nc"), QStringLiteral("d"), QByteArray("a\r\nb\r\ncd")},
     };
@@ -174,8 +176,9 @@ TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
         cwd.WriteBytes("in.txt", c.bytes.toStdString());
         CCBEditDbl view;
         ASSERT_TRUE(view.LoadTextFile(QPath("in.txt")));
-        view.moveCursor(QTextCursor::End);
-        Type(&view, c.typed);
+        QTextCursor end(view.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(c.typed);
         EXPECT_TRUE(view.SaveTo(QPath("out.txt"))) << Hex(c.bytes);
         EXPECT_EQ(Hex(ReadBytes(FilePath("out.txt"))), Hex(c.saved));
     }
