@@ -525,6 +525,10 @@ TEST(TextViewBundledTest, ReadingTextsOpenAndSaveBackByteForByte) {
         ASSERT_TRUE(view.SaveTo(QString::fromStdString(cwd.Path() + "/copy.txt")));
         EXPECT_EQ(ReadBytes(cwd.Path() + "/copy.txt"), ReadBytes(entry.path().string()))
             << entry.path();
+        // Written from the document, as after an edit elsewhere, too.
+        EXPECT_EQ(EncodeTextFile(view.DocumentText(), view.Format()),
+                  ReadBytes(entry.path().string()))
+            << entry.path();
     }
 }
 
