@@ -1,6 +1,8 @@
 #include "shell/main_frame.h"
 
 #include "data/cstr.h"
+#include "drawn/practice_panes.h"
+#include "platform/skin/skin_menu.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gbk_text.h"
 #include "platform/ui/view_font.h"
@@ -97,7 +99,8 @@ bool IsWordTreeCommand(int id) {
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), viewFont_(ui::DefaultViewFont()) {
+CMainFrame::CMainFrame(CSkinFile& skin, QWidget* parent)
+    : QMainWindow(parent), skin_(skin), viewFont_(ui::DefaultViewFont()) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("QUORIN（VARNEK探索升级版）"));
 }
@@ -108,9 +111,11 @@ void CMainFrame::Create() {
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
-    view_ = new CCBView(this);
+    view_ = new CCBView(&skin_, this);
     setCentralWidget(view_);
     view_->Create();
+    skinMenu_ =
+        std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
     resize(kWidth, kHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -133,6 +138,10 @@ QAction* CMainFrame::MakeAction(int id, const QString& label, const QString& pro
 void CMainFrame::BuildMenus() {
     for (const Popup& popup : MainMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        if (QString::fromUtf8(popup.title) == QStringLiteral("界面风格")) {
+            skinPopup_ = menu;
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RebuildSkinMenu);
+        }
         for (const Item& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
@@ -245,6 +254,8 @@ bool CMainFrame::OnCommand(int id) {
     default:
         break;
     }
+    if (CSkinMenu::IsSkinCommand(id))
+        return skinMenu_->SwitchSkin(id);
     if (IsClassPageCommand(id))
         return view_->KindPage()->OnCommand(id);
     if (IsWordTreeCommand(id)) {
@@ -274,6 +285,27 @@ void CMainFrame::ChooseFont() {
     view_->Catalogue()->setFont(viewFont_);
     view_->WordList()->SetControlFont(viewFont_);
     view_->WordTree()->setFont(viewFont_);
+}
+
+// The skins of the Skins folder go before "增加 ...", which stays last.
+void CMainFrame::RebuildSkinMenu() {
+    const QList<QAction*> items = skinPopup_->actions();
+    for (QAction* item : items) {
+        if (item != Action(CSkinMenu::kAddSkin)) {
+            skinPopup_->removeAction(item);
+            delete item;
+        }
+    }
+    QAction* add = Action(CSkinMenu::kAddSkin);
+    for (const CSkinMenu::Item& skin : skinMenu_->RebuildSkinMenu()) {
+        auto* item = new QAction(skin.label, skinPopup_);
+        item->setData(skin.id);
+        item->setCheckable(true);
+        item->setChecked(skin.checked);
+        const int id = skin.id;
+        connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        skinPopup_->insertAction(add, item);
+    }
 }
 
 void CMainFrame::ShowAbout() {

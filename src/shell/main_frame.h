@@ -8,8 +8,11 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 
 class CCBView;
+class CSkinFile;
+class CSkinMenu;
 class CFindComboBox;
 class QAction;
 class QLabel;
@@ -22,7 +25,8 @@ public:
     static constexpr int kWidth = 840;
     static constexpr int kHeight = 688;
 
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The drawn views keep their looks in `skin`, which must outlive the frame.
+    explicit CMainFrame(CSkinFile& skin, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Builds the bars and the container (which creates and fills every view) and centres the
@@ -50,7 +54,11 @@ private:
     void ToggleStatusBar(bool shown);
     void ChooseFont();
     void ShowAbout();
+    void RebuildSkinMenu();
 
+    CSkinFile& skin_;
+    std::unique_ptr<CSkinMenu> skinMenu_;
+    QMenu* skinPopup_ = nullptr;
     CCBView* view_ = nullptr;
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "pages/page_view_scheme.h"
 #include "platform/paths.h"
+#include "platform/skin/skin_file.h"
+#include "platform/skin/skin_name.h"
 #include "shell/main_frame.h"
 
 #include <QApplication>
@@ -106,8 +108,15 @@ int RunQuorin(int argc, char** argv) {
         return 1;
     }
 
-    CMainFrame frame;
-    frame.Create();
-    frame.show();
-    return app.exec();
+    CSkinFile skin;
+    skin.Open(skin::CurrentSkinPath());
+    int code = 0;
+    {
+        CMainFrame frame(skin);
+        frame.Create();
+        frame.show();
+        code = app.exec();
+    } // the drawn views write their looks into the skin as they go
+    skin.Close(true);
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "shell/view_container.h"
 
 #include "data/word_record.h"
+#include "drawn/practice_panes.h"
 #include "platform/paths.h"
 #include "platform/ui/gbk_text.h"
 #include "shell/tab_view.h"
@@ -11,7 +12,6 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
-#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -24,17 +24,9 @@ QByteArray BytesOf(const CStr& text) {
     return QByteArray(text.Text(), text.Length());
 }
 
-// A practice tab without its exercise yet: says so rather than pretend.
-QWidget* PracticePlaceholder(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("“%1”的练习视图尚未提供。").arg(name), parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
-CCBView::CCBView(QWidget* parent)
+CCBView::CCBView(CSkinFile* skin, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent), leftTabs(new CTabView(this)),
       rightTabs(new CTabView(this)), kindPage(new CCBPageView<CPageKind>(leftTabs)),
       formationPage(new CCBPageView<CPageKind>(leftTabs)),
@@ -43,7 +35,8 @@ CCBView::CCBView(QWidget* parent)
       wordPage(new CCBPageView<CPageWord>(rightTabs)), detailList(std::make_unique<CCBListDbl>()),
       recordView(new CCBEditDbl(rightTabs)), readingView(new CCBEditDbl(leftTabs)),
       catalogue(new CCBTreeDir(leftTabs)), wordList(new CCBListView(leftTabs)),
-      wordTree(new CCBTreeView(leftTabs)), researchList(new CCBListFile(leftTabs)) {
+      wordTree(new CCBTreeView(leftTabs)), researchList(new CCBListFile(leftTabs)),
+      skimPane(new CSkimPane(skin, rightTabs)), testPane(new CTestPane(skin, rightTabs)) {
     setObjectName(QStringLiteral("CBViewWindow"));
     leftTabs->setObjectName(QStringLiteral("leftTabs"));
     rightTabs->setObjectName(QStringLiteral("rightTabs"));
@@ -85,10 +78,8 @@ void CCBView::Create() {
     leftTabs->AddPage(kindPage, QStringLiteral("分类视图"), true);
     leftTabs->AddPage(formationPage, QStringLiteral("构词模式"), true);
     leftTabs->AddPage(scripturePage, QStringLiteral("中华字词经"), true);
-    rightTabs->AddPage(PracticePlaceholder(QStringLiteral("静态练习"), rightTabs),
-                       QStringLiteral("静态练习"), true);
-    rightTabs->AddPage(PracticePlaceholder(QStringLiteral("动态测试"), rightTabs),
-                       QStringLiteral("动态测试"), true);
+    rightTabs->AddPage(skimPane, QString::fromUtf8(kSkimTabCaption), true);
+    rightTabs->AddPage(testPane, QString::fromUtf8(kTestTabCaption), true);
     leftTabs->ShowPage(lefttab::kHome);
     rightTabs->ShowPage(0);
 

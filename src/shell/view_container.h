@@ -16,6 +16,9 @@
 #include <memory>
 
 class CCBEditDbl;
+class CSkimPane;
+class CSkinFile;
+class CTestPane;
 class CCBListDbl;
 class CCBListFile;
 class CCBListView;
@@ -39,7 +42,8 @@ inline constexpr int kScripturePage = 8;
 class CCBView : public QSplitter {
     Q_OBJECT
 public:
-    explicit CCBView(QWidget* parent = nullptr);
+    // The drawn views of the practice tabs keep their looks in `skin`, which must outlive them.
+    explicit CCBView(CSkinFile* skin, QWidget* parent = nullptr);
     ~CCBView() override;
 
     // Adds every view to its tab, fills the lists and trees and shows the record of row 0.
@@ -70,6 +74,8 @@ public:
     CCBListView* WordList() const { return wordList; }
     CCBTreeView* WordTree() const { return wordTree; }
     CCBListFile* ResearchList() const { return researchList; }
+    CSkimPane* SkimPane() const { return skimPane; }
+    CTestPane* TestPane() const { return testPane; }
 
 Q_SIGNALS:
     // Every page view has loaded its template.
@@ -98,6 +104,8 @@ private:
     CCBListView* wordList;
     CCBTreeView* wordTree;
     CCBListFile* researchList;
+    CSkimPane* skimPane;
+    CTestPane* testPane;
     bool pagesLoaded_ = false;
     bool split_ = false;
 };

@@ -1,5 +1,6 @@
 // The view container on the bundled data: what a search, a pick or a link shows where.
 #include "fixture.h"
+#include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gbk_text.h"
 #include "shell/tab_view.h"
@@ -11,6 +12,7 @@
 #include "views/cb_tree_view.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -33,7 +35,10 @@ QByteArray Bytes(const CStr& text) {
 class ContainerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        view = new CCBView();
+        skinDir = new QTemporaryDir();
+        skin = new CSkinFile();
+        skin->Open(skinDir->filePath(QStringLiteral("test.skn")));
+        view = new CCBView(skin);
         view->resize(840, 600);
         view->Create();
         view->show();
@@ -43,6 +48,9 @@ protected:
     static void TearDownTestSuite() {
         delete view;
         view = nullptr;
+        skin->Close(false);
+        delete skin;
+        delete skinDir;
     }
 
     // The words of the detail list beginning with `prefix`, in table order.
@@ -66,9 +74,13 @@ protected:
     }
     static QString Text(const CStr& gbk) { return ui::FromGbk(Bytes(gbk)); }
 
+    static QTemporaryDir* skinDir;
+    static CSkinFile* skin;
     static CCBView* view;
 };
 
+QTemporaryDir* ContainerTest::skinDir = nullptr;
+CSkinFile* ContainerTest::skin = nullptr;
 CCBView* ContainerTest::view = nullptr;
 
 TEST_F(ContainerTest, FillsEveryListBeforeShowingAndStartsOnTheFirstRecord) {
