@@ -4,9 +4,9 @@
 #include "ratio_main.h"
 
 #include "data/word_table.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
+#include "rules/table_word_marker.h"
 #include "views/cb_edit_dbl.h"
-#include "views/table_word_marker.h"
 
 #include <QApplication>
 

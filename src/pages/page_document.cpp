@@ -38,20 +38,11 @@ CDomNode NextInOrder(CDomNode n) {
 } // namespace
 
 int CountOfCommand(int id) {
-    switch (id) {
-    case pagecmd::kCount2500:
-        return 2700;
-    case pagecmd::kCount3500:
-        return 3800;
-    case pagecmd::kCount4500:
-        return 5000;
-    case pagecmd::kCount5500:
-        return 6200;
-    case pagecmd::kCountAll:
-        return CWordTable::kEntries;
-    default:
-        return 0;
+    for (const cmd::Command* count : cmd::page::kCounts) {
+        if (count->id == id)
+            return count->entries;
     }
+    return 0;
 }
 
 std::string PageTemplateBytes(const CStr& pageName) {
@@ -90,8 +81,8 @@ bool CPageDocument::OnCommand(int id) {
         LoadTemplate();
         return true;
     }
-    if (id == pagecmd::kHideTails || id == pagecmd::kShowTails) {
-        ToggleTailCharacters(id == pagecmd::kShowTails);
+    if (id == cmd::page::kHideTails || id == cmd::page::kShowTails) {
+        ToggleTailCharacters(id == cmd::page::kShowTails);
         return true;
     }
     return false;

@@ -1,8 +1,8 @@
 #include "tools/commands.h"
 
 #include "data/word_table.h"
-#include "views/table_word_marker.h"
-#include "views/text_file_codec.h"
+#include "rules/table_word_marker.h"
+#include "rules/text_file_codec.h"
 
 #include <QFile>
 

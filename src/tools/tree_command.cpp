@@ -1,8 +1,8 @@
 #include "tools/commands.h"
 
 #include "data/practice_table.h"
-#include "views/label_tree.h"
-#include "views/word_tree_builder.h"
+#include "rules/label_tree.h"
+#include "rules/word_tree_builder.h"
 
 #include <cstdio>
 #include <cstdlib>

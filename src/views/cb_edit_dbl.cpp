@@ -1,11 +1,11 @@
 #include "views/cb_edit_dbl.h"
 
+#include "commands/command_table.h"
 #include "data/word_table.h"
 #include "platform/paths.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
-#include "views/table_word_marker.h"
+#include "rules/table_word_marker.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -37,7 +37,7 @@ QColor ColourOf(MarkColour colour) {
 
 } // namespace
 
-CCBEditDbl::CCBEditDbl(QWidget* parent) : CEditViewEx(ui::menu::kTextView, parent) {
+CCBEditDbl::CCBEditDbl(QWidget* parent) : CEditViewEx(menu::kTextView, parent) {
     setObjectName(QStringLiteral("textView"));
 }
 
@@ -125,25 +125,24 @@ void CCBEditDbl::NewText() {
     format_ = TextFormat();
 }
 
-void CCBEditDbl::OnCommand(int id) {
+bool CCBEditDbl::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kOpenText:
-    case ui::cmd::kFileOpen:
+    case cmd::text::kOpen:
+    case cmd::file::kOpen:
         OpenTextFile();
-        break;
-    case ui::cmd::kSaveText:
-    case ui::cmd::kFileSave:
+        return true;
+    case cmd::text::kSave:
+    case cmd::file::kSave:
         SaveTextFile();
-        break;
-    case ui::cmd::kFileNew:
+        return true;
+    case cmd::file::kNew:
         NewText();
-        break;
-    case ui::cmd::kMarkWords:
+        return true;
+    case cmd::file::kMarkWords:
         MarkTableWords();
-        break;
+        return true;
     default:
-        CEditViewEx::OnCommand(id);
-        break;
+        return CEditViewEx::OnCommand(id);
     }
 }
 

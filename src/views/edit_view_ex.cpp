@@ -1,7 +1,7 @@
 #include "views/edit_view_ex.h"
 
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 
@@ -51,27 +51,27 @@ std::pair<int, int> CEditViewEx::SelectionBytes() const {
     return {BytePosition(c.selectionStart()), BytePosition(c.selectionEnd())};
 }
 
-void CEditViewEx::OnCommand(int id) {
+bool CEditViewEx::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kUndo:
+    case cmd::text::kUndo:
         undo();
-        break;
-    case ui::cmd::kCut:
+        return true;
+    case cmd::text::kCut:
         cut();
-        break;
-    case ui::cmd::kCopy:
+        return true;
+    case cmd::text::kCopy:
         copy();
-        break;
-    case ui::cmd::kPaste:
+        return true;
+    case cmd::text::kPaste:
         paste();
-        break;
-    case ui::cmd::kToggleWrap:
+        return true;
+    case cmd::text::kToggleWrap:
         ToggleWrap();
-        break;
-    case ui::cmd::kFont:
+        return true;
+    case cmd::kViewFont:
         ChooseViewFont();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }

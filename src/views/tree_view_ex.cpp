@@ -1,7 +1,7 @@
 #include "views/tree_view_ex.h"
 
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 
@@ -50,19 +50,19 @@ void CTreeViewEx::ChooseViewFont() {
     ui::ChooseViewFont(this, viewFont);
 }
 
-void CTreeViewEx::OnCommand(int id) {
+bool CTreeViewEx::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kExpandAll:
+    case cmd::tree::kExpandAll:
         ExpandAll();
-        break;
-    case ui::cmd::kCollapseAll:
+        return true;
+    case cmd::tree::kCollapseAll:
         CollapseAll();
-        break;
-    case ui::cmd::kFont:
+        return true;
+    case cmd::kViewFont:
         ChooseViewFont();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 

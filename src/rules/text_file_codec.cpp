@@ -1,0 +1,44 @@
+#include "rules/text_file_codec.h"
+
+#include "platform/gbk.h"
+#include "platform/qtcore/gbk_text.h"
+
+namespace {
+const QByteArray kBom("\xEF\xBB\xBF");
+}
+
+DecodedText DecodeTextFile(const QByteArray& bytes) {
+    DecodedText out;
+    out.format.crlf = bytes.contains("\r\n");
+    const bool bom = bytes.startsWith(kBom);
+    const QByteArray body = bom ? bytes.mid(kBom.size()) : bytes;
+    if (platform::IsValidUtf8(std::string_view(body.data(), body.size()))) {
+        out.format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+        out.text = QString::fromUtf8(body);
+    } else {
+        out.format.encoding = TextEncoding::Gbk;
+        out.text = ui::FromGbk(bytes);
+    }
+    if (out.format.crlf)
+        out.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
+    QString lines = text;
+    if (format.crlf)
+        lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    switch (format.encoding) {
+    case TextEncoding::Gbk:
+        return ui::ToGbk(lines);
+    case TextEncoding::Utf8:
+        return lines.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return kBom + lines.toUtf8();
+    }
+    return {};
+}
+
+bool CanEncode(const QString& text, const TextFormat& format) {
+    return format.encoding != TextEncoding::Gbk || ui::FromGbk(ui::ToGbk(text)) == text;
+}
