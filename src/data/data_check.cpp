@@ -233,7 +233,7 @@ std::vector<std::string> CheckDataRoot() {
 
     CWordTable words;
     CheckLinks(words, out);
-    if (codesReadable && words.TryLoadExtra(0)) {
+    if (codesReadable && words.LoadExtra(0)) {
         const CKindName names;
         CheckClassCodes(words, names, out);
     }

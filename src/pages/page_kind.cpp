@@ -82,7 +82,7 @@ bool CPageKind::BuildPage(int count) {
     if (!document)
         return false;
     std::string failed;
-    if (!words.TryLoadExtra(0, &failed)) {
+    if (!words.LoadExtra(0, &failed)) {
         // Without the class codes there is nothing to group: the page stays as it is.
         std::fprintf(stderr, "quorin: %s cannot be read; the page %s is not built\n",
                      failed.c_str(), GetPageName().ToUtf8().c_str());
