@@ -1,7 +1,7 @@
 #include "rules/text_file_codec.h"
 
-#include "platform/gbk.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/utf8.h"
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");

@@ -1,6 +1,7 @@
 #include "pages/dom.h"
 #include "pageweb/web_address.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 #include "fixture.h"
 
