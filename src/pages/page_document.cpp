@@ -1,8 +1,8 @@
 #include "pages/page_document.h"
 
-#include <QFile>
+#include "pages/page_log.h"
 
-#include <cstdio>
+#include <QFile>
 
 // The templates are compiled into this static library; a linker keeps their registration only
 // when it is referenced. (Outside any namespace, as the resource macro requires.)
@@ -65,8 +65,7 @@ bool CPageDocument::LoadTemplate() {
 bool CPageDocument::LoadDocument(std::string_view gbkHtml) {
     std::unique_ptr<CDomDocument> fresh = CDomDocument::ParseGbk(gbkHtml);
     if (!fresh || fresh->Body().IsNull()) {
-        std::fprintf(stderr, "quorin: the page %s cannot be read\n",
-                     GetPageName().ToUtf8().c_str());
+        qCWarning(lcPages, "the page %s cannot be read", GetPageName().ToUtf8().c_str());
         return false;
     }
     document = std::move(fresh);
@@ -205,8 +204,8 @@ bool CPageDocument::Guarded(const char* what, const std::function<void()>& opera
         operation();
         return true;
     } catch (const CDomError& e) {
-        std::fprintf(stderr, "quorin: %s of %s abandoned: %s\n", what,
-                     GetPageName().ToUtf8().c_str(), e.what());
+        qCWarning(lcPages, "%s of %s abandoned: %s", what, GetPageName().ToUtf8().c_str(),
+                  e.what());
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "pageview/page_view.h"
 
 #include "commands/command_table.h"
+#include "pages/page_log.h"
 #include "pageview/page_view_scheme.h"
 #include "pageview/page_view_web_page.h"
 #include "pageweb/web_address.h"
@@ -9,7 +10,6 @@
 
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -53,6 +53,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
 
     connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
     connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
+    connect(webPage_->Bridge(), &CPageBridge::documentReady, this,
+            &CCBPageViewBase::OnDocumentReady);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
 }
 
@@ -109,9 +111,9 @@ void CCBPageViewBase::UpdateShown() {
         // A help file is shown: the page's copy in the history is out of date.
         current_ = false;
         KeepSelectionOnly();
-    } else if (current_) {
+    } else if (current_ && readySerial_ == serial_) {
         ApplyQueue();
-    }
+    } // otherwise the document on its way says ready when it can take them
 }
 
 QByteArray CCBPageViewBase::Serve() {
@@ -131,6 +133,7 @@ QByteArray CCBPageViewBase::Serve() {
 
 void CCBPageViewBase::Reload() {
     current_ = false;
+    readySerial_ = 0;
     KeepSelectionOnly();
     browser_->load(pageUrl_);
 }
@@ -158,31 +161,31 @@ void CCBPageViewBase::OnApplied(std::vector<DomPatch> patches, const QVariant& e
     bool ok = false;
     const int count = elements.toInt(&ok);
     if (!ok || count < 0) {
-        // Not the document last served, or not parsed yet: try again while it loads.
-        constexpr int kMaxRetries = 200;
+        // The document went away meanwhile (a load, a link): the patches wait for the next
+        // document to say ready.
         queue_.insert(queue_.begin(), patches.begin(), patches.end());
-        if (++retries_ > kMaxRetries) {
-            qWarning("page view %s: the shown page never became the one served",
-                     qPrintable(pageUrl_.toString()));
-            retries_ = 0;
-            return;
-        }
-        QTimer::singleShot(50, this, [this] {
-            if (current_ && ShowsPage())
-                ApplyQueue();
-        });
+        readySerial_ = 0;
         return;
     }
-    retries_ = 0;
     if (count != servedElements_)
-        qWarning("page view %s: the browser made %d elements of the page, ours has %d; clicks "
-                 "may reach the wrong one",
-                 qPrintable(pageUrl_.toString()), count, servedElements_);
+        qCWarning(lcPages,
+                  "page view %s: the browser made %d elements of the page, ours has %d; clicks "
+                  "may reach the wrong one",
+                  qPrintable(pageUrl_.toString()), count, servedElements_);
     Q_EMIT pageShown();
+}
+
+void CCBPageViewBase::OnDocumentReady(int serial) {
+    // An older copy of the page (the browser's history) is no document of ours to patch.
+    if (serial != serial_ || !current_ || !ShowsPage())
+        return;
+    readySerial_ = serial;
+    ApplyQueue();
 }
 
 void CCBPageViewBase::OnLoadFinished(bool ok) {
     if (!ShowsPage()) {
+        readySerial_ = 0;
         if (std::any_of(queue_.begin(), queue_.end(),
                         [](const DomPatch& p) { return !IsSelectionPatch(p); }))
             current_ = false;
@@ -194,9 +197,7 @@ void CCBPageViewBase::OnLoadFinished(bool ok) {
     if (!current_) {
         // The browser brought back a copy it kept instead of asking for the document.
         Reload();
-        return;
-    }
-    ApplyQueue();
+    } // else the document has said, or will say, ready
 }
 
 void CCBPageViewBase::OnClick(int element) {

@@ -63,8 +63,10 @@ private:
     QByteArray Serve();
     void Reload();
     // Sends the queued patches to the shown document; they come back to the queue when that
-    // is not (yet) the document last served.
+    // is no longer the document last served, until it says ready again.
     void ApplyQueue();
+    // The shown page document, number `serial`, is parsed and listens.
+    void OnDocumentReady(int serial);
     void OnApplied(std::vector<DomPatch> patches, const QVariant& elements);
     // Keeps only what a fresh serialization does not carry: the selection.
     void KeepSelectionOnly();
@@ -91,8 +93,9 @@ private:
     // Every serialization served carries its number, so that patches reach only the document
     // they were made for (a load may still be on its way when they are sent).
     int serial_ = 0;
+    // The serial of the shown document once it has said ready; 0 while none has.
+    int readySerial_ = 0;
     int servedElements_ = -1;
-    int retries_ = 0;
 };
 
 template <class Page> class CCBPageView : public CCBPageViewBase {

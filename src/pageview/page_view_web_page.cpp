@@ -1,7 +1,8 @@
 #include "pageview/page_view_web_page.h"
 
+#include "pages/page_log.h"
 #include "pageweb/web_address.h"
-#include "pageweb/web_patch.h"
+#include "pageweb/web_scripts.h"
 
 #include <QFile>
 #include <QWebChannel>
@@ -11,45 +12,14 @@
 
 namespace {
 
-// Only documents under /23/ are page documents; on a help file every click keeps its default.
-// The script reports which element was clicked and nothing else. A click inside a link never
-// follows it here: C++ follows it, or not, as the page logic decides after the click.
-const char kClickScript[] = R"JS(
-(function () {
-    'use strict';
-    if (location.pathname.indexOf('/23/') !== 0)
-        return;
-    var bridge = null, waiting = [];
-    function send(element) {
-        if (bridge)
-            bridge.click(element);
-        else
-            waiting.push(element);
-    }
-    window.addEventListener('click', function (event) {
-        if (event.button !== 0)
-            return;
-        var target = event.target;
-        if (target && target.nodeType !== Node.ELEMENT_NODE)
-            target = target.parentElement;
-        if (!target)
-            return;
-        if (target.closest('a[href]'))
-            event.preventDefault();
-        send(Array.prototype.indexOf.call(document.getElementsByTagName('*'), target));
-    }, true);
-    new QWebChannel(qt.webChannelTransport, function (channel) {
-        bridge = channel.objects.quorinBridge;
-        waiting.forEach(function (element) { bridge.click(element); });
-        waiting = [];
-    });
-})();
-)JS";
-
+// The client side of QWebChannel, from Qt WebChannel's own resources. Without it (a broken Qt
+// installation) pages still show, but clicks and patches cannot reach them.
 QString ChannelLibrary() {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("qwebchannel.js is missing from the Qt WebChannel resources");
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCCritical(lcPages, "qwebchannel.js is missing from the Qt WebChannel resources");
+        return {};
+    }
     return QString::fromUtf8(file.readAll());
 }
 
@@ -59,6 +29,10 @@ CPageBridge::CPageBridge(QObject* parent) : QObject(parent) {}
 
 void CPageBridge::click(int element) {
     Q_EMIT clicked(element);
+}
+
+void CPageBridge::ready(int serial) {
+    Q_EMIT documentReady(serial);
 }
 
 CPageWebPage::CPageWebPage(QWebEngineProfile* profile, QObject* parent)
@@ -72,11 +46,10 @@ CPageWebPage::CPageWebPage(QWebEngineProfile* profile, QObject* parent)
     script.setWorldId(kWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(ChannelLibrary() + QString::fromUtf8(kClickScript) +
-                         pageweb::PatchApplierScript());
+    script.setSourceCode(ChannelLibrary() + pageweb::ClickScript() + pageweb::PatchApplierScript());
     scripts().insert(script);
 
-    channel_->registerObject(QStringLiteral("quorinBridge"), bridge_);
+    channel_->registerObject(QString::fromLatin1(pageweb::kBridgeName), bridge_);
     setWebChannel(channel_, kWorld);
 }
 
@@ -97,4 +70,14 @@ bool CPageWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool
 
 QWebEnginePage* CPageWebPage::createWindow(WebWindowType) {
     return nullptr;
+}
+
+void CPageWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                            const QString& message, int lineNumber,
+                                            const QString& sourceId) {
+    const QString text = QStringLiteral("js: %1 (%2:%3)").arg(message, sourceId).arg(lineNumber);
+    if (level == InfoMessageLevel)
+        qCInfo(lcPages, "%s", qUtf8Printable(text));
+    else
+        qCWarning(lcPages, "%s", qUtf8Printable(text));
 }

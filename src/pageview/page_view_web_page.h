@@ -1,8 +1,9 @@
 #pragma once
 
 // The browser side of a page view: a QWebEnginePage that goes only to our own "res" addresses
-// and opens no windows, and the isolated-world script that reports clicks to C++ through a
-// QWebChannel. The page's own scripts never run (JavaScript is off in the main world).
+// and opens no windows, and the isolated-world scripts (resources/*.js) that report clicks
+// and a parsed document to C++ through a QWebChannel. The page's own scripts never run
+// (JavaScript is off in the main world); console messages go to the "quorin.pages" category.
 
 #include <QObject>
 #include <QString>
@@ -13,7 +14,7 @@
 class QWebChannel;
 class QWebEngineProfile;
 
-// The object the isolated-world script talks to ("quorinBridge").
+// The object the isolated-world script talks to (pageweb::kBridgeName).
 class CPageBridge : public QObject {
     Q_OBJECT
 public:
@@ -22,9 +23,13 @@ public:
     // A left click on element number `element` (-1: none) of a page document. When the click
     // is inside a link, the script has cancelled following it.
     Q_INVOKABLE void click(int element);
+    // The page document served as number `serial` is parsed and can take patches (-1: a
+    // document without a serial).
+    Q_INVOKABLE void ready(int serial);
 
 Q_SIGNALS:
     void clicked(int element);
+    void documentReady(int serial);
 };
 
 class CPageWebPage : public QWebEnginePage {
@@ -51,6 +56,8 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int lineNumber, const QString& sourceId) override;
 
 private:
     QWebChannel* channel_;

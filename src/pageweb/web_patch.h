@@ -1,8 +1,8 @@
 #pragma once
 
-// The JavaScript the view runs in the isolated world of its own script: the shown page is
-// patched in place (PatchApplierScript defines the function, PatchScript calls it with the
-// patches), and links the page logic lets through are followed.
+// The calls the view runs in the isolated world of its own scripts (web_scripts.h): the shown
+// page is patched in place (PatchScript calls quorinPage.apply with the patches), and links
+// the page logic lets through are followed.
 
 #include "pages/dom.h"
 
@@ -15,12 +15,6 @@ namespace pageweb {
 
 // The attribute of the root element that numbers each serialization served.
 inline constexpr char kSerialAttribute[] = "data-quorin-serial";
-
-// Defines quorinPage.apply(serial, patches) in the world it runs in. It patches only the
-// document served as number `serial`, once parsed, and then returns its number of elements;
-// otherwise it changes nothing and returns -1. Element numbers refer to the page as it stands
-// before the batch, so a batch is applied to one snapshot of the elements.
-QString PatchApplierScript();
 
 // A call of quorinPage.apply with the patches as JSON data (never as code).
 QString PatchScript(int serial, const std::vector<DomPatch>& patches);
