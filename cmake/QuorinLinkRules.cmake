@@ -2,13 +2,16 @@
 # word data and the command table link no Qt, the rules and the page documents no more than
 # Qt Core, and quorin-tool no widget and no browser.
 
-# Every library `target` links, directly or through other targets, as a list in `out`.
+# Every library `target` links, directly or through other targets, as a list in `out`. A
+# library whose target is not visible here (an imported target of a subfolder's find_package)
+# is listed under its name but not followed.
 function(quorin_collect_links target out)
     set(seen)
     set(queue ${target})
     while(queue)
         list(POP_FRONT queue current)
         if(NOT TARGET ${current})
+            list(APPEND seen ${current})
             continue()
         endif()
         get_target_property(aliased ${current} ALIASED_TARGET)
@@ -39,6 +42,7 @@ function(quorin_collect_links target out)
             endif()
         endforeach()
     endwhile()
+    list(REMOVE_DUPLICATES seen)
     list(REMOVE_ITEM seen ${target})
     set(${out} ${seen} PARENT_SCOPE)
 endfunction()
