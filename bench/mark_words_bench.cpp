@@ -28,7 +28,7 @@ QString MegabyteText(const CWordTable& table) {
         const int k = kind(random);
         if (k < 5) {
             const CStr word = table.WordText(entry(random));
-            text += ui::FromGbk(word.View());
+            text += platform::FromGbk(word.View());
             bytes += word.Length();
         } else if (k < 9) {
             const QChar c = others[static_cast<qsizetype>(random() % others.size())];

@@ -36,7 +36,7 @@ int CListModel::columnCount(const QModelIndex& parent) const {
 QVariant CListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return ui::FromGbk(rows_.CellText(index.row(), index.column()).View());
+    return platform::FromGbk(rows_.CellText(index.row(), index.column()).View());
 }
 
 QVariant CListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -44,7 +44,7 @@ QVariant CListModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return ui::FromGbk(rows_.Column(section).title.View());
+        return platform::FromGbk(rows_.Column(section).title.View());
     case ColumnTypeRole:
         return static_cast<int>(rows_.Column(section).type);
     default:

@@ -12,7 +12,7 @@ std::uint32_t PairKey(QChar a, QChar b) {
 }
 
 QString WordOf(const CWordTable& table, int i) {
-    return ui::FromGbk(table.WordText(i).View());
+    return platform::FromGbk(table.WordText(i).View());
 }
 
 // Marks `entry` over [start, start + length), keeping the later entry where one is there.

@@ -17,7 +17,7 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
         out.text = QString::fromUtf8(body);
     } else {
         out.format.encoding = TextEncoding::Gbk;
-        out.text = ui::FromGbk(bytes);
+        out.text = platform::FromGbk(bytes);
     }
     if (out.format.crlf)
         out.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -30,7 +30,7 @@ QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
         lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     switch (format.encoding) {
     case TextEncoding::Gbk:
-        return ui::ToGbk(lines);
+        return platform::ToGbk(lines);
     case TextEncoding::Utf8:
         return lines.toUtf8();
     case TextEncoding::Utf8Bom:
@@ -40,5 +40,5 @@ QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
 }
 
 bool CanEncode(const QString& text, const TextFormat& format) {
-    return format.encoding != TextEncoding::Gbk || ui::FromGbk(ui::ToGbk(text)) == text;
+    return format.encoding != TextEncoding::Gbk || platform::FromGbk(platform::ToGbk(text)) == text;
 }

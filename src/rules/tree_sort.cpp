@@ -11,7 +11,7 @@ void SortByPinyin(CLabelTree& tree) {
     std::vector<QString> texts;
     texts.reserve(static_cast<size_t>(tree.Size()));
     for (int i = 0; i < tree.Size(); ++i)
-        texts.push_back(ui::FromGbk(tree.At(i).label.View()));
+        texts.push_back(platform::FromGbk(tree.At(i).label.View()));
     tree.SortAllChildren([&](int x, int y) {
         return collator.compare(texts[static_cast<size_t>(x)], texts[static_cast<size_t>(y)]) < 0;
     });

@@ -115,7 +115,7 @@ void CCBEditDbl::MarkTableWords() {
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
-    QString text = ui::FromGbk(gbk);
+    QString text = platform::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(text);
 }
@@ -161,9 +161,9 @@ QByteArray CCBEditDbl::CharacterAt(QPoint point) const {
     if (position > 0 && point.x() < cursorRect(at).left())
         --position;
     const QString text = toPlainText();
-    const QByteArray first = ui::ToGbk(text.mid(position, 1));
+    const QByteArray first = platform::ToGbk(text.mid(position, 1));
     if (first.size() != 1)
         return first;
-    const QByteArray second = ui::ToGbk(text.mid(position + 1, 1));
+    const QByteArray second = platform::ToGbk(text.mid(position + 1, 1));
     return second.size() == 1 ? first + second : first;
 }

@@ -22,7 +22,7 @@ void CEditViewEx::ToggleWrap() {
 }
 
 bool CEditViewEx::FindNext(const QByteArray& gbk) {
-    const QString needle = ui::FromGbk(gbk);
+    const QString needle = platform::FromGbk(gbk);
     const QTextCursor found =
         needle.isEmpty() ? QTextCursor() : document()->find(needle, textCursor().selectionEnd());
     if (found.isNull()) {
@@ -39,11 +39,11 @@ void CEditViewEx::ChooseViewFont() {
 }
 
 QByteArray CEditViewEx::GbkText() const {
-    return ui::ToGbk(toPlainText());
+    return platform::ToGbk(toPlainText());
 }
 
 int CEditViewEx::BytePosition(int position) const {
-    return static_cast<int>(ui::ToGbk(toPlainText().left(position)).size());
+    return static_cast<int>(platform::ToGbk(toPlainText().left(position)).size());
 }
 
 std::pair<int, int> CEditViewEx::SelectionBytes() const {

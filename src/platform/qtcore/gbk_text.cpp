@@ -2,7 +2,7 @@
 
 #include "platform/gbk.h"
 
-namespace ui {
+namespace platform {
 
 QString FromGbk(std::string_view gbk) {
     const std::string utf8 = platform::GbkToUtf8(gbk);
@@ -15,4 +15,4 @@ QByteArray ToGbk(const QString& text) {
     return QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size()));
 }
 
-} // namespace ui
+} // namespace platform

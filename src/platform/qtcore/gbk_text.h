@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace ui {
+namespace platform {
 
 QString FromGbk(std::string_view gbk);
 inline QString FromGbk(const QByteArray& gbk) {
@@ -16,4 +16,4 @@ inline QString FromGbk(const QByteArray& gbk) {
 }
 QByteArray ToGbk(const QString& text);
 
-} // namespace ui
+} // namespace platform

@@ -6,10 +6,10 @@ namespace {
 
 TEST(GbkTextTest, RoundTripsChineseText) {
     const QString text = QStringLiteral("天地a");
-    const QByteArray gbk = ui::ToGbk(text);
+    const QByteArray gbk = platform::ToGbk(text);
     EXPECT_EQ(gbk, QByteArray("\xCC\xEC\xB5\xD8"
                               "a"));
-    EXPECT_EQ(ui::FromGbk(gbk), text);
+    EXPECT_EQ(platform::FromGbk(gbk), text);
 }
 
 } // namespace
