@@ -1,6 +1,6 @@
 # The layering the folders promise, checked at configure time so that it stays true: the
-# word data and the command table link no Qt, the rules and the page documents no more than
-# Qt Core, and quorin-tool no widget and no browser.
+# word data, the command table and the practice rules link no Qt, the view rules, the skin
+# file and the page documents no more than Qt Core, and the tools no widget and no browser.
 
 # Every library `target` links, directly or through other targets, as a list in `out`. A
 # library whose target is not visible here (an imported target of a subfolder's find_package)
@@ -64,9 +64,10 @@ endfunction()
 
 set(quorin_any_qt "^Qt6::")
 set(quorin_beyond_qt_core "^Qt6::(Gui|Widgets|OpenGL|WebEngine|WebChannel|Quick|Qml|Network)")
-foreach(target quorin_platform quorin_data quorin_commands)
+foreach(target quorin_platform quorin_data quorin_commands quorin_practice)
     quorin_forbid_links(${target} ${quorin_any_qt})
 endforeach()
-foreach(target quorin_platform_qtcore quorin_rules quorin_pages quorin_pageweb quorin-tool)
-    quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(ui|views|pageview)$")
+foreach(target quorin_platform_qtcore quorin_skin quorin_rules quorin_pages quorin_pageweb quorin-tool
+               quorin-make-skins)
+    quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(ui|views|drawn|pageview)$")
 endforeach()

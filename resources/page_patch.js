@@ -1,9 +1,9 @@
-// Defines quorinPage.apply(serial, patches) in the page view's isolated world: the shown page
-// patched in place, without a reload. It patches only the document served as number
-// `serial` (the data-quorin-serial attribute of its root), once parsed, and then returns its
-// number of elements; otherwise it changes nothing and returns -1. Element numbers refer to
-// the page as it stands before the batch, so a batch is applied to one snapshot of the
-// elements.
+// Defines quorinPage in the page view's isolated world. quorinPage.apply(serial, patches)
+// patches the shown page in place, without a reload: only the document served as number
+// `serial` (the data-quorin-serial attribute of its root), once parsed; it then returns the
+// document's number of elements, otherwise it changes nothing and returns -1. Element numbers
+// refer to the page as it stands before the batch, so a batch is applied to one snapshot of
+// the elements. quorinPage.selection(serial) answers the selection that document shows.
 var quorinPage = (function () {
     'use strict';
     // The text node and offset where UTF-16 position `pos` of el's text lies.
@@ -30,11 +30,39 @@ var quorinPage = (function () {
         if (box.top < 0 || box.bottom > window.innerHeight)
             window.scrollBy(0, box.top - window.innerHeight / 2);
     }
+    function served(serial) {
+        return document.readyState !== 'loading' &&
+            document.documentElement.getAttribute('data-quorin-serial') === String(serial);
+    }
+    function elements() {
+        return Array.prototype.slice.call(document.getElementsByTagName('*'));
+    }
+    // A boundary of a range as [element number, UTF-16 offset into the element's text].
+    function boundary(all, node, offset) {
+        var el = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+        if (!el)
+            return null;
+        var before = document.createRange();
+        before.setStart(el, 0);
+        before.setEnd(node, offset);
+        return [all.indexOf(el), before.toString().length];
+    }
+    // The selection as two boundaries (null: not this document; []: no selection).
+    function selection(serial) {
+        if (!served(serial))
+            return null;
+        var s = window.getSelection();
+        if (!s.rangeCount)
+            return [];
+        var range = s.getRangeAt(0), all = elements();
+        var start = boundary(all, range.startContainer, range.startOffset);
+        var end = boundary(all, range.endContainer, range.endOffset);
+        return start && end ? start.concat(end) : [];
+    }
     function apply(serial, patches) {
-        if (document.readyState === 'loading' ||
-            document.documentElement.getAttribute('data-quorin-serial') !== String(serial))
+        if (!served(serial))
             return -1;
-        var all = Array.prototype.slice.call(document.getElementsByTagName('*'));
+        var all = elements();
         patches.forEach(function (p) {
             if (p.k === 'clear') {
                 window.getSelection().removeAllRanges();
@@ -53,5 +81,5 @@ var quorinPage = (function () {
         });
         return all.length;
     }
-    return { apply: apply };
+    return { apply: apply, selection: selection };
 })();

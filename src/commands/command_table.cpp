@@ -72,7 +72,7 @@ constexpr const Command* kHomeItems[] = {&cmd::home::kBack, &cmd::home::kForward
 
 constexpr Menu kViewMenus[] = {
     {kWordTree, "Tree", kWordTreeItems},   {kClassPage, "SORT", kClassPageItems},
-    {kProp, "Prop", kPropItems, true},     {kScripturePage, "SORT", kTailItems},
+    {kProp, "Prop", kPropItems},           {kScripturePage, "SORT", kTailItems},
     {kWordList, "LIST", kWordListItems},   {kTextView, "Edit", kTextViewItems},
     {kCatalogue, "Tree", kCatalogueItems}, {kResearchList, "LIST", kResearchItems},
     {kHomePage, "HOME", kHomeItems},       {kWordPage, "SORT", kTailItems},
@@ -98,11 +98,6 @@ const Menu* FindViewMenu(int id) {
             return &m;
     }
     return nullptr;
-}
-
-const Menu* FindTextPopup(int id) {
-    const Menu* found = FindViewMenu(id);
-    return found && !found->ownerDrawn ? found : nullptr;
 }
 
 } // namespace menu

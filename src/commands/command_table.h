@@ -159,17 +159,26 @@ inline constexpr Command kBack{.id = 32801, .label = "后退(&B)"};
 inline constexpr Command kForward{.id = 32802, .label = "前进(&O)"};
 } // namespace home
 
-// The drawn views' "Prop" menu (203). Its items are drawn by the views: the labels never show.
+// The drawn views' "Prop" menu (203). The views draw its items themselves (a font sample, colour
+// swatches): these labels are the stored ones.
 namespace prop {
 inline constexpr Command kFont{.id = 32752, .label = "Font"};
 inline constexpr Command kImage{.id = 32781, .label = "Image"};
-// Colour slots 0-7.
+// Colour slots 0-7, ids 32753-32760.
 inline constexpr Command kColors[] = {
     {.id = 32753, .label = "Color1"}, {.id = 32754, .label = "Color2"},
     {.id = 32755, .label = "Color3"}, {.id = 32756, .label = "Color4"},
     {.id = 32757, .label = "Color5"}, {.id = 32758, .label = "Color6"},
     {.id = 32759, .label = "Color7"}, {.id = 32760, .label = "Color8"},
 };
+// The colour slot a colour command chooses, or -1 for any other id.
+constexpr int ColorSlotOf(int id) {
+    for (int slot = 0; slot < 8; ++slot) {
+        if (kColors[slot].id == id)
+            return slot;
+    }
+    return -1;
+}
 } // namespace prop
 
 } // namespace cmd
@@ -194,7 +203,6 @@ struct Menu {
     int id;
     const char* title; // UTF-8
     std::span<const cmd::Command* const> items;
-    bool ownerDrawn = false; // its views draw the items themselves (203)
 };
 
 // Menu 128: its popups, left to right.
@@ -205,7 +213,5 @@ std::span<const cmd::Command* const> MainToolbar();
 std::span<const Menu> ViewMenus();
 // The view popup with this id, or nullptr.
 const Menu* FindViewMenu(int id);
-// The view popup shown with its labels as they stand (all but the owner-drawn 203), or nullptr.
-const Menu* FindTextPopup(int id);
 
 } // namespace menu

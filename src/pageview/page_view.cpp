@@ -41,7 +41,7 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     browser_->setPage(webPage_);
     browser_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    if (menu::FindTextPopup(document_->GetMenuId())) {
+    if (menu::FindViewMenu(document_->GetMenuId())) {
         popup_ = new ui::PopupMenu(document_->GetMenuId(), this, false);
         connect(popup_, &ui::PopupMenu::commandChosen, this, &CCBPageViewBase::OnCommand);
     }
@@ -52,6 +52,10 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });
 
     connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
+    // A page that goes away may never answer what it was asked.
+    connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::StopAskingForSelection);
+    connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
+            &CCBPageViewBase::StopAskingForSelection);
     connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
     connect(webPage_->Bridge(), &CPageBridge::documentReady, this,
             &CCBPageViewBase::OnDocumentReady);
@@ -92,7 +96,48 @@ bool CCBPageViewBase::OnCommand(int id) {
 }
 
 void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
-    document_->FindWordInPage(word, id);
+    finds_.push_back({word, id});
+    if (finds_.size() > 1)
+        return; // the browser is being asked already
+    // While our selection is still on its way to the browser, or the browser shows another
+    // document, the selection the page document holds is the one shown.
+    if (!current_ || !ShowsPage() || std::any_of(queue_.begin(), queue_.end(), IsSelectionPatch)) {
+        RunFinds(std::nullopt);
+        return;
+    }
+    QPointer<CCBPageViewBase> self(this);
+    webPage_->RunIsolated(
+        pageweb::SelectionScript(serial_),
+        [self, serial = serial_, request = ++findRequest_](const QVariant& answer) {
+            if (!self || request != self->findRequest_)
+                return;
+            // A document served since then numbers its elements afresh.
+            const bool same = self->current_ && self->serial_ == serial;
+            self->RunFinds(same ? pageweb::ParseSelection(answer) : std::nullopt);
+        });
+}
+
+void CCBPageViewBase::StopAskingForSelection() {
+    if (finds_.empty())
+        return;
+    ++findRequest_; // an answer still on its way is ignored
+    RunFinds(std::nullopt);
+}
+
+void CCBPageViewBase::RunFinds(const std::optional<pageweb::ShownSelection>& shown) {
+    CDomDocument* dom = document_->Document();
+    if (shown && dom) {
+        const CDomNode start = dom->ElementAt(shown->startElement);
+        const CDomNode end = dom->ElementAt(shown->endElement);
+        if (!start.IsNull() && !end.IsNull())
+            CDomTextRange(dom, dom->TextPosition(start, shown->startOffset),
+                          dom->TextPosition(end, shown->endOffset))
+                .Select();
+    }
+    std::vector<Find> finds;
+    finds.swap(finds_);
+    for (const Find& find : finds)
+        document_->FindWordInPage(find.word, find.id);
     UpdateShown();
 }
 

@@ -67,6 +67,24 @@ QString PatchScript(int serial, const std::vector<DomPatch>& patches) {
     return QStringLiteral("quorinPage.apply(%1, %2);").arg(serial).arg(JsonText(array));
 }
 
+QString SelectionScript(int serial) {
+    return QStringLiteral("quorinPage.selection(%1);").arg(serial);
+}
+
+std::optional<ShownSelection> ParseSelection(const QVariant& answer) {
+    const QVariantList list = answer.toList();
+    if (list.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = list[i].toInt(&ok);
+        if (!ok || numbers[i] < 0)
+            return std::nullopt;
+    }
+    return ShownSelection{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 QString NavigateScript(const QUrl& target) {
     return QStringLiteral("location.assign(%1[0]);")
         .arg(JsonText(QJsonArray{target.toString(QUrl::FullyEncoded)}));

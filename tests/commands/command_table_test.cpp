@@ -177,7 +177,6 @@ TEST(CommandTable, ViewMenusAndSkinIds) {
     for (int id = 201; id <= 210; ++id) {
         ASSERT_TRUE(menu::FindViewMenu(id)) << id;
         EXPECT_EQ(menu::FindViewMenu(id)->id, id);
-        EXPECT_EQ(menu::FindTextPopup(id) == nullptr, id == menu::kProp) << id;
     }
     EXPECT_EQ(menu::FindViewMenu(211), nullptr);
     EXPECT_EQ(menu::FindViewMenu(menu::kMain), nullptr);
@@ -188,9 +187,13 @@ TEST(CommandTable, ViewMenusAndSkinIds) {
     ASSERT_EQ(prop.size(), 10u);
     EXPECT_EQ(prop[0], (std::pair<int, std::string>{32752, "Font"}));
     EXPECT_EQ(prop[1], (std::pair<int, std::string>{32781, "Image"}));
-    for (int n = 0; n < 8; ++n)
+    for (int n = 0; n < 8; ++n) {
         EXPECT_EQ(prop[2 + n],
                   (std::pair<int, std::string>{32753 + n, "Color" + std::to_string(n + 1)}));
+        EXPECT_EQ(cmd::prop::ColorSlotOf(32753 + n), n);
+    }
+    EXPECT_EQ(cmd::prop::ColorSlotOf(32752), -1);
+    EXPECT_EQ(cmd::prop::ColorSlotOf(32761), -1);
 
     EXPECT_EQ(cmd::skin::SkinCommandId(0), 40202);
     EXPECT_EQ(cmd::skin::SkinCommandId(31), 40233);

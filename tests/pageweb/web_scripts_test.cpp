@@ -19,7 +19,9 @@ TEST(WebScripts, TheScriptsUseTheNamesTheViewGivesThem) {
     const QString call = pageweb::PatchScript(1, {});
     EXPECT_TRUE(patch.contains(QStringLiteral("var ") + call.left(call.indexOf(QLatin1Char('.')))))
         << call.toStdString();
-    EXPECT_TRUE(patch.contains(QStringLiteral("return { apply: apply };")));
+    // Both calls the view makes are defined.
+    EXPECT_TRUE(pageweb::SelectionScript(1).startsWith(QStringLiteral("quorinPage.selection(")));
+    EXPECT_TRUE(patch.contains(QStringLiteral("return { apply: apply, selection: selection };")));
 }
 
 } // namespace

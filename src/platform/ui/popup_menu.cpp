@@ -44,7 +44,7 @@ QMenu* PopupMenu::Menu() {
     if (!actions_)
         actions_ = new CommandActions(this);
     menu_ = new QMenu(owner_);
-    if (const menu::Menu* resource = menu::FindTextPopup(menuId_)) {
+    if (const menu::Menu* resource = menu::FindViewMenu(menuId_)) {
         menu_->setTitle(QString::fromUtf8(resource->title));
         for (const cmd::Command* command : resource->items) {
             if (command)
