@@ -1,7 +1,6 @@
 #include "data/word_table.h"
 
 #include "data/line_file.h"
-#include "data/messages.h"
 #include "platform/paths.h"
 
 #include <cstring>
@@ -34,9 +33,7 @@ CStr KeyChar(CharKey key) {
 
 CWordTable::CWordTable() {
     links.Init(kEntries, kEntries);
-    const std::string path = platform::DataPath(datafile::kLinks);
-    if (links.LoadRecords(path) != 0)
-        ExitForMissingFile(path, "文件没有找到 !");
+    linksLoaded_ = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
     queryResult.Init(0, 400);
     chainTails.Init(0, 800);
     RebuildIndex();
@@ -54,7 +51,7 @@ bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failed
     return false;
 }
 
-bool CWordTable::TryLoadExtra(int kind, std::string* failedPath) {
+bool CWordTable::LoadExtra(int kind, std::string* failedPath) {
     classCodes.Init(kEntries, kEntries);
     const std::string codesPath = platform::DataPath(datafile::kClassCodes);
     if (classCodes.LoadRecords(codesPath) != 0) {
@@ -73,12 +70,6 @@ bool CWordTable::TryLoadExtra(int kind, std::string* failedPath) {
     default:
         return true;
     }
-}
-
-void CWordTable::LoadExtra(int kind) {
-    std::string failed;
-    if (!TryLoadExtra(kind, &failed))
-        ExitForMissingFile(failed, nullptr);
 }
 
 bool CWordTable::LoadScripture() {

@@ -7,13 +7,18 @@
 #include <QFont>
 #include <QMainWindow>
 
-#include <map>
 #include <memory>
 
+namespace cmd {
+struct Command;
+}
+namespace ui {
+class CommandActions;
+}
 class CCBView;
+class CFindComboBox;
 class CSkinFile;
 class CSkinMenu;
-class CFindComboBox;
 class QAction;
 class QLabel;
 class QMenu;
@@ -24,6 +29,8 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr int kWidth = 840;
     static constexpr int kHeight = 688;
+    // Shows and hides the menu bar, toolbar and find box: the key works while they are hidden.
+    static constexpr const char* kBarsShortcut = "Ctrl+Shift+T";
 
     // The drawn views keep their looks in `skin`, which must outlive the frame.
     explicit CMainFrame(CSkinFile& skin, QWidget* parent = nullptr);
@@ -33,36 +40,37 @@ public:
     // window; the caller shows it.
     void Create();
 
-    // Runs a command of the main menu; false when no one serves it.
+    // Runs the main-menu command with this id (the skin items among them); false when no one
+    // serves it.
     bool OnCommand(int id);
-    // The find box's search: history first, then the word everywhere.
-    void FindFromBox();
 
     CCBView* View() const { return view_; }
     CFindComboBox* FindBox() const { return findBox_; }
     QToolBar* ToolBar() const { return toolBar_; }
-    // The action of a main-menu command, or nullptr.
+    // The shared action of a main-menu command, or nullptr.
     QAction* Action(int id) const;
+    QMenu* SkinPopup() const { return skinPopup_; }
     const QFont& ViewFont() const { return viewFont_; }
 
 private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
-    QAction* MakeAction(int id, const QString& label, const QString& prompt);
-    void ToggleBars(bool shown);
-    void ToggleStatusBar(bool shown);
+    void ShareActionsWithViews();
+    bool Run(const cmd::Command& command);
+    void SearchEverywhere(const QString& text);
+    void ShowBars(bool shown);
     void ChooseFont();
     void ShowAbout();
     void RebuildSkinMenu();
 
     CSkinFile& skin_;
+    ui::CommandActions* actions_;
     std::unique_ptr<CSkinMenu> skinMenu_;
     QMenu* skinPopup_ = nullptr;
     CCBView* view_ = nullptr;
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;
-    std::map<int, QAction*> actions_;
     QFont viewFont_;
 };

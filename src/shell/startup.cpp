@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
-#include "pages/page_view_scheme.h"
+#include "data/startup_check.h"
+#include "pageview/page_view_scheme.h"
 #include "platform/paths.h"
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
@@ -8,39 +9,17 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
 constexpr const char* kVersion = "1.1";
-
-// STARTUP CHECK PENDING: replaced by the shared start-up check.
-struct MissingDataFile {
-    QString path;
-    QString root;
-};
-std::optional<MissingDataFile> FindMissingDataFile() {
-    for (const char* name : {"CiBiao.DAT", "CiBiaoFL.DAT"}) {
-        const std::string path = platform::DataPath(name);
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fclose(f);
-            continue;
-        }
-        return MissingDataFile{QString::fromStdString(path),
-                               QString::fromStdString(platform::DataRoot())};
-    }
-    return std::nullopt;
-}
-void ReportMissingDataFile(const MissingDataFile& missing) {
-    std::fprintf(stderr, "quorin: cannot open data file %s\n",
-                 missing.path.toLocal8Bit().constData());
-}
 
 // The command line carries nothing for the program itself; only these two answer at once.
 // Everything else (Qt's own options among it) is left to QApplication.
@@ -86,26 +65,26 @@ int RunQuorin(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerInformationOptions(argc, argv))
         return *answered;
 
-    Q_INIT_RESOURCE(icons);
     RegisterPageScheme();
     QApplication::setOrganizationName(QStringLiteral("quorin"));
     QApplication::setApplicationName(QStringLiteral("quorin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.quorin.Quorin.svg")));
     SubstituteWindowsFonts();
     // The web engine's start-up report is for its developers, not for our users.
     QLoggingCategory::setFilterRules(
         QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 
-    if (const std::optional<MissingDataFile> missing = FindMissingDataFile()) {
-        ReportMissingDataFile(*missing);
+    std::string missing;
+    if (const int code = CheckDataFiles(DataNeed::WordFiles, &missing)) {
+        // Started from a desktop menu, nobody reads standard error.
         if (CanShowDialogs())
-            QMessageBox::critical(
-                nullptr, QStringLiteral("Quorin"),
-                QStringLiteral("缺少数据文件：%1\n数据目录：%2").arg(missing->path, missing->root));
-        return 1;
+            QMessageBox::critical(nullptr, QStringLiteral("Quorin"),
+                                  QStringLiteral("缺少数据文件：%1\n数据目录：%2")
+                                      .arg(QString::fromStdString(missing),
+                                           QString::fromStdString(platform::DataRoot())));
+        return code;
     }
 
     CSkinFile skin;

@@ -1,7 +1,7 @@
 #include "shell/tab_view.h"
 
 #include "data/cstr.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 
 #include <QTabBar>
 
@@ -41,7 +41,7 @@ void CTabView::ShowPage(int index) {
 int CTabView::FindTab(const CStr& gbkCaption) const {
     const CStr wanted = Clipped(gbkCaption);
     for (int i = 0; i < count(); ++i) {
-        const QByteArray caption = ui::ToGbk(tabText(i));
+        const QByteArray caption = platform::ToGbk(tabText(i));
         if (Clipped(CStr(caption.constData(), static_cast<int>(caption.size()))).Equals(wanted))
             return i;
     }

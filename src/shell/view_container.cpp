@@ -3,7 +3,7 @@
 #include "data/word_record.h"
 #include "drawn/practice_panes.h"
 #include "platform/paths.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 #include "shell/tab_view.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_dbl.h"

@@ -8,8 +8,8 @@
 #include "pages/page_home.h"
 #include "pages/page_kind.h"
 #include "pages/page_poem.h"
-#include "pages/page_view.h"
 #include "pages/page_word.h"
+#include "pageview/page_view.h"
 
 #include <QSplitter>
 

@@ -1,8 +1,8 @@
 // The view container on the bundled data: what a search, a pick or a link shows where.
 #include "fixture.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/gbk_text.h"
 #include "shell/tab_view.h"
 #include "shell/view_container.h"
 #include "views/cb_edit_dbl.h"
@@ -72,7 +72,7 @@ protected:
             .section(QStringLiteral("："), 1)
             .trimmed();
     }
-    static QString Text(const CStr& gbk) { return ui::FromGbk(Bytes(gbk)); }
+    static QString Text(const CStr& gbk) { return platform::FromGbk(Bytes(gbk)); }
 
     static QTemporaryDir* skinDir;
     static CSkinFile* skin;
@@ -144,13 +144,14 @@ TEST_F(ContainerTest, AMinorCategoryListsItsWordsInTheRecordView) {
     catalogue->setCurrentItem(minor);
     QString expected;
     for (int i = 0; i < minor->childCount(); ++i)
-        expected += ui::FromGbk(catalogue->LabelOf(minor->child(i)).left(4)) + QLatin1Char('\n');
+        expected +=
+            platform::FromGbk(catalogue->LabelOf(minor->child(i)).left(4)) + QLatin1Char('\n');
     EXPECT_EQ(RecordText().toStdString(), expected.toStdString());
 
     // A word of it shows its own record.
     catalogue->setCurrentItem(minor->child(0));
     const QByteArray word = catalogue->LabelOf(minor->child(0)).left(4);
-    EXPECT_EQ(RecordWord(), ui::FromGbk(word));
+    EXPECT_EQ(RecordWord(), platform::FromGbk(word));
 }
 
 TEST_F(ContainerTest, ASelectionInTheWordListShowsItsRecord) {
@@ -163,18 +164,18 @@ TEST_F(ContainerTest, ASelectionInTheWordListShowsItsRecord) {
 TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
     ui::TestAnswers answers;
     view->LeftTabs()->ShowPage(lefttab::kHome);
-    Q_EMIT view->HomePage()->pageLinkNotify(ui::ToGbk(QStringLiteral("树形视图")));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("树形视图")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kWordTree);
 
     view->LeftTabs()->ShowPage(lefttab::kHome);
-    Q_EMIT view->HomePage()->pageLinkNotify(ui::ToGbk(QStringLiteral("关雎")));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
     EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QStringLiteral("关关雎鸠")));
 
     // The first tab's caption is taken as a reading-text name, which does not exist: the
     // reading view keeps its text.
     const QString before = view->ReadingView()->toPlainText();
-    Q_EMIT view->HomePage()->pageLinkNotify(ui::ToGbk(QStringLiteral("开始")));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("开始")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
     EXPECT_EQ(view->ReadingView()->toPlainText(), before);
     EXPECT_EQ(answers.Errors().size(), 1u);
@@ -185,14 +186,14 @@ TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingTe
     const std::vector<CStr> words = WordsBeginningWith(Utf8("的"));
     ASSERT_GE(words.size(), 2u);
     const CStr found = words.front();
-    view->ReadingView()->SetGbkText(
-        ui::ToGbk(Text(found) + QStringLiteral("为公，") + Text(found) + QStringLiteral("。")));
+    view->ReadingView()->SetGbkText(platform::ToGbk(Text(found) + QStringLiteral("为公，") +
+                                                    Text(found) + QStringLiteral("。")));
     view->ShowWord(Utf8("地")); // a search for another character before
-    Q_EMIT view->ReadingView()->characterClicked(ui::ToGbk(QStringLiteral("的")));
+    Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
     EXPECT_EQ(RecordWord(), Text(found));
     EXPECT_EQ(view->ReadingView()->SelectionBytes(), std::make_pair(0, 4));
     // The same character again moves on to the next word beginning with it.
-    Q_EMIT view->ReadingView()->characterClicked(ui::ToGbk(QStringLiteral("的")));
+    Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
     EXPECT_EQ(RecordWord(), Text(words[1]));
 }
 
