@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 
@@ -152,6 +153,23 @@ TEST_F(MainFrameTest, FileCommandsBringTheReadingTabForward) {
     frame->Action(57600)->trigger(); // 新建
     EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
     EXPECT_TRUE(frame->View()->ReadingView()->toPlainText().isEmpty());
+}
+
+TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    frame->View()->RecordView()->setFocus();
+    reading->SetGbkText(platform::ToGbk(QStringLiteral("天下")));
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+M")));
+    QTextCursor cursor(reading->document());
+    cursor.setPosition(1);
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(cursor.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+
+    ui::TestAnswers answers; // the save dialog, cancelled
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_TRUE(answers.FileRequests()[0].save);
+    EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
 }
 
 TEST_F(MainFrameTest, TheToolbarToggleHidesAllThreeBarsAndTheKeyBringsThemBack) {
