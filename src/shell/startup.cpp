@@ -61,7 +61,7 @@ bool CanShowDialogs() {
 
 } // namespace
 
-int RunQuorin(int argc, char** argv) {
+int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& shown) {
     if (const std::optional<int> answered = AnswerInformationOptions(argc, argv))
         return *answered;
 
@@ -94,6 +94,8 @@ int RunQuorin(int argc, char** argv) {
         CMainFrame frame(skin);
         frame.Create();
         frame.show();
+        if (shown)
+            shown(frame);
         code = app.exec();
     } // the drawn views write their looks into the skin as they go
     skin.Close(true);

@@ -108,9 +108,15 @@ void CCBView::LoadPages() {
     if (pagesLoaded_)
         return;
     pagesLoaded_ = true;
-    // The shown pages first, so that the user sees them while the others build.
+    // The pages in view first; the hidden ones once the home page is on screen, so that their
+    // builds do not hold it up.
     homePage->Create();
     wordPage->Create();
+    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
+            Qt::SingleShotConnection);
+}
+
+void CCBView::LoadHiddenPages() {
     kindPage->Create();
     formationPage->Create();
     scripturePage->Create();

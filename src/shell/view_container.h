@@ -50,8 +50,9 @@ public:
     // The page views load their templates once the event loop runs (LoadPages), so that the
     // window can show first.
     void Create();
-    // Loads the page views' templates (the classification pages build then). Create queues it;
-    // calling it earlier does it at once, later calls do nothing.
+    // Loads the page views' templates: the home and word pages at once, the hidden pages once
+    // the home page is shown. Create queues it; calling it earlier starts it at once, later
+    // calls do nothing. pagesLoaded follows.
     void LoadPages();
 
     // Shows the record of the word `text` locates (see CCBListDbl::LocateWord) in the record
@@ -85,6 +86,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void LoadHiddenPages();
     void ConnectViews();
     void ShowRecordOfRow(int row);
     void OnHomeLink(const QByteArray& gbk);
