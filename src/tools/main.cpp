@@ -24,6 +24,10 @@ const Command kCommands[] = {
      "page NAME [COUNT] [DATA-ROOT]   a built page as HTML (NAME: kind, formation, poem, home, "
      "word:WORD)",
      RunPage},
+    {"find",
+     "find QUERY [DATA-ROOT]    the entries the find box matches, best first: word, pinyin, "
+     "English",
+     RunFind},
 };
 
 int Usage() {

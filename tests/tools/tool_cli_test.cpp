@@ -1,10 +1,12 @@
 // quorin-tool run as a separate program, the way data authors use it.
 #include "fixture.h"
+#include "rules/word_search.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 
@@ -93,4 +95,41 @@ TEST(QuorinTool, PagePrintsEachBuiltPage) {
     EXPECT_EQ(RunTool("page word:火 " + root.Path()).exitCode, 1);
     EXPECT_EQ(RunTool("page nosuch " + root.Path()).exitCode, 2);
     EXPECT_EQ(RunTool("page").exitCode, 2);
+}
+
+TEST(QuorinTool, FindPrintsTheMatchesBestFirstWithTonedPinyinAndEnglish) {
+    FixtureRoot root;
+    root.Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
+        .Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an (city)"})
+        .Add({"安全", "a<qT", "1033:033", "", "ān quán", "|", "safe"})
+        .Write();
+    const Output out = RunTool("find xian " + root.Path());
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(out.text, "西安\txī ān\tXi'an (city)\n先生\txiān sheng\tteacher\n");
+    EXPECT_EQ(RunTool("find '*安' " + root.Path()).text, "西安\txī ān\tXi'an (city)\n");
+    EXPECT_EQ(RunTool("find 安 " + root.Path()).text, "安全\tān quán\tsafe\n");
+    EXPECT_EQ(RunTool("find lv " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("find 'x*' " + root.Path()).exitCode, 2) << "no form of query";
+    EXPECT_EQ(RunTool("find").exitCode, 2);
+}
+
+// The command line lists what the find box's completer lists, in the same order.
+TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
+    const std::string root = BundledRoot();
+    setenv("QUORIN_DATA_ROOT", root.c_str(), 1);
+    CWordTable table;
+    table.LoadExtra(1);
+    table.LoadExtra(2);
+    const CWordSearch search(table);
+    unsetenv("QUORIN_DATA_ROOT");
+    for (const char* query : {"tianxia", "tian1xia4", "*下", "xue", "天"}) {
+        std::string expected;
+        for (int i : search.Find(query)) {
+            const MatchText text = MatchTextOf(table, i);
+            expected += text.word + "\t" + text.pinyin + "\t" + text.english + "\n";
+        }
+        ASSERT_FALSE(expected.empty()) << query;
+        EXPECT_EQ(RunTool(std::string("find '") + query + "' " + root).text, expected) << query;
+    }
+    EXPECT_EQ(RunTool("find tiānxià " + root).text.rfind("天下\ttiān xià\t", 0), 0u);
 }

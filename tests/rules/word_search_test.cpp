@@ -1,0 +1,200 @@
+// The find box's search: characters, patterns and pinyin in its usual forms, best match first.
+#include "fixture.h"
+#include "rules/word_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> WordsOf(const CWordTable& table, const std::vector<int>& entries) {
+    std::vector<std::string> words;
+    for (int i : entries)
+        words.push_back(table.WordText(i).ToUtf8());
+    return words;
+}
+
+// The bundled table, loaded once for the suite.
+class BundledSearch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string root = BundledRoot();
+        if (!std::filesystem::exists(root + "/CiBiao.DAT"))
+            return;
+        setenv("QUORIN_DATA_ROOT", root.c_str(), 1);
+        table = new CWordTable();
+        table->LoadExtra(1);
+        table->LoadExtra(2);
+        search = new CWordSearch(*table);
+        unsetenv("QUORIN_DATA_ROOT");
+    }
+    static void TearDownTestSuite() {
+        delete search;
+        delete table;
+        search = nullptr;
+        table = nullptr;
+    }
+    void SetUp() override {
+        if (!table)
+            GTEST_SKIP() << "no bundled data";
+    }
+    static std::vector<std::string> Find(const std::string& query) {
+        return WordsOf(*table, search->Find(query));
+    }
+    static std::string First(const std::string& query) {
+        const std::vector<std::string> words = Find(query);
+        return words.empty() ? std::string("(none)") : words.front();
+    }
+    static bool Finds(const std::string& query, const std::string& word) {
+        for (const std::string& w : Find(query))
+            if (w == word)
+                return true;
+        return false;
+    }
+
+    static CWordTable* table;
+    static CWordSearch* search;
+};
+
+CWordTable* BundledSearch::table = nullptr;
+CWordSearch* BundledSearch::search = nullptr;
+
+TEST_F(BundledSearch, EveryUsualFormOfPinyinFindsItsWordFirst) {
+    struct Case {
+        const char* query;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"tianxia", "天下"},
+        {"tian1xia4", "天下"},
+        {"tiānxià", "天下"},
+        {"tian xia", "天下"},
+        {"tian1 xia4", "天下"},
+        {"TianXia", "天下"},
+        {"tia\xCC\x84nxia\xCC\x80", "天下"}, // tone marks as combining characters
+        {"tiānxia", "天下"},                 // a tone on one syllable only
+        {"lvshi", "律师"},
+        {"lüshi", "律师"},
+        {"lu:shi", "律师"},
+        {"lü4shi1", "律师"},
+        {"lǜshī", "律师"},
+        {"lvewei", "略微"},
+        {"luewei", "略微"},
+        {"lüèwēi", "略微"},
+        {"nuedai", "虐待"},
+        {"xuesheng", "学生"},
+        {"xue2sheng5", "学生"}, // 5 and 0 stand for the neutral tone
+        {"xue2sheng0", "学生"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(First(c.query), c.first) << c.query;
+}
+
+TEST_F(BundledSearch, AWrongToneOrAMisplacedBreakFindsNothingOfTheWord) {
+    for (const char* query : {"tian2xia4", "tiānxiá", "ti anxia", "tianxia1", "xue2sheng1"})
+        EXPECT_FALSE(Finds(query, "天下") || Finds(query, "学生")) << query;
+    // u is not ü: 律师 is no match for "lushi", nor 路 words for "lv".
+    EXPECT_FALSE(Finds("lushi", "律师"));
+    for (const std::string& word : Find("lv"))
+        EXPECT_NE(word.rfind("路", 0), 0u) << word;
+}
+
+TEST_F(BundledSearch, ThePinyinOfAWordBeginsWithTheQuery) {
+    EXPECT_TRUE(Finds("tianx", "天下"));
+    EXPECT_TRUE(Finds("tian", "天下"));
+    EXPECT_TRUE(Finds("tian1", "天下"));
+    EXPECT_FALSE(Finds("xia", "天下")) << "only from the first syllable on";
+    EXPECT_EQ(First("xue").rfind("学", 0), 0u) << First("xue");
+}
+
+TEST_F(BundledSearch, APatternListsExactlyTheWordsItDescribesInTableOrder) {
+    const auto expected = [](auto keep) {
+        std::vector<std::string> words;
+        for (int i = 0; i < table->Count(); ++i) {
+            const std::string w = table->WordText(i).ToUtf8();
+            if (keep(w))
+                words.push_back(w);
+        }
+        return words;
+    };
+    const std::string xia = "下", tian = "天";
+    const auto endsInXia = expected([&](const std::string& w) {
+        return w.size() > xia.size() && w.compare(w.size() - xia.size(), xia.size(), xia) == 0;
+    });
+    const auto beginsWithTian =
+        expected([&](const std::string& w) { return w.rfind(tian, 0) == 0; });
+    ASSERT_GT(endsInXia.size(), 3u);
+    EXPECT_EQ(Find("*下"), endsInXia);
+    EXPECT_EQ(Find("?下"), endsInXia) << "every word has two characters";
+    EXPECT_EQ(Find("＊下"), endsInXia) << "full-width, as a Chinese input method types it";
+    EXPECT_EQ(Find("天*"), beginsWithTian);
+    EXPECT_EQ(Find("天?"), beginsWithTian);
+    EXPECT_EQ(Find("*").size(), static_cast<size_t>(table->Count()));
+    EXPECT_TRUE(Find("???").empty());
+    EXPECT_TRUE(Find("?天下").empty());
+    EXPECT_EQ(Find("*天下*"), (std::vector<std::string>{"天下"}));
+}
+
+TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) {
+    const std::vector<std::string> tian = Find("天");
+    ASSERT_FALSE(tian.empty());
+    for (const std::string& w : tian)
+        EXPECT_EQ(w.rfind("天", 0), 0u) << w;
+    EXPECT_EQ(Find("天下"), (std::vector<std::string>{"天下"}));
+    EXPECT_TRUE(Find("天下无双").empty());
+}
+
+TEST_F(BundledSearch, AMatchShowsTheWordItsTonedPinyinAndItsEnglish) {
+    const std::vector<int> found = search->Find("tianxia");
+    ASSERT_FALSE(found.empty());
+    const MatchText text = MatchTextOf(*table, found.front());
+    EXPECT_EQ(text.word, "天下");
+    EXPECT_EQ(text.pinyin, "tiān xià");
+    EXPECT_FALSE(text.english.empty());
+}
+
+TEST(WordSearch, TellsTheKindOfAQuery) {
+    using Kind = CWordSearch::Kind;
+    struct Case {
+        const char* query;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"", Kind::kNone},           {"天", Kind::kCharacters}, {"天下", Kind::kCharacters},
+        {"*下", Kind::kPattern},     {"?", Kind::kPattern},     {"tian", Kind::kPinyin},
+        {"tiān xià", Kind::kPinyin}, {"lu:", Kind::kPinyin},    {"天xia", Kind::kNone},
+        {"tian*", Kind::kNone},      {"123", Kind::kNone},      {"a!b", Kind::kNone},
+        {"::", Kind::kNone},         {"\xFF", Kind::kNone},     {"1tian", Kind::kNone},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CWordSearch::KindOf(c.query), c.kind) << c.query;
+}
+
+TEST(WordSearch, ExactMatchesComeBeforeEarlierEntriesThatOnlyBeginWithTheQuery) {
+    FixtureRoot root;
+    root.Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
+        .Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an"})
+        .Add({"天地", "tFdD", "1033:033", "", "", "|", ""}) // no pinyin line
+        .Write();
+    CWordTable table;
+    table.LoadExtra(1);
+    table.LoadExtra(2);
+    const CWordSearch search(table);
+    EXPECT_EQ(WordsOf(table, search.Find("xian")), (std::vector<std::string>{"西安", "先生"}));
+    EXPECT_EQ(WordsOf(table, search.Find("xi'an")), (std::vector<std::string>{"西安"}));
+    // Tones tell the syllables apart where the letters do not.
+    EXPECT_EQ(WordsOf(table, search.Find("xian1")), (std::vector<std::string>{"西安", "先生"}));
+    EXPECT_EQ(WordsOf(table, search.Find("xi1an")), (std::vector<std::string>{"西安"}));
+    EXPECT_EQ(WordsOf(table, search.Find("xian1s")), (std::vector<std::string>{"先生"}));
+    // Without a pinyin line the syllable codes give the pinyin, without tones.
+    EXPECT_EQ(WordsOf(table, search.Find("tiandi")), (std::vector<std::string>{"天地"}));
+    EXPECT_TRUE(search.Find("tian1di4").empty());
+    EXPECT_EQ(MatchTextOf(table, 2).pinyin, "tian di");
+}
+
+} // namespace
