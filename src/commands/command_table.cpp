@@ -80,6 +80,19 @@ constexpr Menu kViewMenus[] = {
     {kHomePage, "HOME", kHomeItems},       {kWordPage, "SORT", kTailItems},
 };
 
+// ---- additions ------------------------------------------------------------------------------
+
+constexpr const Command* kToolItems[] = {
+    &cmd::word::kSpeak,
+    &cmd::word::kExportMatches,
+    kSeparator,
+    &cmd::practice::kKeepProgress,
+};
+constexpr Menu kAddedPopups[] = {{0, "工具(&T)", kToolItems}};
+
+constexpr const Command* kSpeakItems[] = {&cmd::word::kSpeak};
+constexpr const Command* kExportItems[] = {&cmd::word::kExportWords};
+
 } // namespace
 
 std::span<const Menu> MainMenu() {
@@ -116,6 +129,35 @@ const Menu* FindViewMenu(int id) {
         if (m.id == id)
             return &m;
     }
+    return nullptr;
+}
+
+std::span<const Menu> AddedMainPopups() {
+    return kAddedPopups;
+}
+
+std::span<const cmd::Command* const> AddedViewItems(int menuId) {
+    switch (menuId) {
+    case kTextView: // the record view's, and so the reading view's
+        return kSpeakItems;
+    case kWordList:
+    case kCatalogue:
+    case kWordTree:
+        return kExportItems;
+    default:
+        return {};
+    }
+}
+
+std::span<const cmd::Command* const> AddedToolbar() {
+    return kSpeakItems;
+}
+
+const cmd::Command* FindAddedCommand(int id) {
+    for (const Menu& popup : kAddedPopups)
+        for (const cmd::Command* command : popup.items)
+            if (command && command->id == id)
+                return command;
     return nullptr;
 }
 

@@ -179,6 +179,35 @@ constexpr int ColorSlotOf(int id) {
 }
 } // namespace prop
 
+// ---- Commands this program adds to the Windows program's: in a popup of their own on the menu
+// bar, at the end of the view popups and of the toolbar. Their ids are used by no menu they join.
+
+// The current word and lists of words.
+namespace word {
+inline constexpr Command kSpeak{.id = 33001,
+                                .label = "朗读",
+                                .prompt = "朗读当前的词语",
+                                .shortName = "朗读",
+                                .shortcut = "Ctrl+R"};
+// The words the find box's completer lists for its text.
+inline constexpr Command kExportMatches{.id = 33002,
+                                        .label = "导出查找结果...",
+                                        .prompt = "把查找框列出的词语导出为 TSV 或 CSV 文件",
+                                        .shortcut = "Ctrl+E"};
+// The words of a view: the word list, the category or the branch of the tree selected.
+inline constexpr Command kExportWords{
+    .id = 33003, .label = "导出词语...", .prompt = "把这里的词语导出为 TSV 或 CSV 文件"};
+} // namespace word
+
+namespace practice {
+// Keeps the marks and counters of the exercises in the user's data folder between runs.
+inline constexpr Command kKeepProgress{.id = 33004,
+                                       .label = "保留练习进度",
+                                       .prompt =
+                                           "在用户数据文件夹中保存练习的标记和计数，下次启动时读回",
+                                       .checkable = true};
+} // namespace practice
+
 } // namespace cmd
 
 namespace menu {
@@ -215,5 +244,15 @@ std::span<const cmd::Command* const> MainToolbar();
 std::span<const Menu> ViewMenus();
 // The view popup with this id, or nullptr.
 const Menu* FindViewMenu(int id);
+
+// What this program adds; the menus above stay as they are.
+// Popups the menu bar shows after 界面风格, before 帮助(&H).
+std::span<const Menu> AddedMainPopups();
+// Items added at the end of a view popup, after a separator; none for most popups.
+std::span<const cmd::Command* const> AddedViewItems(int menuId);
+// Buttons added at the end of the toolbar, after the find box.
+std::span<const cmd::Command* const> AddedToolbar();
+// The command of an added popup with this id, or nullptr.
+const cmd::Command* FindAddedCommand(int id);
 
 } // namespace menu

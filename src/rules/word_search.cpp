@@ -352,11 +352,15 @@ std::vector<CWordSearch::Syllable> CWordSearch::SyllablesOfLine(std::string_view
     return syllables;
 }
 
+CStr ShownPinyin(const CWordTable& table, int entry) {
+    const CStr line = table.Pinyin(entry);
+    return line.IsEmpty() ? table.TwoSyllables(entry) : line;
+}
+
 MatchText MatchTextOf(const CWordTable& table, int entry) {
-    const CStr pinyin = table.Pinyin(entry);
     return {
         platform::GbkToUtf8(table.WordText(entry).View()),
-        pinyin.IsEmpty() ? table.TwoSyllables(entry).ToUtf8() : platform::GbkToUtf8(pinyin.View()),
+        platform::GbkToUtf8(ShownPinyin(table, entry).View()),
         platform::GbkToUtf8(table.English(entry).View()),
     };
 }

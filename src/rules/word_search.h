@@ -66,3 +66,6 @@ struct MatchText {
 };
 // The table must have loaded kinds 1 and 2.
 MatchText MatchTextOf(const CWordTable& table, int entry);
+// The pinyin lists show for an entry (GBK): its CiBiaoPY.DAT line, or the toneless syllables
+// of its codes when it has none.
+CStr ShownPinyin(const CWordTable& table, int entry);

@@ -192,4 +192,51 @@ TEST(CommandTable, ViewMenusAndSkinIds) {
         EXPECT_EQ(cmd::skin::IsSkinCommand(id), served) << id;
 }
 
+// The additions join the menus without taking an id any of them already uses, and without a
+// key of theirs already meaning something else.
+TEST(CommandTable, AddedCommandsTakeNoIdOrKeyOfTheMenusTheyJoin) {
+    std::set<int> mainIds;
+    std::set<std::string> keys;
+    for (const menu::Menu& m : menu::MainMenu())
+        for (const cmd::Command* c : m.items)
+            if (c) {
+                mainIds.insert(c->id);
+                if (*c->shortcut)
+                    keys.insert(c->shortcut);
+            }
+    const auto popups = menu::AddedMainPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_STREQ(popups[0].title, "工具(&T)");
+    EXPECT_EQ(
+        ItemsOf(popups[0]),
+        (Items{{33001, "朗读"}, {33002, "导出查找结果..."}, {0, ""}, {33004, "保留练习进度"}}));
+    for (const cmd::Command* c : popups[0].items) {
+        if (!c)
+            continue;
+        EXPECT_EQ(mainIds.count(c->id), 0u) << c->label;
+        EXPECT_TRUE(!*c->shortcut || keys.insert(c->shortcut).second) << c->shortcut;
+        EXPECT_EQ(menu::FindAddedCommand(c->id), c);
+        EXPECT_EQ(menu::FindMainMenuCommand(c->id), nullptr) << "menu 128 stays as it is";
+    }
+    EXPECT_TRUE(cmd::practice::kKeepProgress.checkable);
+    EXPECT_EQ(menu::FindAddedCommand(57600), nullptr);
+
+    const std::map<int, std::vector<int>> added = {{menu::kTextView, {33001}},
+                                                   {menu::kWordList, {33003}},
+                                                   {menu::kCatalogue, {33003}},
+                                                   {menu::kWordTree, {33003}}};
+    for (const menu::Menu& m : menu::ViewMenus()) {
+        std::vector<int> ids;
+        for (const cmd::Command* c : menu::AddedViewItems(m.id))
+            ids.push_back(c->id);
+        const auto expected = added.find(m.id);
+        EXPECT_EQ(ids, expected == added.end() ? std::vector<int>{} : expected->second) << m.id;
+        for (const cmd::Command* item : m.items)
+            for (int id : ids)
+                EXPECT_TRUE(!item || item->id != id) << "menu " << m.id << " uses " << id;
+    }
+    ASSERT_EQ(menu::AddedToolbar().size(), 1u);
+    EXPECT_EQ(menu::AddedToolbar()[0], &cmd::word::kSpeak);
+}
+
 } // namespace

@@ -75,6 +75,45 @@ std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& start,
     return path;
 }
 
+namespace {
+// The suffix a filter's first pattern names: "CSV (*.csv)" gives "csv".
+QString SuffixOfFilter(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter[end].isLetterOrNumber())
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+} // namespace
+
+std::optional<QString> ChooseSaveFileOfKind(QWidget* parent, const QString& start,
+                                            const QString& filter) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->fileRequests_.push_back({true, start, filter});
+        return TestAnswers::Take(t->files_);
+    }
+    QFileDialog dialog(Owner(parent), QString(), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(SuffixOfFilter(filter));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOfFilter(chosen)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->messages_.push_back({title, text});
+        return;
+    }
+    QMessageBox::information(Owner(parent), title, text);
+}
+
 void ShowError(QWidget* parent, const QString& title, const QString& text) {
     if (TestAnswers* t = TestAnswers::Active()) {
         t->errors_.push_back({title, text});

@@ -26,8 +26,14 @@ std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial);
 // existing file is overwritten. nullopt when cancelled.
 std::optional<QString> ChooseOpenFile(QWidget* parent, const QString& start, const QString& filter);
 std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& start, const QString& filter);
+// The save dialog for a file whose kind its suffix says: a name typed without a suffix gets
+// the one of the filter chosen ("*.csv": ".csv") before the dialog asks about overwriting.
+std::optional<QString> ChooseSaveFileOfKind(QWidget* parent, const QString& start,
+                                            const QString& filter);
 // A modal error message.
 void ShowError(QWidget* parent, const QString& title, const QString& text);
+// A modal message that reports what was done.
+void ShowMessage(QWidget* parent, const QString& title, const QString& text);
 
 // Preloaded answers for the dialogs above; at most one instance at a time.
 class TestAnswers {
@@ -36,6 +42,7 @@ public:
         QString title;
         QString text;
     };
+    using Message = Error;
     struct FileRequest {
         bool save;
         QString start;
@@ -53,6 +60,7 @@ public:
     void QueueFile(const std::optional<QString>& answer) { Queue(files_, answer); }
 
     const std::vector<Error>& Errors() const { return errors_; }
+    const std::vector<Message>& Messages() const { return messages_; }
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     // Font dialogs asked for, with the font each started from.
     const std::vector<QFont>& FontRequests() const { return fontRequests_; }
@@ -64,7 +72,9 @@ private:
     friend std::optional<QColor> ChooseColor(QWidget*, const QColor&);
     friend std::optional<QString> ChooseOpenFile(QWidget*, const QString&, const QString&);
     friend std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&);
+    friend std::optional<QString> ChooseSaveFileOfKind(QWidget*, const QString&, const QString&);
     friend void ShowError(QWidget*, const QString&, const QString&);
+    friend void ShowMessage(QWidget*, const QString&, const QString&);
 
     // An answer: false for a cancel, else the value chosen.
     template <class T> using Answers = std::deque<std::pair<bool, T>>;
@@ -85,6 +95,7 @@ private:
     Answers<QColor> colors_;
     Answers<QString> files_;
     std::vector<Error> errors_;
+    std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     std::vector<QFont> fontRequests_;
 };

@@ -143,6 +143,17 @@ TEST(DialogSeamTest, AnswersInOrderCancelWhenEmptyAndRecordErrors) {
     ui::ShowError(nullptr, QStringLiteral("标题"), QStringLiteral("文字"));
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_EQ(answers.Errors()[0].text, QStringLiteral("文字"));
+
+    answers.QueueFile(QStringLiteral("/tmp/b.csv"));
+    EXPECT_EQ(ui::ChooseSaveFileOfKind(nullptr, QStringLiteral("/tmp/b.tsv"),
+                                       QStringLiteral("TSV (*.tsv);;CSV (*.csv)")),
+              QStringLiteral("/tmp/b.csv"));
+    ASSERT_EQ(answers.FileRequests().size(), 4u);
+    EXPECT_TRUE(answers.FileRequests()[3].save);
+    ui::ShowMessage(nullptr, QStringLiteral("导出"), QStringLiteral("已导出"));
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_EQ(answers.Messages()[0].title, QStringLiteral("导出"));
+    EXPECT_EQ(answers.Errors().size(), 1u) << "a message is no error";
 }
 
 TEST(ViewFontTest, ChooseViewFontAppliesOnOkAndKeepsOnCancel) {

@@ -1,0 +1,25 @@
+#pragma once
+
+// Words taken out of the program for a flash-card deck: one line per word with its word,
+// pinyin (tone marks), explanation, English and category ("大类/小类"), in UTF-8, separated by
+// tabs (TSV) or commas (CSV, quoted as RFC 4180 asks). No header line: every line is a card.
+
+#include "data/kind_name.h"
+#include "data/word_table.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ExportFormat { kTsv, kCsv };
+
+// The format a file name asks for: CSV for a ".csv" name (any case), TSV otherwise.
+ExportFormat ExportFormatOf(std::string_view fileName);
+
+// The entries of GBK words (their first four bytes), in order, each word once: the first entry
+// of the table with those two characters. Texts that are no word of the table are left out.
+std::vector<int> EntriesOfWords(const CWordTable& table, const std::vector<CStr>& words);
+
+// The file's text for these entries. The table must have loaded kinds 1 and 2 (kind 0 with them).
+std::string ExportText(CWordTable& table, const CKindName& names, const std::vector<int>& entries,
+                       ExportFormat format);
