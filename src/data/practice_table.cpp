@@ -17,20 +17,26 @@ void CPracticeTable::ResetCounters() {
 }
 
 void CPracticeTable::LoadPracticeFiles() {
+    LoadPracticeFilesFrom(practicefile::kMarks, practicefile::kCounters);
+}
+
+void CPracticeTable::LoadPracticeFilesFrom(const std::string& marksPath,
+                                           const std::string& countersPath) {
     // A file shorter than its size gives what it holds: the rest of the marks is 0, and
     // counters it lacks keep their defaults.
     std::memset(marks.Data(), 0, static_cast<size_t>(marks.Capacity()));
-    if (std::FILE* f = std::fopen(practicefile::kMarks, "rb")) {
+    if (std::FILE* f = std::fopen(marksPath.c_str(), "rb")) {
         (void)std::fread(marks.Data(), 1, static_cast<size_t>(marks.Capacity()), f);
         std::fclose(f);
     }
 
     commonCount = 3500;
     ResetCounters();
-    std::FILE* f = std::fopen(practicefile::kCounters, "rb");
+    unusedCounters_[0] = unusedCounters_[1] = 0;
+    std::FILE* f = std::fopen(countersPath.c_str(), "rb");
     if (!f)
         return;
-    unsigned char bytes[32] = {};
+    unsigned char bytes[kCountersSize] = {};
     const size_t got = std::fread(bytes, 1, sizeof bytes, f);
     std::fclose(f);
     const int values = static_cast<int>(got / 4);
@@ -44,6 +50,26 @@ void CPracticeTable::LoadPracticeFiles() {
                                             &commonCount};
     for (int k = 0; k < 5 && k < values; ++k)
         *shortCounters[k] = static_cast<std::int16_t>(value(k) & 0xFFFF);
+    for (int k = 5; k < 7 && k < values; ++k)
+        unusedCounters_[k - 5] = value(k);
     if (values > 7)
         playCount = value(7);
+}
+
+std::string CPracticeTable::MarksFileBytes() const {
+    return std::string(reinterpret_cast<const char*>(marks.Data()),
+                       static_cast<size_t>(marks.Capacity()));
+}
+
+std::string CPracticeTable::CountersFileBytes() const {
+    const std::int32_t values[8] = {headIndex,          stepCount,   seenCount,
+                                    hiddenCount,        commonCount, unusedCounters_[0],
+                                    unusedCounters_[1], playCount};
+    std::string bytes;
+    for (const std::int32_t v : values) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int b = 0; b < 4; ++b)
+            bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+    }
+    return bytes;
 }

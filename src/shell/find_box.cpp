@@ -1,5 +1,7 @@
 #include "shell/find_box.h"
 
+#include "shell/find_completer.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -18,9 +20,11 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     combo_->setMinimumWidth(kMaxComboWidth / 2);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo_->lineEdit()->setClearButtonEnabled(true);
+    // No inline completion from the history: it would change what Enter searches for.
+    combo_->setCompleter(nullptr);
 
     button_->setIcon(
-        QIcon::fromTheme(QStringLiteral("edit-find"), QIcon(QStringLiteral(":/icons/find.png"))));
+        QIcon::fromTheme(QStringLiteral("edit-find"), QIcon(QStringLiteral(":/icons/edit-find.svg"))));
     button_->setToolTip(QStringLiteral("查找"));
     button_->setAutoRaise(true);
 
@@ -46,6 +50,15 @@ void CFindComboBox::FindFromBox() {
         combo_->insertItem(0, text);
     combo_->setCurrentIndex(0);
     Q_EMIT findRequested(text);
+}
+
+void CFindComboBox::SetCompleter(CFindCompleter* completer) {
+    completer_ = completer;
+    completer->Attach(combo_->lineEdit());
+    connect(completer, &CFindCompleter::wordChosen, this, [this](const QString& word) {
+        combo_->setEditText(word);
+        FindFromBox();
+    });
 }
 
 QStringList CFindComboBox::History() const {

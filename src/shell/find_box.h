@@ -2,11 +2,13 @@
 
 // The find box of the toolbar: an editable combo box of at most 200 pixels with its find
 // button. Enter or the button searches; the list keeps every searched text once, most
-// recent first, for the run.
+// recent first, for the run. Nothing completes the text inline: Enter searches for what was
+// typed.
 
 #include <QComboBox>
 #include <QWidget>
 
+class CFindCompleter;
 class QToolButton;
 
 class CFindComboBox : public QWidget {
@@ -20,6 +22,11 @@ public:
     // empty text (or only white space) does nothing.
     void FindFromBox();
 
+    // Lists the matches of the text under the box while it is edited; choosing one searches
+    // for its word as Enter would.
+    void SetCompleter(CFindCompleter* completer);
+    CFindCompleter* Completer() const { return completer_; }
+
     QComboBox* Combo() const { return combo_; }
     QToolButton* Button() const { return button_; }
     QStringList History() const;
@@ -31,4 +38,5 @@ Q_SIGNALS:
 private:
     QComboBox* combo_;
     QToolButton* button_;
+    CFindCompleter* completer_ = nullptr;
 };

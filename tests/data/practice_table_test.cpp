@@ -72,3 +72,34 @@ TEST_F(PracticeTableTest, ReloadingDiscardsChangesMadeSince) {
     EXPECT_EQ(table.marks.At(0), 0x01);
     EXPECT_EQ(table.seenCount, 0);
 }
+
+TEST_F(PracticeTableTest, WritesBackTheFormatItReads) {
+    std::string marks(CWordTable::kEntries, '\0');
+    marks[3] = '\x81';
+    marks[7475] = '\x01';
+    const std::string counters = CounterBytes({12, 5, 3, 2, 3800, 77, -6, 4000});
+    cwd.WriteBytes("CWSKIM.INI", marks);
+    cwd.WriteBytes("CWSKIM.IN2", counters);
+    CPracticeTable table;
+    EXPECT_EQ(table.MarksFileBytes(), marks);
+    EXPECT_EQ(table.CountersFileBytes(), counters) << "values 5 and 6 as they were read";
+
+    table.marks.At(4) = CPracticeTable::kSeen;
+    table.seenCount = 4;
+    table.headIndex = 9;
+    cwd.WriteBytes("kept.ini", table.MarksFileBytes());
+    cwd.WriteBytes("kept.in2", table.CountersFileBytes());
+    CPracticeTable again;
+    again.LoadPracticeFilesFrom(cwd.Path() + "/kept.ini", cwd.Path() + "/kept.in2");
+    EXPECT_EQ(again.marks.At(3), 0x81);
+    EXPECT_EQ(again.marks.At(4), CPracticeTable::kSeen);
+    EXPECT_EQ(again.seenCount, 4);
+    EXPECT_EQ(again.headIndex, 9);
+    EXPECT_EQ(again.playCount, 4000);
+    EXPECT_EQ(again.CountersFileBytes().size(), 32u);
+
+    // Without files: the defaults, written out in full.
+    again.LoadPracticeFilesFrom(cwd.Path() + "/none.ini", cwd.Path() + "/none.in2");
+    EXPECT_EQ(again.marks.At(3), 0);
+    EXPECT_EQ(again.CountersFileBytes(), CounterBytes({0, 0, 0, 0, 3500, 0, 0, 3500}));
+}
