@@ -67,7 +67,7 @@ set(quorin_beyond_qt_core "^Qt6::(Gui|Widgets|OpenGL|WebEngine|WebChannel|Quick|
 foreach(target quorin_platform quorin_data quorin_commands quorin_practice)
     quorin_forbid_links(${target} ${quorin_any_qt})
 endforeach()
-foreach(target quorin_platform_qtcore quorin_skin quorin_rules quorin_progress quorin_pages quorin_pageweb
-               quorin-tool quorin-make-skins)
+foreach(target quorin_platform_qtcore quorin_skin quorin_speech quorin_rules quorin_progress quorin_pages
+               quorin_pageweb quorin-tool quorin-make-skins)
     quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(ui|views|drawn|pageview)$")
 endforeach()

@@ -29,6 +29,21 @@ void FillCatalogueTree(CWordTable& table, const CKindName& names, int count, CLa
         if (m >= 0 && m < kMajors)
             parent =
                 (n >= 0 && n < kMinors && minorNode[m][n] >= 0) ? minorNode[m][n] : majorNode[m];
-        tree.Append(parent, word);
+        tree.SetData(tree.Append(parent, word), kCatalogueWord);
     }
+}
+
+int CategoryOf(const CLabelTree& catalogue, int node) {
+    if (node < 0 || node >= catalogue.Size())
+        return -1;
+    const CLabelTree::Node& n = catalogue.At(node);
+    return n.data == kCatalogueWord ? n.parent : node;
+}
+
+std::vector<CStr> CategoryWords(const CLabelTree& catalogue, int node) {
+    std::vector<CStr> words;
+    for (const int n : catalogue.Branch(CategoryOf(catalogue, node)))
+        if (catalogue.At(n).data == kCatalogueWord)
+            words.push_back(catalogue.At(n).label.Mid(0, 4));
+    return words;
 }

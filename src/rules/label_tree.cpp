@@ -31,6 +31,28 @@ int CLabelTree::FindPreOrder(const CStr& text, bool leavesOnly) const {
     return found;
 }
 
+std::vector<int> CLabelTree::Branch(int node) const {
+    std::vector<int> nodes;
+    if (node < 0) {
+        ForEachPreOrder([&nodes](int n, int) {
+            nodes.push_back(n);
+            return true;
+        });
+        return nodes;
+    }
+    if (node >= Size())
+        return nodes;
+    std::vector<int> stack{node};
+    while (!stack.empty()) {
+        const int n = stack.back();
+        stack.pop_back();
+        nodes.push_back(n);
+        const std::vector<int>& children = At(n).children;
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return nodes;
+}
+
 void CLabelTree::CountLevels() {
     // Children always have larger ids than their parent, so one backward pass suffices.
     for (Node& node : nodes_)

@@ -23,6 +23,7 @@ public:
     int AddTop(const CStr& label);
     int Append(int parent, const CStr& label);
     void SetLabel(int node, const CStr& label) { nodes_[static_cast<size_t>(node)].label = label; }
+    void SetData(int node, int data) { nodes_[static_cast<size_t>(node)].data = data; }
 
     int Size() const { return static_cast<int>(nodes_.size()); }
     bool IsEmpty() const { return nodes_.empty(); }
@@ -34,6 +35,8 @@ public:
     int FindPreOrder(const CStr& text, bool leavesOnly) const;
     // Every node in pre-order, with its depth (tops at 0).
     template <class Visit> void ForEachPreOrder(Visit visit) const;
+    // `node` and every node below it, in pre-order; with node -1 the whole tree.
+    std::vector<int> Branch(int node) const;
 
     // Level count into every node's data: 0 for a leaf, else 1 + the largest child level.
     void CountLevels();
