@@ -23,8 +23,8 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     // No inline completion from the history: it would change what Enter searches for.
     combo_->setCompleter(nullptr);
 
-    button_->setIcon(
-        QIcon::fromTheme(QStringLiteral("edit-find"), QIcon(QStringLiteral(":/icons/edit-find.svg"))));
+    button_->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                      QIcon(QStringLiteral(":/icons/edit-find.svg"))));
     button_->setToolTip(QStringLiteral("查找"));
     button_->setAutoRaise(true);
 

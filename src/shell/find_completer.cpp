@@ -67,8 +67,7 @@ QVariant CMatchModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-CFindCompleter::CFindCompleter(const CWordTable& table, const CWordSearch& search,
-                               QObject* parent)
+CFindCompleter::CFindCompleter(const CWordTable& table, const CWordSearch& search, QObject* parent)
     : QCompleter(parent), search_(search), model_(new CMatchModel(table, this)) {
     setModel(model_);
     setCompletionColumn(CMatchModel::kWord);
@@ -77,6 +76,7 @@ CFindCompleter::CFindCompleter(const CWordTable& table, const CWordSearch& searc
     setMaxVisibleItems(kVisibleRows);
 
     auto* list = new QTreeView;
+    list_ = list;
     list->setObjectName(QStringLiteral("findMatches"));
     list->setRootIsDecorated(false);
     list->setHeaderHidden(true);
@@ -121,11 +121,12 @@ void CFindCompleter::Choose(const QModelIndex& index) {
 
 // The completer filters the popup's events (and the box's) through this override.
 bool CFindCompleter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == popup() && event->type() == QEvent::KeyPress) {
+    // popup() would make a list of its own while ours is being made or destroyed.
+    if (list_ && watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const QModelIndex current = popup()->currentIndex();
+        const QModelIndex current = list_->currentIndex();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() &&
-            popup()->selectionModel()->isSelected(current)) {
+            list_->selectionModel()->isSelected(current)) {
             Choose(current);
             return true;
         }

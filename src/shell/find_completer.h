@@ -7,8 +7,10 @@
 
 #include "data/word_table.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QCompleter>
+#include <QPointer>
 
 #include <vector>
 
@@ -64,6 +66,7 @@ private:
 
     const CWordSearch& search_;
     CMatchModel* model_;
+    QPointer<QAbstractItemView> list_;
     QLineEdit* edit_ = nullptr;
     QString query_;
 };

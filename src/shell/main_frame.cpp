@@ -12,6 +12,7 @@
 #include "shell/about_box.h"
 #include "shell/find_box.h"
 #include "shell/tab_view.h"
+#include "shell/tool_commands.h"
 #include "shell/view_container.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_file.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,6 +43,7 @@ QIcon ToolbarIcon(const cmd::Command& command) {
         {&cmd::file::kOpen, "document-open", ":/icons/document-open.svg"},
         {&cmd::file::kSave, "document-save", ":/icons/document-save.svg"},
         {&cmd::file::kMarkWords, "format-text-highlight", ":/icons/mark-words.svg"},
+        {&cmd::word::kSpeak, "audio-volume-high", ":/icons/speak.svg"},
     };
     for (const Icon& icon : icons)
         if (icon.command == &command)
@@ -77,6 +80,8 @@ void CMainFrame::Create() {
     setCentralWidget(view_);
     view_->Create();
     ShareActionsWithViews();
+    tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
+    tools_->ExtendViewPopups();
     skinMenu_ =
         std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
@@ -88,26 +93,37 @@ void CMainFrame::Create() {
     }
 }
 
+QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+    for (const cmd::Command* command : popup.items) {
+        if (command)
+            menu->addAction(actions_->Action(*command));
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
 void CMainFrame::BuildMenus() {
+    QMenu* last = nullptr;
     for (const menu::Menu& popup : menu::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
-        for (const cmd::Command* command : popup.items) {
-            if (command)
-                menu->addAction(actions_->Action(*command));
-            else
-                menu->addSeparator();
-        }
+        QMenu* menu = AddPopup(popup);
         if (menu->actions().contains(actions_->Action(cmd::skin::kAdd))) {
             skinPopup_ = menu;
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RebuildSkinMenu);
         }
+        last = menu;
     }
+    // Our own popups go before 帮助(&H), which stays last.
+    for (const menu::Menu& popup : menu::AddedMainPopups())
+        menuBar()->insertMenu(last->menuAction(), AddPopup(popup));
     actions_->Action(cmd::frame::kToggleToolbar)->setChecked(true);
     actions_->Action(cmd::frame::kToggleStatusBar)->setChecked(true);
     // A window action as well, so that its key still works while the menu bar is hidden.
     QAction* bars = actions_->Action(cmd::frame::kToggleToolbar);
     bars->setShortcut(QKeySequence(QString::fromLatin1(kBarsShortcut)));
     addAction(bars);
+    addAction(actions_->Action(cmd::word::kSpeak));
 }
 
 void CMainFrame::BuildToolBar() {
@@ -126,6 +142,11 @@ void CMainFrame::BuildToolBar() {
     findBox_ = new CFindComboBox(toolBar_);
     toolBar_->addWidget(findBox_);
     connect(findBox_, &CFindComboBox::findRequested, this, &CMainFrame::SearchEverywhere);
+    for (const cmd::Command* command : menu::AddedToolbar()) {
+        QAction* action = actions_->Action(*command);
+        action->setIcon(ToolbarIcon(*command));
+        toolBar_->addAction(action);
+    }
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -166,8 +187,16 @@ void CMainFrame::ShareActionsWithViews() {
             popup->UseActions(actions_);
 }
 
-QAction* CMainFrame::Action(int id) const {
+namespace {
+const cmd::Command* FindMenuBarCommand(int id) {
     if (const cmd::Command* command = menu::FindMainMenuCommand(id))
+        return command;
+    return menu::FindAddedCommand(id);
+}
+} // namespace
+
+QAction* CMainFrame::Action(int id) const {
+    if (const cmd::Command* command = FindMenuBarCommand(id))
         return actions_->Action(*command);
     return nullptr;
 }
@@ -175,7 +204,7 @@ QAction* CMainFrame::Action(int id) const {
 bool CMainFrame::OnCommand(int id) {
     if (cmd::skin::IsSkinCommand(id))
         return skinMenu_->SwitchSkin(id);
-    const cmd::Command* command = menu::FindMainMenuCommand(id);
+    const cmd::Command* command = FindMenuBarCommand(id);
     return command && Run(*command);
 }
 
@@ -214,7 +243,13 @@ bool CMainFrame::Run(const cmd::Command& command) {
         return view_->KindPage()->OnCommand(command.id);
     if (menu::MainPopupHolds("树形视图", command))
         return view_->WordTree()->OnCommand(command.id);
-    return false;
+    return tools_ && tools_->Run(command);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (tools_)
+        tools_->SaveProgress();
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::SearchEverywhere(const QString& text) {

@@ -12,6 +12,9 @@
 namespace cmd {
 struct Command;
 }
+namespace menu {
+struct Menu;
+}
 namespace ui {
 class CommandActions;
 }
@@ -19,6 +22,7 @@ class CCBView;
 class CFindComboBox;
 class CSkinFile;
 class CSkinMenu;
+class CToolCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -50,9 +54,15 @@ public:
     // The shared action of a main-menu command, or nullptr.
     QAction* Action(int id) const;
     QMenu* SkinPopup() const { return skinPopup_; }
+    // The commands this program adds (speech, exports, kept progress).
+    CToolCommands* Tools() const { return tools_; }
     const QFont& ViewFont() const { return viewFont_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    QMenu* AddPopup(const menu::Menu& popup);
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
@@ -69,6 +79,7 @@ private:
     std::unique_ptr<CSkinMenu> skinMenu_;
     QMenu* skinPopup_ = nullptr;
     CCBView* view_ = nullptr;
+    CToolCommands* tools_ = nullptr;
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;

@@ -144,6 +144,7 @@ void CCBView::ConnectViews() {
 
 void CCBView::ShowRecordOfRow(int row) {
     recordView->SetGbkText(BytesOf(FormatWordRecord(detailList->BuildWordRecord(row))));
+    currentWord_ = detailList->CellText(row, 0);
 }
 
 CStr CCBView::ShowWord(const CStr& text) {

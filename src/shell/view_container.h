@@ -60,6 +60,8 @@ public:
     CStr ShowWord(const CStr& text);
     // ShowWord, then selects the word found in the view of the current left tab.
     void ShowWordEverywhere(const CStr& text);
+    // The word whose record the record view shows (GBK).
+    const CStr& CurrentWord() const { return currentWord_; }
 
     CTabView* LeftTabs() const { return leftTabs; }
     CTabView* RightTabs() const { return rightTabs; }
@@ -108,6 +110,7 @@ private:
     CCBListFile* researchList;
     CSkimPane* skimPane;
     CTestPane* testPane;
+    CStr currentWord_;
     bool pagesLoaded_ = false;
     bool split_ = false;
 };

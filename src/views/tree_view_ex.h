@@ -32,6 +32,8 @@ public:
     QTreeWidgetItem* ItemOfNode(int node) const;
     // The node an item shows; -1 for the hint item.
     int NodeOf(const QTreeWidgetItem* item) const;
+    // The node of the current item; -1 when there is none.
+    int CurrentNode() const { return NodeOf(currentItem()); }
     // The GBK label of an item.
     QByteArray LabelOf(const QTreeWidgetItem* item) const;
 

@@ -82,9 +82,11 @@ TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
             out << a->text();
         return out;
     }();
+    // The popups of menu 128, and this program's 工具(&T) before 帮助(&H).
     EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("视图(&V)"),
                                    QStringLiteral("分类视图"), QStringLiteral("树形视图"),
-                                   QStringLiteral("界面风格"), QStringLiteral("帮助(&H)")}));
+                                   QStringLiteral("界面风格"), QStringLiteral("工具(&T)"),
+                                   QStringLiteral("帮助(&H)")}));
     // The toolbar shows the file commands with their short names as tooltips.
     const QList<QAction*> buttons = frame->ToolBar()->actions();
     ASSERT_GE(buttons.size(), 4);
@@ -239,6 +241,16 @@ TEST_F(MainFrameTest, TheSkinMenuListsTheSkinsAndAddsANewOneChecked) {
     // Choosing the first shipped skin again moves the check mark there.
     popup->actions().first()->trigger();
     EXPECT_TRUE(labels().first().startsWith(QLatin1Char('*')));
+}
+
+TEST_F(MainFrameTest, SpeakIsDisabledWithoutAnEngineAndItsTooltipSaysWhy) {
+    QAction* speak = frame->Action(33001); // 朗读; the test run has no speech engine
+    ASSERT_NE(speak, nullptr);
+    EXPECT_FALSE(speak->isEnabled());
+    EXPECT_TRUE(speak->toolTip().contains(QStringLiteral("没有可用的语音引擎")))
+        << speak->toolTip().toStdString();
+    EXPECT_TRUE(frame->ToolBar()->actions().contains(speak));
+    EXPECT_EQ(speak->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
 }
 
 } // namespace

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QUORIN_DATA_ROOT", QByteArray::fromStdString(BundledRoot()));
+    // The machine's speech engine is no part of a test: 朗读 stays disabled unless a test
+    // gives it a stand-in.
+    qputenv("QUORIN_SPEECH_ENGINE", "none");
     // Skins and settings go to folders of the run, never to the user's own.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
