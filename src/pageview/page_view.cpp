@@ -6,8 +6,11 @@
 #include "pageview/page_view_web_page.h"
 #include "pageweb/web_address.h"
 #include "pageweb/web_patch.h"
+#include "pageweb/web_scripts.h"
+#include "platform/ui/colour_scheme.h"
 #include "platform/ui/popup_menu.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -60,6 +63,21 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     connect(webPage_->Bridge(), &CPageBridge::documentReady, this,
             &CCBPageViewBase::OnDocumentReady);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
+    FollowPalette();
+}
+
+void CCBPageViewBase::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+// With a dark palette the pages take the dark style sheet; the templates' own styles are for
+// a light one.
+void CCBPageViewBase::FollowPalette() {
+    const bool dark = ui::IsDarkPalette(palette());
+    webPage_->SetStyleSheet(dark ? pageweb::DarkStyleSheet() : QString(),
+                            dark ? palette().color(QPalette::Base) : QColor(Qt::white));
 }
 
 CCBPageViewBase::~CCBPageViewBase() {

@@ -62,9 +62,12 @@ Q_SIGNALS:
 
 protected:
     CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidget* parent);
+    // Follows the desktop between light and dark (the dark style sheet).
+    void changeEvent(QEvent* event) override;
 
 private:
     QByteArray Serve();
+    void FollowPalette();
     void Reload();
     // Sends the queued patches to the shown document; they come back to the queue when that
     // is no longer the document last served, until it says ready again.

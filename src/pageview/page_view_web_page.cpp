@@ -2,6 +2,7 @@
 
 #include "pages/page_log.h"
 #include "pageweb/web_address.h"
+#include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
 
 #include <QFile>
@@ -51,6 +52,26 @@ CPageWebPage::CPageWebPage(QWebEngineProfile* profile, QObject* parent)
 
     channel_->registerObject(QString::fromLatin1(pageweb::kBridgeName), bridge_);
     setWebChannel(channel_, kWorld);
+}
+
+void CPageWebPage::SetStyleSheet(const QString& css, const QColor& ground) {
+    setBackgroundColor(ground);
+    if (css == css_)
+        return;
+    css_ = css;
+    const QString name = QStringLiteral("quorin-style");
+    for (const QWebEngineScript& old : scripts().find(name))
+        scripts().remove(old);
+    if (!css.isEmpty()) {
+        QWebEngineScript script;
+        script.setName(name);
+        script.setWorldId(kWorld);
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(pageweb::StyleSheetScript(css));
+        scripts().insert(script);
+    }
+    RunIsolated(pageweb::StyleSheetScript(css));
 }
 
 void CPageWebPage::RunIsolated(const QString& script,

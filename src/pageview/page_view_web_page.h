@@ -5,6 +5,7 @@
 // and a parsed document to C++ through a QWebChannel. The page's own scripts never run
 // (JavaScript is off in the main world); console messages go to the "quorin.pages" category.
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -42,6 +43,10 @@ public:
                      const std::function<void(const QVariant&)>& resultCallback = {});
 
     CPageBridge* Bridge() const { return bridge_; }
+    // Gives every page document this page shows `css` as a style sheet of its own (none for
+    // an empty text), the one shown at once; `ground` is what shows before a page paints.
+    void SetStyleSheet(const QString& css, const QColor& ground);
+    const QString& StyleSheet() const { return css_; }
     // The one page document this page may show; besides it only the help files.
     void SetPageUrl(const QUrl& url) { pageUrl_ = url; }
 
@@ -63,4 +68,5 @@ private:
     QWebChannel* channel_;
     CPageBridge* bridge_;
     QUrl pageUrl_;
+    QString css_;
 };

@@ -85,6 +85,16 @@ std::optional<ShownSelection> ParseSelection(const QVariant& answer) {
     return ShownSelection{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
+QString StyleSheetScript(const QString& css) {
+    return QStringLiteral("(function (css) {"
+                          "  if (location.pathname.indexOf('/23/') !== 0) return;"
+                          "  var sheet = new CSSStyleSheet();"
+                          "  sheet.replaceSync(css);"
+                          "  document.adoptedStyleSheets = css ? [sheet] : [];"
+                          "})(%1[0]);")
+        .arg(JsonText(QJsonArray{css}));
+}
+
 QString NavigateScript(const QUrl& target) {
     return QStringLiteral("location.assign(%1[0]);")
         .arg(JsonText(QJsonArray{target.toString(QUrl::FullyEncoded)}));

@@ -40,5 +40,9 @@ std::optional<ShownSelection> ParseSelection(const QVariant& answer);
 
 // Goes to `target` as a link on the page would: a jump within the page stays one.
 QString NavigateScript(const QUrl& target);
+// Gives a page document (never a help file) `css` as a style sheet of its own, or takes it
+// away when `css` is empty. The sheet is adopted, not an element: the elements keep their
+// numbers.
+QString StyleSheetScript(const QString& css);
 
 } // namespace pageweb

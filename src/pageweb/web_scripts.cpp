@@ -37,4 +37,9 @@ QString PatchApplierScript() {
     return script;
 }
 
+QString DarkStyleSheet() {
+    static const QString sheet = Script("page_dark.css");
+    return sheet;
+}
+
 } // namespace pageweb

@@ -15,5 +15,7 @@ inline constexpr char kBridgeName[] = "quorinBridge";
 QString ClickScript();
 // Defines quorinPage.apply, which PatchScript calls (web_patch.h).
 QString PatchApplierScript();
+// The style sheet of the pages while the desktop's palette is dark (resources/page_dark.css).
+QString DarkStyleSheet();
 
 } // namespace pageweb

@@ -1,5 +1,6 @@
 #include "views/list_cell_delegate.h"
 
+#include "platform/ui/colour_scheme.h"
 #include "rules/list_model.h"
 
 #include <QPainter>
@@ -12,7 +13,8 @@ void CListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    painter->fillRect(option.rect, Qt::white);
+    const bool dark = ui::IsDarkPalette(option.palette);
+    painter->fillRect(option.rect, dark ? option.palette.color(QPalette::Base) : QColor(Qt::white));
     const QVariant type =
         index.model()->headerData(index.column(), Qt::Horizontal, CListModel::ColumnTypeRole);
     if (type.toInt() == 't') {
@@ -22,7 +24,7 @@ void CListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->save();
     painter->setClipRect(option.rect);
     painter->setFont(option.font);
-    painter->setPen(TextColor());
+    painter->setPen(TextColor(dark));
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();

@@ -4,10 +4,12 @@
 #include "drawn/cb_test.h"
 #include "drawn/practice_panes.h"
 
+#include "dark_palette.h"
 #include "drawn_test_support.h"
 #include "practice_fixture.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -207,4 +209,32 @@ TEST_F(DrawnViewTest, TheSkimPaneRoutesTableClicksAndKeepsItsBar) {
     tableA->Poll();
     const QImage image = Render(*tableA);
     EXPECT_GT(CountNear(image, CellRect(tableA->grid, 3, 0), QColor(255, 255, 255)), 10);
+}
+
+// A dark desktop changes nothing the skins paint: only what the palette draws (the window's
+// ground at the rounded panel's corners and edges, the scroll bar) follows it.
+TEST_F(DrawnViewTest, ADarkPaletteLeavesTheDrawnViewsAsTheirSkinsPaintThem) {
+    CSkimPane skim(nullptr);
+    skim.resize(700, 500);
+    CTestPane test(nullptr);
+    test.resize(700, 500);
+    for (QWidget* view : std::initializer_list<QWidget*>{skim.TableA(), skim.SkimView(),
+                                                         test.TableB(), test.TestView()}) {
+        const QImage light = Render(*view);
+        view->setPalette(DarkPalette());
+        const QImage dark = Render(*view);
+        ASSERT_EQ(light.size(), dark.size());
+        QRegion skinned(view->rect().adjusted(12, 12, -12, -12));
+        for (const QWidget* child : view->findChildren<QWidget*>())
+            skinned -= child->geometry();
+        int changed = 0, compared = 0;
+        for (const QRect& rect : skinned)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    ++compared;
+                    changed += light.pixel(x, y) != dark.pixel(x, y);
+                }
+        EXPECT_GT(compared, view->width() * view->height() / 2);
+        EXPECT_EQ(changed, 0) << view->objectName().toStdString();
+    }
 }

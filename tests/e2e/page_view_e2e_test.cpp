@@ -6,6 +6,7 @@
 #include "pageview/page_view_web_page.h"
 #include "platform/ui/popup_menu.h"
 
+#include "dark_palette.h"
 #include "fixture.h"
 
 #include <QAction>
@@ -296,6 +297,32 @@ TEST_F(PageViewE2e, FindWordInPageStartsFromTheSelectionTheUserMade) {
         EXPECT_EQ(RunJs(view, QStringLiteral("window.getSelection().toString()")),
                   QStringLiteral("雨天"));
     }
+}
+
+TEST_F(PageViewE2e, ADarkPaletteGivesThePagesTheDarkStyleSheetAndLeavesTheirElementsAlone) {
+    CCBPageView<CPageWord> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view,
+                                QStringLiteral("location.pathname.indexOf('/23/') === 0 && "
+                                               "document.readyState === 'complete'"),
+                                true));
+    const QString background = QStringLiteral("getComputedStyle(document.body).backgroundColor");
+    const QString elements = QStringLiteral("document.getElementsByTagName('*').length");
+    const QVariant light = RunJs(view, background);
+    const QVariant count = RunJs(view, elements);
+    const QString dark = QStringLiteral("rgb(31, 32, 35)"); // resources/page_dark.css
+    ASSERT_NE(light.toString(), dark);
+
+    view.setPalette(DarkPalette());
+    EXPECT_TRUE(ShowsEventually(view, background, dark));
+    EXPECT_EQ(RunJs(view, elements), count) << "clicks and patches count the same elements";
+    SaveScreenshot(view, "page_view_word_dark");
+    view.Create(); // a fresh load keeps it
+    EXPECT_TRUE(ShowsEventually(view, background, dark));
+
+    view.setPalette(QPalette());
+    EXPECT_TRUE(ShowsEventually(view, background, light));
 }
 
 TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {

@@ -1,3 +1,4 @@
+#include "dark_palette.h"
 #include "view_fixtures.h"
 
 #include "commands/command_table.h"
@@ -399,6 +400,25 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
     }
+}
+
+TEST_F(MarkTest, WithADarkPaletteTheMarksTakeColoursThatStayReadable) {
+    CCBEditDbl view;
+    view.setPalette(DarkPalette());
+    view.setPlainText(QStringLiteral("天地人口"));
+    view.MarkTableWords();
+    QTextCursor c(view.document());
+    const auto colourAt = [&c](int p) {
+        c.setPosition(p);
+        c.setPosition(p + 1, QTextCursor::KeepAnchor);
+        return c.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt(0), QColor(120, 160, 255)); // 天地, below 3800
+    EXPECT_EQ(colourAt(3), QColor(90, 220, 90));   // 人口 at 5002
+    // Back on a light palette, marking again gives the Windows program's colours.
+    view.setPalette(QPalette());
+    view.MarkTableWords();
+    EXPECT_EQ(Letters(ColoursInView(view)), "bggg"); // 地人 comes after 天地
 }
 
 TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {

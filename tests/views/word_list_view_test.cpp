@@ -1,3 +1,4 @@
+#include "dark_palette.h"
 #include "fixture.h"
 #include "list_test_support.h"
 #include "view_fixtures.h"
@@ -191,4 +192,20 @@ TEST_F(WordListView, StrColumnsDrawBlueTextOnWhiteWithoutHighlight) {
                           CListCellDelegate::TextColor().rgb()) ||
                 HasColour(image, QRect(pinyin.topLeft(), QSize(4, 10)),
                           CListCellDelegate::TextColor().rgb()));
+}
+
+TEST_F(WordListView, WithADarkPaletteStrColumnsDrawLightBlueOnTheBaseColour) {
+    view->FillList(5);
+    QFont font = view->font();
+    font.setStyleStrategy(QFont::NoAntialias); // exact pixel colours
+    view->SetControlFont(font);
+    view->setPalette(DarkPalette());
+    view->show();
+    const QImage image = Render(*view);
+    const QPoint origin = view->viewport()->mapTo(view.get(), QPoint(0, 0));
+    const QRect pinyin = view->visualRect(view->model()->index(0, 1)).translated(origin);
+    EXPECT_TRUE(HasColour(image, pinyin, CListCellDelegate::TextColor(true).rgb()));
+    EXPECT_FALSE(HasColour(image, pinyin, qRgb(255, 255, 255)));
+    EXPECT_EQ(image.pixel(pinyin.right() - 1, pinyin.bottom() - 1) & 0xFFFFFF,
+              DarkPalette().color(QPalette::Base).rgb() & 0xFFFFFF);
 }

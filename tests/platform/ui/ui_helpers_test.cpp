@@ -1,4 +1,6 @@
 #include "commands/command_table.h"
+#include "dark_palette.h"
+#include "platform/ui/colour_scheme.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
@@ -173,6 +175,13 @@ TEST(ViewFontTest, ChooseViewFontAppliesOnOkAndKeepsOnCancel) {
     EXPECT_EQ(view.font().pointSize(), 31);
     ASSERT_EQ(answers.FontRequests().size(), 2u);
     EXPECT_EQ(answers.FontRequests()[1].pointSize(), 31) << "the dialog starts from viewFont";
+}
+
+TEST(ColourSchemeTest, ADarkPaletteHasLightTextOnADarkWindow) {
+    EXPECT_TRUE(ui::IsDarkPalette(DarkPalette()));
+    QPalette light(QColor(240, 240, 240), QColor(250, 250, 250));
+    light.setColor(QPalette::WindowText, Qt::black);
+    EXPECT_FALSE(ui::IsDarkPalette(light));
 }
 
 } // namespace
