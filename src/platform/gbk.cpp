@@ -1,5 +1,6 @@
 #include "gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -30,35 +31,38 @@ public:
     bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts in; each input unit that cannot be converted is skipped and replaced by
-    // `replacement`. A unit is one byte, or with `utf8Units` one UTF-8 sequence.
-    std::string Run(std::string_view in, std::string_view replacement, bool utf8Units = false) {
+    // `replacement`. A unit is one byte, or with `utf8Units` one UTF-8 sequence. The output
+    // starts at `expected` bytes and grows only when that does not hold it; bad units add
+    // their replacement in place.
+    std::string Run(std::string_view in, size_t expected, std::string_view replacement,
+                    bool utf8Units = false) {
         std::string out;
         if (!Valid())
             return out;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        out.resize(in.size() * 4 + 16);
+        out.resize(expected + 16);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
         char* dst = out.data();
         size_t dstLeft = out.size();
+        const auto grow = [&] {
+            const size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(out.size() * 2);
+            dst = out.data() + used;
+            dstLeft = out.size() - used;
+        };
         while (srcLeft > 0) {
-            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            if (r != static_cast<size_t>(-1))
+            if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
                 break;
             if (errno == E2BIG) {
-                size_t used = static_cast<size_t>(dst - out.data());
-                out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
+                grow();
                 continue;
             }
-            // EILSEQ or EINVAL (a character cut off at the end): replace one byte, go on.
-            size_t used = static_cast<size_t>(dst - out.data());
-            out.resize(used);
-            out.append(replacement);
-            out.resize(out.size() + srcLeft * 4 + 16);
-            dst = out.data() + used + replacement.size();
-            dstLeft = out.size() - used - replacement.size();
+            // EILSEQ or EINVAL (a character cut off at the end): replace one unit, go on.
+            while (dstLeft < replacement.size())
+                grow();
+            dst = std::copy(replacement.begin(), replacement.end(), dst);
+            dstLeft -= replacement.size();
             size_t skip = utf8Units ? Utf8SequenceLength(static_cast<unsigned char>(*src)) : 1;
             if (skip > srcLeft)
                 skip = srcLeft;
@@ -78,14 +82,17 @@ private:
 
 std::string GbkToUtf8(std::string_view gbk) {
     static Converter conv("UTF-8", "CP936");
-    return conv.Run(gbk, "\xEF\xBF\xBD");
+    // A two-byte character takes three bytes in UTF-8 (GBK holds only characters below
+    // U+10000), an ASCII byte one: enough unless the text has bytes that are no GBK.
+    return conv.Run(gbk, gbk.size() + gbk.size() / 2, "\xEF\xBF\xBD");
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
     // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     static Converter conv("CP936", "UTF-8");
+    // No character takes more bytes in GBK than in UTF-8.
     if (IsValidUtf8(utf8))
-        return conv.Run(utf8, "?", true);
+        return conv.Run(utf8, utf8.size(), "?", true);
     std::string cleaned;
     size_t i = 0;
     while (i < utf8.size()) {
@@ -100,7 +107,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
             ++i;
         }
     }
-    return conv.Run(cleaned, "?", true);
+    return conv.Run(cleaned, cleaned.size(), "?", true);
 }
 
 bool IsValidUtf8(std::string_view s) {
