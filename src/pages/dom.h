@@ -195,6 +195,7 @@ private:
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
     bool selectionChanged_ = false;
+    size_t serializedSize_ = 0; // of the last serialization, to reserve the next one
 };
 
 // A range over the body's text, as the browser's text range: Move, FindText, ParentElement,
