@@ -7,6 +7,15 @@
 namespace platform {
 namespace {
 
+// ASCII is the same in GBK and UTF-8: such a text needs no converter.
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 size_t Utf8SequenceLength(unsigned char lead) {
     if (lead >= 0xF0)
         return 4;
@@ -81,6 +90,8 @@ private:
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk))
+        return std::string(gbk);
     static Converter conv("UTF-8", "CP936");
     // A two-byte character takes three bytes in UTF-8 (GBK holds only characters below
     // U+10000), an ASCII byte one: enough unless the text has bytes that are no GBK.
@@ -88,6 +99,8 @@ std::string GbkToUtf8(std::string_view gbk) {
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     static Converter conv("CP936", "UTF-8");
     // No character takes more bytes in GBK than in UTF-8.
