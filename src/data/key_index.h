@@ -13,6 +13,16 @@ class CKeyIndex {
 public:
     void Build(const std::vector<std::uint32_t>& keys);
 
+    // Every id holding `key`, ascending; empty when the key occurs nowhere.
+    std::span<const int> Ids(std::uint32_t key) const {
+        const int group = GroupOf(key);
+        if (group < 0)
+            return {};
+        const int* base = ids_.data();
+        return {base + start_[static_cast<size_t>(group)],
+                base + start_[static_cast<size_t>(group) + 1]};
+    }
+
     // The ids holding `key`, ascending (empty when the key occurs nowhere), after passing
     // over for good the leading ids that `gone` says are gone: removals last until
     // ResetCursors, so a series of lookups pays for each removal once.

@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gbk_text.h"
 #include "platform/ui/menus.h"
+#include "views/mark_applier.h"
 #include "views/table_word_marker.h"
 
 #include <QFile>
@@ -31,13 +32,10 @@ const CTableWordMarker& SharedMarker() {
     return *marker;
 }
 
-QColor ColourOf(MarkColour colour) {
-    return colour == MarkColour::Blue ? QColor(0, 0, 255) : QColor(0, 200, 0);
-}
-
 } // namespace
 
-CCBEditDbl::CCBEditDbl(QWidget* parent) : CEditViewEx(ui::menu::kTextView, parent) {
+CCBEditDbl::CCBEditDbl(QWidget* parent)
+    : CEditViewEx(ui::menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
 }
 
@@ -97,21 +95,10 @@ bool CCBEditDbl::SaveTo(const QString& path) {
 }
 
 void CCBEditDbl::MarkTableWords() {
-    const std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
-    setUpdatesEnabled(false);
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const MarkRun& run : runs) {
-        QTextCharFormat colour;
-        colour.setForeground(ColourOf(run.colour));
-        cursor.setPosition(run.start);
-        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(colour);
-    }
-    cursor.endEditBlock();
+    std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
+    // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
-    setUpdatesEnabled(true);
-    viewport()->update();
+    marking_->Start(std::move(runs));
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {

@@ -6,6 +6,8 @@
 #include "views/edit_view_ex.h"
 #include "views/text_file_codec.h"
 
+class CMarkApplier;
+
 #include <QString>
 
 class CCBEditDbl : public CEditViewEx {
@@ -22,7 +24,10 @@ public:
     // the old file stays.
     void SaveTextFile();
     bool SaveTo(const QString& path);
+    // Colours the words of the table: what is in view at once, the rest in slices from the
+    // event loop (Marking() tells when all are).
     void MarkTableWords();
+    CMarkApplier* Marking() const { return marking_; }
     // Replaces the whole text by a GBK text ("\r\n" line ends allowed).
     void SetGbkText(const QByteArray& gbk);
     // "新建": clears the text; the remembered file name stays.
@@ -45,4 +50,5 @@ private:
 
     QString currentFile;
     TextFormat format_;
+    CMarkApplier* marking_;
 };
