@@ -161,6 +161,10 @@ public:
     void EmptySelection();
     int SelectionStart() const { return selectionStart_; }
     int SelectionEnd() const { return selectionEnd_; }
+    // The body-text position of UTF-16 offset `offset` into the text of `element`, counted
+    // over all its text nodes as a browser's selection counts them (the inverse of the select
+    // patch). Text the body text skips, such as hidden text, gives the next position it holds.
+    int TextPosition(CDomNode element, int offset);
 
     // What changed since the last call of TakeChanges or SerializeHtml; a document that
     // neither has been called on yet asks for a reload.

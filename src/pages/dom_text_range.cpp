@@ -2,6 +2,7 @@
 #include "pages/dom_internal.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -107,6 +108,36 @@ DomPatch CDomDocument::SelectionPatch() {
     patch.start = offset + selectionStart_ - segment->start;
     patch.length = selectionEnd_ - selectionStart_;
     return patch;
+}
+
+int CDomDocument::TextPosition(CDomNode element, int offset) {
+    const BodyTextIndex& index = TextIndex();
+    std::unordered_map<const xmlNode*, const TextSegment*> segments;
+    for (const TextSegment& segment : index.segments)
+        segments.emplace(segment.node, &segment);
+    xmlNode* root = element.Raw();
+    if (!root)
+        return 0;
+    // The text node the offset falls in, or the last node of the element.
+    xmlNode* at = root;
+    for (xmlNode* n = root->children; n; n = dom::NextInOrder(n, root)) {
+        at = n;
+        if (!dom::IsText(n))
+            continue;
+        const int length = dom::Utf16Length(ContentUtf8(n));
+        if (offset <= length) {
+            if (auto it = segments.find(n); it != segments.end())
+                return it->second->start + std::max(offset, 0);
+            break;
+        }
+        offset -= length;
+    }
+    // Not a text of the body text: the next one that is.
+    for (xmlNode* n = dom::NextInOrder(at, nullptr); n; n = dom::NextInOrder(n, nullptr)) {
+        if (auto it = segments.find(n); it != segments.end())
+            return it->second->start;
+    }
+    return static_cast<int>(index.text.size());
 }
 
 int CDomTextRange::Move(int count) {

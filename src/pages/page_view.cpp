@@ -3,7 +3,6 @@
 #include "pages/page_view_scheme.h"
 #include "pages/page_view_web_page.h"
 #include "pages/web_address.h"
-#include "pages/web_patch.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
 
@@ -52,6 +51,10 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });
 
     connect(webPage_, &QWebEnginePage::loadFinished, this, &CCBPageViewBase::OnLoadFinished);
+    // A page that goes away may never answer what it was asked.
+    connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::StopAskingForSelection);
+    connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
+            &CCBPageViewBase::StopAskingForSelection);
     connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
 }
@@ -90,7 +93,48 @@ bool CCBPageViewBase::OnCommand(int id) {
 }
 
 void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
-    document_->FindWordInPage(word, id);
+    finds_.push_back({word, id});
+    if (finds_.size() > 1)
+        return; // the browser is being asked already
+    // While our selection is still on its way to the browser, or the browser shows another
+    // document, the selection the page document holds is the one shown.
+    if (!current_ || !ShowsPage() || std::any_of(queue_.begin(), queue_.end(), IsSelectionPatch)) {
+        RunFinds(std::nullopt);
+        return;
+    }
+    QPointer<CCBPageViewBase> self(this);
+    webPage_->RunIsolated(
+        pageweb::SelectionScript(serial_),
+        [self, serial = serial_, request = ++findRequest_](const QVariant& answer) {
+            if (!self || request != self->findRequest_)
+                return;
+            // A document served since then numbers its elements afresh.
+            const bool same = self->current_ && self->serial_ == serial;
+            self->RunFinds(same ? pageweb::ParseSelection(answer) : std::nullopt);
+        });
+}
+
+void CCBPageViewBase::StopAskingForSelection() {
+    if (finds_.empty())
+        return;
+    ++findRequest_; // an answer still on its way is ignored
+    RunFinds(std::nullopt);
+}
+
+void CCBPageViewBase::RunFinds(const std::optional<pageweb::ShownSelection>& shown) {
+    CDomDocument* dom = document_->Document();
+    if (shown && dom) {
+        const CDomNode start = dom->ElementAt(shown->startElement);
+        const CDomNode end = dom->ElementAt(shown->endElement);
+        if (!start.IsNull() && !end.IsNull())
+            CDomTextRange(dom, dom->TextPosition(start, shown->startOffset),
+                          dom->TextPosition(end, shown->endOffset))
+                .Select();
+    }
+    std::vector<Find> finds;
+    finds.swap(finds_);
+    for (const Find& find : finds)
+        document_->FindWordInPage(find.word, find.id);
     UpdateShown();
 }
 

@@ -8,6 +8,7 @@
 
 #include "pages/page_document.h"
 #include "pages/page_view_scheme.h"
+#include "pages/web_patch.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -36,7 +37,10 @@ public:
     // The page view commands: back and forward (32801, 32802) in the view's history, the
     // others handed to the page (counts, hiding and showing tail characters). True when handled.
     bool OnCommand(int id);
-    // Selects the next occurrence of word inside an element with this id (GBK texts).
+    // Selects the next occurrence of word inside an element with this id (GBK texts), from
+    // the selection or caret the browser shows, which the user may have moved. The browser is
+    // asked for it first, so the search ends after this returns; finds made meanwhile follow
+    // in order.
     void FindWordInPage(const CStr& word, const CStr& id);
     // Shows what the page's document changed since it was last shown. The view's own
     // operations do this; whoever edits the page directly calls it afterwards.
@@ -75,6 +79,10 @@ private:
     // The link element number `element` lies in, resolved against the shown address; empty
     // when it lies in none.
     QUrl LinkTarget(int element);
+    // Runs the finds waiting, from the browser's selection when it is given.
+    void RunFinds(const std::optional<pageweb::ShownSelection>& shown);
+    // Runs the finds waiting from the page document's own selection.
+    void StopAskingForSelection();
 
     std::unique_ptr<CPageDocument> document_;
     int viewNumber_;
@@ -93,6 +101,15 @@ private:
     int serial_ = 0;
     int servedElements_ = -1;
     int retries_ = 0;
+
+    struct Find {
+        CStr word;
+        CStr id;
+    };
+    // Finds waiting for the browser's selection (the first asked for it), and the number of
+    // the last question.
+    std::vector<Find> finds_;
+    int findRequest_ = 0;
 };
 
 template <class Page> class CCBPageView : public CCBPageViewBase {

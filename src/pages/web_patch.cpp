@@ -67,6 +67,24 @@ QString PatchScript(int serial, const std::vector<DomPatch>& patches) {
     return QStringLiteral("quorinPage.apply(%1, %2);").arg(serial).arg(JsonText(array));
 }
 
+QString SelectionScript(int serial) {
+    return QStringLiteral("quorinPage.selection(%1);").arg(serial);
+}
+
+std::optional<ShownSelection> ParseSelection(const QVariant& answer) {
+    const QVariantList list = answer.toList();
+    if (list.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = list[i].toInt(&ok);
+        if (!ok || numbers[i] < 0)
+            return std::nullopt;
+    }
+    return ShownSelection{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 QString NavigateScript(const QUrl& target) {
     return QStringLiteral("location.assign(%1[0]);")
         .arg(JsonText(QJsonArray{target.toString(QUrl::FullyEncoded)}));
@@ -100,11 +118,39 @@ var quorinPage = (function () {
         if (box.top < 0 || box.bottom > window.innerHeight)
             window.scrollBy(0, box.top - window.innerHeight / 2);
     }
+    function served(serial) {
+        return document.readyState !== 'loading' &&
+            document.documentElement.getAttribute('%1') === String(serial);
+    }
+    function elements() {
+        return Array.prototype.slice.call(document.getElementsByTagName('*'));
+    }
+    // A boundary of a range as [element number, UTF-16 offset into the element's text].
+    function boundary(all, node, offset) {
+        var el = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+        if (!el)
+            return null;
+        var before = document.createRange();
+        before.setStart(el, 0);
+        before.setEnd(node, offset);
+        return [all.indexOf(el), before.toString().length];
+    }
+    // The selection as two boundaries (null: not this document; []: no selection).
+    function selection(serial) {
+        if (!served(serial))
+            return null;
+        var s = window.getSelection();
+        if (!s.rangeCount)
+            return [];
+        var range = s.getRangeAt(0), all = elements();
+        var start = boundary(all, range.startContainer, range.startOffset);
+        var end = boundary(all, range.endContainer, range.endOffset);
+        return start && end ? start.concat(end) : [];
+    }
     function apply(serial, patches) {
-        if (document.readyState === 'loading' ||
-            document.documentElement.getAttribute('%1') !== String(serial))
+        if (!served(serial))
             return -1;
-        var all = Array.prototype.slice.call(document.getElementsByTagName('*'));
+        var all = elements();
         patches.forEach(function (p) {
             if (p.k === 'clear') {
                 window.getSelection().removeAllRanges();
@@ -123,7 +169,7 @@ var quorinPage = (function () {
         });
         return all.length;
     }
-    return { apply: apply };
+    return { apply: apply, selection: selection };
 })();
 )JS")
         .arg(QLatin1String(kSerialAttribute));

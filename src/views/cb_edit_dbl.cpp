@@ -8,10 +8,16 @@
 #include "views/mark_applier.h"
 #include "views/table_word_marker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -53,8 +59,9 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
         return false;
     }
     DecodedText decoded = DecodeTextFile(bytes);
-    setPlainText(decoded.text);
+    ReplaceText(decoded.text);
     format_ = decoded.format;
+    opened_ = OpenedFile{bytes, DocumentText()};
     return true;
 }
 
@@ -77,15 +84,17 @@ void CCBEditDbl::SaveTextFile() {
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
-    const QString text = toPlainText();
-    if (!CanEncode(text, format_)) {
+    const QString text = DocumentText();
+    // Unedited, the text goes back as it came: mixed line ends, bytes GBK cannot read and all.
+    const bool unedited = opened_ && opened_->text == text;
+    if (!unedited && !CanEncode(text, format_)) {
         // Writing '?' for what GBK cannot hold would lose text without a word.
         ui::ShowError(this, QStringLiteral("保存"),
                       QStringLiteral("无法保存文件 %1：文本中有 GBK 编码无法保存的字符").arg(path));
         return false;
     }
     QSaveFile file(path);
-    const QByteArray bytes = EncodeTextFile(text, format_);
+    const QByteArray bytes = unedited ? opened_->bytes : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok)
@@ -104,12 +113,14 @@ void CCBEditDbl::MarkTableWords() {
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     QString text = ui::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(text);
+    ReplaceText(text);
+    opened_.reset();
 }
 
 void CCBEditDbl::NewText() {
-    clear();
+    ReplaceText(QString());
     format_ = TextFormat();
+    opened_.reset();
 }
 
 void CCBEditDbl::OnCommand(int id) {
@@ -136,22 +147,51 @@ void CCBEditDbl::OnCommand(int id) {
 
 void CCBEditDbl::mousePressEvent(QMouseEvent* event) {
     CEditViewEx::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        Q_EMIT characterClicked(CharacterAt(event->position().toPoint()));
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QByteArray character = CharacterAt(event->position().toPoint());
+    if (!character.isEmpty())
+        Q_EMIT characterClicked(character);
+}
+
+int CCBEditDbl::CharacterPositionAt(QPoint point) const {
+    const QPointF at =
+        QPointF(point) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int nearest = document()->documentLayout()->hitTest(at, Qt::FuzzyHit);
+    const QTextBlock block = document()->findBlock(std::max(nearest, 0));
+    const QTextLayout* layout = block.layout();
+    if (!block.isValid() || !layout || layout->lineCount() == 0)
+        return -1;
+    // The screen line the point is on (or nearest to), then the character whose cell holds
+    // the point; left or right of the line, the character at that end. A caret position
+    // would be the boundary between two characters, the wrong one at a line's edges.
+    const QPointF inBlock = at - layout->position();
+    QTextLine line = layout->lineAt(0);
+    for (int i = 1; i < layout->lineCount() && inBlock.y() >= line.y() + line.height(); ++i)
+        line = layout->lineAt(i);
+    const QString text = block.text();
+    const int first = line.textStart();
+    int last = first + line.textLength() - 1;
+    while (last >= first && text[last] == QChar::LineSeparator)
+        --last;
+    if (last < first)
+        return -1; // an empty line: no character, and never the line break
+    const int index = line.xToCursor(inBlock.x(), QTextLine::CursorOnCharacter);
+    return block.position() + std::clamp(index, first, last);
 }
 
 QByteArray CCBEditDbl::CharacterAt(QPoint point) const {
-    // The caret position nearest the point; the character under the point is the one before
-    // it when the point lies left of the caret.
-    int position = cursorForPosition(point).position();
-    QTextCursor at(document());
-    at.setPosition(position);
-    if (position > 0 && point.x() < cursorRect(at).left())
-        --position;
-    const QString text = toPlainText();
-    const QByteArray first = ui::ToGbk(text.mid(position, 1));
+    const int position = CharacterPositionAt(point);
+    if (position < 0)
+        return {};
+    // Two GBK bytes from there: one double-byte character, or two single-byte ones on the
+    // same line.
+    const QTextBlock block = document()->findBlock(position);
+    const QString text = block.text();
+    const int index = position - block.position();
+    const QByteArray first = ui::ToGbk(text.mid(index, 1));
     if (first.size() != 1)
         return first;
-    const QByteArray second = ui::ToGbk(text.mid(position + 1, 1));
+    const QByteArray second = ui::ToGbk(text.mid(index + 1, 1));
     return second.size() == 1 ? first + second : first;
 }

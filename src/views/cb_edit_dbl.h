@@ -6,9 +6,12 @@
 #include "views/edit_view_ex.h"
 #include "views/text_file_codec.h"
 
-class CMarkApplier;
-
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
+
+class CMarkApplier;
 
 class CCBEditDbl : public CEditViewEx {
     Q_OBJECT
@@ -19,9 +22,10 @@ public:
     // leaves the text unchanged.
     bool LoadTextFile(const QString& path);
     void OpenTextFile();
-    // Writes the text in the encoding it came in (GBK for a text of our own). A file that
-    // cannot be written, or a text the encoding cannot hold, is reported naming the file, and
-    // the old file stays.
+    // Writes the text in the encoding and line ends it came in (GBK with CR LF for a text of
+    // our own); a text opened and not edited is written as the very bytes it came from. A
+    // file that cannot be written, or a text the encoding cannot hold, is reported naming the
+    // file, and the old file stays.
     void SaveTextFile();
     bool SaveTo(const QString& path);
     // Colours the words of the table: what is in view at once, the rest in slices from the
@@ -39,16 +43,26 @@ public:
 
 Q_SIGNALS:
     // After a left click: the character under the click point as GBK (two bytes, or one
-    // single-byte character when no second one follows).
+    // single-byte character when no second one follows). A click on an empty line reports
+    // nothing.
     void characterClicked(const QByteArray& gbk);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The document position of the character under a viewport point, -1 when its line is
+    // empty.
+    int CharacterPositionAt(QPoint point) const;
     QByteArray CharacterAt(QPoint point) const;
 
     QString currentFile;
     TextFormat format_;
+    // The file last opened, and the text it gave.
+    struct OpenedFile {
+        QByteArray bytes;
+        QString text;
+    };
+    std::optional<OpenedFile> opened_;
     CMarkApplier* marking_;
 };

@@ -5,8 +5,13 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
 
 CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
     : QTextEdit(parent), viewFont(ui::DefaultViewFont()), popup_(new ui::PopupMenu(menuId, this)) {
@@ -34,8 +39,93 @@ bool CEditViewEx::FindNext(const QByteArray& gbk) {
     return true;
 }
 
+void CEditViewEx::ReplaceText(const QString& text) {
+    QTextCursor plain(document());
+    plain.setCharFormat(QTextCharFormat()); // the format setPlainText gives the text
+    setTextCursor(plain);
+    setPlainText(text);
+}
+
+void CEditViewEx::keyPressEvent(QKeyEvent* event) {
+    // Undo and redo bring back text as it was, colours and all.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    InsertUncoloured([&] { QTextEdit::keyPressEvent(event); });
+}
+
+void CEditViewEx::inputMethodEvent(QInputMethodEvent* event) {
+    InsertUncoloured([&] { QTextEdit::inputMethodEvent(event); });
+}
+
+void CEditViewEx::insertFromMimeData(const QMimeData* source) {
+    InsertUncoloured([&] { QTextEdit::insertFromMimeData(source); });
+}
+
+void CEditViewEx::InsertUncoloured(const std::function<void()>& edit) {
+    // New text takes the caret's character format. When that holds a colour, the insertion
+    // is made an edit block, so that taking the colour off can join it as one undo step.
+    QTextCursor block(document());
+    const bool colouredCaret = textCursor().charFormat().hasProperty(QTextFormat::ForegroundBrush);
+    std::vector<std::pair<int, int>> inserted; // [start, end) of each insertion
+    const QMetaObject::Connection watch =
+        connect(document(), &QTextDocument::contentsChange, this,
+                [&inserted](int position, int, int added) {
+                    if (added > 0)
+                        inserted.emplace_back(position, position + added);
+                });
+    if (colouredCaret)
+        block.beginEditBlock();
+    edit();
+    if (colouredCaret)
+        block.endEditBlock(); // a block reports its changes here
+    disconnect(watch);
+    if (inserted.empty())
+        return;
+    if (colouredCaret)
+        block.joinPreviousEditBlock();
+    for (const auto& [start, end] : inserted)
+        TakeColourOff(start, end);
+    if (colouredCaret)
+        block.endEditBlock();
+}
+
+void CEditViewEx::TakeColourOff(int start, int end) {
+    struct Run {
+        int from, to;
+        QTextCharFormat format;
+    };
+    std::vector<Run> coloured; // collected first: a format change splits the fragments
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            QTextCharFormat format = fragment.charFormat();
+            if (from < to && format.hasProperty(QTextFormat::ForegroundBrush)) {
+                format.clearForeground();
+                coloured.push_back({from, to, format});
+            }
+        }
+    }
+    QTextCursor cursor(document());
+    for (const Run& run : coloured) {
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+}
+
 void CEditViewEx::ChooseViewFont() {
     ui::ChooseViewFont(this, viewFont);
+}
+
+QString CEditViewEx::DocumentText() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 QByteArray CEditViewEx::GbkText() const {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QTextEdit>
 
+#include <functional>
 #include <utility>
 
 namespace ui {
@@ -27,9 +28,16 @@ public:
     // the start, so that the next search begins at the top.
     bool FindNext(const QByteArray& gbk);
 
+    // Replaces the whole text by plain text in no colour. (setPlainText and clear would give
+    // the new text the character format at the caret: a mark colour.)
+    void ReplaceText(const QString& text);
+
     void ChooseViewFont();
     const QFont& ViewFont() const { return viewFont; }
 
+    // The whole text as the document holds it, line ends as '\n' (toPlainText would also turn
+    // a no-break space into a blank and a line separator into a line end).
+    QString DocumentText() const;
     // The whole text as GBK, and the selection as GBK byte positions [start, end).
     QByteArray GbkText() const;
     std::pair<int, int> SelectionBytes() const;
@@ -40,9 +48,18 @@ public:
     virtual void OnCommand(int id);
 
 protected:
+    // Typed, pasted and dropped text takes no mark colour from the character before it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
     QFont viewFont;
     bool wrapOn = false;
 
 private:
+    // Runs a user's edit, then takes the foreground colour off what it inserted.
+    void InsertUncoloured(const std::function<void()>& edit);
+    void TakeColourOff(int start, int end);
+
     ui::PopupMenu* popup_;
 };

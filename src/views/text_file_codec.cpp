@@ -4,8 +4,19 @@
 #include "platform/ui/gbk_text.h"
 
 namespace {
+
 const QByteArray kBom("\xEF\xBB\xBF");
+
+// GBK has no no-break space and no line separator: they are written as the blank and the
+// line end they show as.
+QString GbkForm(const QString& text) {
+    QString out = text;
+    out.replace(QChar::Nbsp, QLatin1Char(' '));
+    out.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return out;
 }
+
+} // namespace
 
 DecodedText DecodeTextFile(const QByteArray& bytes) {
     DecodedText out;
@@ -25,7 +36,7 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
 }
 
 QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
-    QString lines = text;
+    QString lines = format.encoding == TextEncoding::Gbk ? GbkForm(text) : text;
     if (format.crlf)
         lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     switch (format.encoding) {
@@ -40,5 +51,8 @@ QByteArray EncodeTextFile(const QString& text, const TextFormat& format) {
 }
 
 bool CanEncode(const QString& text, const TextFormat& format) {
-    return format.encoding != TextEncoding::Gbk || ui::FromGbk(ui::ToGbk(text)) == text;
+    if (format.encoding != TextEncoding::Gbk)
+        return true;
+    const QString gbk = GbkForm(text);
+    return ui::FromGbk(ui::ToGbk(gbk)) == gbk;
 }

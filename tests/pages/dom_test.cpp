@@ -259,6 +259,43 @@ TEST(Dom, SelectionBecomesASelectPatchWithinItsElement) {
     EXPECT_EQ(changes.patches[0].kind, DomPatch::kClearSelection);
 }
 
+TEST(Dom, ABrowserSelectionBoundaryMapsBackToItsTextPosition) {
+    auto doc = ParseTestPage(kPage);
+    const int length = CDomTextRange(doc.get(), 0, 0).Move(1000000);
+    // Every position goes to the browser as (element, offset) and comes back the same.
+    for (int p = 0; p < length; ++p) {
+        CDomTextRange(doc.get(), p, p + 1).Select();
+        const DomChanges changes = doc->TakeChanges();
+        ASSERT_EQ(changes.patches.size(), 1u);
+        const DomPatch& patch = changes.patches[0];
+        ASSERT_EQ(patch.kind, DomPatch::kSelect) << p;
+        EXPECT_EQ(doc->TextPosition(doc->ElementAt(patch.element), patch.start), p);
+        EXPECT_EQ(doc->TextPosition(doc->ElementAt(patch.element), patch.start + patch.length),
+                  p + 1);
+    }
+    // Text the body text skips, and offsets past an element's text, give the next position the
+    // body text holds.
+    CDomTextRange s1(doc.get(), 0, 0);
+    ASSERT_TRUE(s1.FindText(G("天地")));
+    CDomTextRange second(doc.get(), 0, 0);
+    ASSERT_TRUE(second.FindText(G("second")));
+    struct Case {
+        const char* id;
+        int offset;
+        int position;
+    };
+    const Case cases[] = {
+        {"hidden", 0, second.Start() - 1}, // the line end after the hidden div
+        {"hidden", 2, second.Start() - 1},
+        {"s1", 1, s1.Start() + 1},
+        {"s1", 99, s1.Start() + 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(doc->TextPosition(doc->GetElementById(c.id), c.offset), c.position)
+            << c.id << " " << c.offset;
+    EXPECT_EQ(doc->TextPosition(doc->Body(), 1000000), length);
+}
+
 TEST(Dom, GbkTemplatesParseWithTheirCharacters) {
     const std::string gbk =
         Gbk("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "

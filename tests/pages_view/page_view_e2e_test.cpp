@@ -80,18 +80,24 @@ QString LinkScript(const char* text) {
         .arg(QString::fromUtf8(text));
 }
 
-// The middle of the link showing `text`, scrolled into view, in the browser's coordinates.
-QPoint LinkCentre(CCBPageViewBase& view, const char* text) {
+// The middle of the element `element` (a script) gives, scrolled into view, in the browser's
+// coordinates.
+QPoint CentreOf(CCBPageViewBase& view, const QString& element) {
     const QVariantList box =
         RunJs(view, QStringLiteral("(function () { var a = %1; a.scrollIntoView();"
                                    " var r = a.getBoundingClientRect();"
                                    " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-                        .arg(LinkScript(text)))
+                        .arg(element))
             .toList();
-    EXPECT_EQ(box.size(), 2) << text;
+    EXPECT_EQ(box.size(), 2) << element.toStdString();
     if (box.size() != 2)
         return {};
     return QPoint(qRound(box[0].toDouble()), qRound(box[1].toDouble()));
+}
+
+// The middle of the link showing `text`.
+QPoint LinkCentre(CCBPageViewBase& view, const char* text) {
+    return CentreOf(view, LinkScript(text));
 }
 
 // A real left click in the middle of the link showing `text`.
@@ -219,6 +225,77 @@ TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
                                 QStringLiteral("下雨")));
     SaveScreenshot(view, "page_view_word_found");
     EXPECT_EQ(links.count(), 0);
+}
+
+// The number of the word link the browser's selection starts in (-1: none).
+QString SelectedLink() {
+    return QStringLiteral("(function () { var s = window.getSelection();"
+                          " if (!s.rangeCount || s.isCollapsed) return -1;"
+                          " var n = s.getRangeAt(0).startContainer;"
+                          " var a = (n.nodeType === Node.ELEMENT_NODE ? n : n.parentElement)"
+                          "     .closest('a');"
+                          " return Array.prototype.indexOf.call("
+                          "     document.querySelectorAll('a#tx'), a); })()");
+}
+
+// Selects the text of word link number k in the browser as the user's mouse would, or only
+// puts the caret at its start; answers the text selected.
+QString SelectLink(int k, bool caretOnly) {
+    return QStringLiteral("(function () { var r = document.createRange();"
+                          " r.selectNodeContents(document.querySelectorAll('a#tx')[%1]);"
+                          " if (%2) r.collapse(true);"
+                          " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                          " return s.toString(); })()")
+        .arg(k)
+        .arg(caretOnly ? QLatin1String("true") : QLatin1String("false"));
+}
+
+TEST_F(PageViewE2e, FindWordInPageStartsFromTheSelectionTheUserMade) {
+    CCBPageView<CPageWord> view;
+    Show(view);
+    view.Create();
+    WordRecord record;
+    FillRecord(record, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                        "并列", "自然", "自然", "天文", "雨天 下雨 雨天"});
+    view.Change([&](CPageWord& page) { page.ShowRecord(record); });
+    ASSERT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("雨天 下雨 雨天")));
+
+    enum How { kLeave, kSelect, kCaret, kClickAbove };
+    struct Case {
+        How how;
+        int link;  // the word link the user selects or puts the caret in
+        int found; // the link the (last) find selects
+        int finds = 1;
+    };
+    const Case cases[] = {
+        {kLeave, 0, 0},  // from the top of the page
+        {kSelect, 2, 0}, // from the later occurrence the user selected: on to the end, the top
+        {kLeave, 0, 2},  // from its own match
+        {kSelect, 1, 2}, // from the word between
+        {kLeave, 0, 0},     {kCaret, 1, 2},
+        {kLeave, 0, 0},     {kClickAbove, 0, 0}, // a click in the text above the links
+        {kSelect, 1, 0, 2}, // the second find goes on from the first one's match
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.how << " " << c.link << " " << c.found);
+        if (c.how == kSelect || c.how == kCaret) {
+            ASSERT_EQ(RunJs(view, SelectLink(c.link, c.how == kCaret)).toString().size(),
+                      c.how == kSelect ? 2 : 0);
+        } else if (c.how == kClickAbove) {
+            const QPoint field = CentreOf(
+                view, QStringLiteral("Array.prototype.find.call(document.getElementsByTagName("
+                                     "'td'), function (td) { return td.textContent === "
+                                     "'heaven and earth'; })"));
+            QTest::mouseClick(view.Browser()->focusProxy(), Qt::LeftButton, {}, field);
+            ASSERT_TRUE(ShowsEventually(view, QStringLiteral("window.getSelection().type"),
+                                        QStringLiteral("Caret")));
+        }
+        for (int i = 0; i < c.finds; ++i)
+            view.FindWordInPage(CStr::FromUtf8("雨天"), "tx");
+        EXPECT_TRUE(ShowsEventually(view, SelectedLink(), c.found));
+        EXPECT_EQ(RunJs(view, QStringLiteral("window.getSelection().toString()")),
+                  QStringLiteral("雨天"));
+    }
 }
 
 TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {

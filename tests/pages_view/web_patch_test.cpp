@@ -101,4 +101,20 @@ TEST(WebPatch, NoPatchesMakeAnEmptyBatch) {
     EXPECT_EQ(pageweb::PatchScript(3, {}), QStringLiteral("quorinPage.apply(3, []);"));
 }
 
+TEST(WebPatch, SelectionAnswersBecomeBoundariesOnlyWhenWhole) {
+    EXPECT_EQ(pageweb::SelectionScript(7), QStringLiteral("quorinPage.selection(7);"));
+    const std::optional<pageweb::ShownSelection> shown =
+        pageweb::ParseSelection(QVariantList{12, 0, 14, 3});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->startElement, 12);
+    EXPECT_EQ(shown->startOffset, 0);
+    EXPECT_EQ(shown->endElement, 14);
+    EXPECT_EQ(shown->endOffset, 3);
+    const QVariant notWhole[] = {QVariant(), QVariant(QVariantList{}), QVariant(QVariantList{1, 2}),
+                                 QVariant(QVariantList{-1, 0, 3, 0}),
+                                 QVariant(QVariantList{1, QStringLiteral("x"), 3, 0})};
+    for (const QVariant& answer : notWhole)
+        EXPECT_FALSE(pageweb::ParseSelection(answer)) << answer.toString().toStdString();
+}
+
 } // namespace

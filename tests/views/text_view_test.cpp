@@ -10,10 +10,14 @@
 #include "views/table_word_marker.h"
 #include "views/text_file_codec.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,20 @@ std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
                                                         : MarkColour::None);
     }
     return colours;
+}
+
+std::string Hex(const QByteArray& bytes) {
+    return bytes.toHex(' ').toStdString();
+}
+
+// Types `text` as keys ('\n' is the Enter key).
+void Type(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), {});
+    }
 }
 
 std::string Letters(const std::vector<MarkColour>& colours) {
@@ -110,6 +128,63 @@ TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
     EXPECT_TRUE(answers.Errors().empty());
     EXPECT_EQ(answers.FileRequests()[0].filter,
               QStringLiteral("Text Files (*.txt);;All Files (*)"));
+}
+
+TEST_F(TextViewTest, AnUneditedTextSavesBackByteForByte) {
+    const QByteArray cases[] = {
+        QByteArray("31 30 30 \xC2\xA0kg\n"), // a no-break space
+        QByteArray("a\xE2\x80\xA8"
+                   "b\r\n"), // a line separator
+        QByteArray("a\xE2\x80\xA9"
+                   "b\n"), // a paragraph separator
+        QByteArray("\xEF\xBB\xBF\xE7\x94\xB2\r\n\r\n\xE4\xB9\x99\r\n"),
+        QByteArray("a\tb\x01\n\n"),
+        QByteArray("a\r\nb\nc"), // mixed line ends
+        QByteArray("a\rb\rc"),   // old Macintosh line ends
+        GbkBytes("天地\r\n人口\r\n"),
+        GbkBytes("天地\n\n人口"),
+        GbkBytes("天") + "\xFF" + GbkBytes("地\r\n"), // a byte GBK cannot read
+    };
+    for (const QByteArray& bytes : cases) {
+        cwd.WriteBytes("in.txt", bytes.toStdString());
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QPath("in.txt")));
+        view.MarkTableWords(); // colours are no edit
+        EXPECT_TRUE(view.SaveTo(QPath("out.txt"))) << Hex(bytes);
+        EXPECT_EQ(Hex(ReadBytes(FilePath("out.txt"))), Hex(bytes));
+    }
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
+TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
+    struct Case {
+        QByteArray bytes;
+        QString typed; // at the end
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {QByteArray("100\xC2\xA0kg\xE2\x80\xA8x\r\ny"), QStringLiteral("\n!"),
+         QByteArray("100\xC2\xA0kg\xE2\x80\xA8x\r\ny\r\n!")},
+        {QByteArray("\xEF\xBB\xBFz\xE2\x80\xA9"), QStringLiteral("!"),
+         QByteArray("\xEF\xBB\xBFz\n!")}, // a paragraph separator is a line end
+        {GbkBytes("天地\r\n人"), QStringLiteral("口"), GbkBytes("天地\r\n人口")},
+        {GbkBytes("天地\n人"), QStringLiteral("\n口"), GbkBytes("天地\n人\n口")},
+        // GBK has no no-break space or line separator: the blank and the line end they show.
+        {GbkBytes("天地\r\n"), QStringLiteral("\u00A0口\u2028"), GbkBytes("天地\r\n 口\r\n")},
+        // Mixed line ends: a file with any CR LF is written with CR LF throughout.
+        {QByteArray("a\r\nb\nc"), QStringLiteral("d"), QByteArray("a\r\nb\r\ncd")},
+    };
+    for (const Case& c : cases) {
+        cwd.WriteBytes("in.txt", c.bytes.toStdString());
+        CCBEditDbl view;
+        ASSERT_TRUE(view.LoadTextFile(QPath("in.txt")));
+        QTextCursor end(view.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(c.typed);
+        EXPECT_TRUE(view.SaveTo(QPath("out.txt"))) << Hex(c.bytes);
+        EXPECT_EQ(Hex(ReadBytes(FilePath("out.txt"))), Hex(c.saved));
+    }
+    EXPECT_TRUE(answers.Errors().empty());
 }
 
 TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
@@ -234,6 +309,87 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
     EXPECT_TRUE(clicked.isEmpty()) << "only the left button reports";
 }
 
+// The viewport rectangle of the character at `position`: its cell on its screen line.
+QRect CellOf(const QTextEdit& view, int position) {
+    const QTextBlock block = view.document()->findBlock(position);
+    const QTextLayout* layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    const qreal left = line.cursorToX(inBlock);
+    const qreal right = line.cursorToX(inBlock + 1);
+    const QPointF origin = layout->position() - QPointF(view.horizontalScrollBar()->value(),
+                                                        view.verticalScrollBar()->value());
+    return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toRect();
+}
+
+TEST_F(TextViewTest, ALeftClickReportsTheCharacterWhoseCellHoldsThePointNeverALineBreak) {
+    const QString stems =
+        QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥");
+    CCBEditDbl reading; // as the reading view: wrapped at the window width
+    reading.ToggleWrap();
+    reading.resize(200, 200);
+    reading.setPlainText(stems);
+    CCBEditDbl lines; // not wrapped
+    lines.resize(400, 200);
+    lines.SetGbkText(GbkBytes("天地\r\n人口\r\n\r\nab"));
+    for (CCBEditDbl* view : {&reading, &lines}) {
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    const QTextLayout* wrapped = reading.document()->firstBlock().layout();
+    ASSERT_GT(wrapped->lineCount(), 1);
+    const int edge = wrapped->lineAt(0).textLength() - 1; // last character of screen line 1
+    const QRect last = CellOf(reading, edge);
+    const QRect next = CellOf(reading, edge + 1);
+    const QByteArray atEdge = ui::ToGbk(stems.mid(edge, 1));
+    const QByteArray afterEdge = ui::ToGbk(stems.mid(edge + 1, 1));
+    const int line1 = CellOf(lines, 0).center().y();
+    const int line2 = CellOf(lines, 3).center().y();
+    const int blankLine = line2 + (line2 - line1);
+    const int line4 = CellOf(lines, 7).center().y();
+
+    struct Case {
+        const char* what;
+        CCBEditDbl* view;
+        QPoint point;
+        QByteArray expected; // empty: no report
+    };
+    const Case cases[] = {
+        {"right half of a wrapped line's last character",
+         &reading,
+         {last.right() - 1, last.center().y()},
+         atEdge},
+        {"left half of the same character", &reading, {last.left() + 1, last.center().y()}, atEdge},
+        {"left margin of the next screen line", &reading, {1, next.center().y()}, afterEdge},
+        {"very left of line 2", &lines, {1, line2}, GbkBytes("人")},
+        {"right of the end of line 1", &lines, {390, line1}, GbkBytes("地")},
+        {"right half of the last character of line 1",
+         &lines,
+         {CellOf(lines, 1).right() - 1, line1},
+         GbkBytes("地")},
+        {"an empty line", &lines, {1, blankLine}, QByteArray()},
+        {"the last character of the text",
+         &lines,
+         {CellOf(lines, 8).center().x(), line4},
+         GbkBytes("b")},
+        {"a Latin letter with another after it",
+         &lines,
+         {CellOf(lines, 7).center().x(), line4},
+         GbkBytes("ab")},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy clicked(c.view, &CCBEditDbl::characterClicked);
+        QTest::mouseClick(c.view->viewport(), Qt::LeftButton, {}, c.point);
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(clicked.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(clicked.count(), 1) << c.what;
+        EXPECT_EQ(clicked[0][0].toByteArray(), c.expected)
+            << c.what << ": " << ui::FromGbk(clicked[0][0].toByteArray()).toStdString();
+    }
+}
+
 class MarkTest : public TextViewTest {
 protected:
     void SetUp() override {
@@ -267,6 +423,69 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
         EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.text;
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
+    }
+}
+
+TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
+    cwd.WriteBytes("plain.txt", Gbk("天地人口"));
+    const auto caretAt = [](CCBEditDbl& v, int position, int anchor = -1) {
+        QTextCursor c(v.document());
+        c.setPosition(anchor < 0 ? position : anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        v.setTextCursor(c);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(CCBEditDbl&)> act;
+        const char* text;
+        const char* colours;
+    };
+    const Case cases[] = {
+        {"a file opened", [&](CCBEditDbl& v) { ASSERT_TRUE(v.LoadTextFile(QPath("plain.txt"))); },
+         "天地人口", "...."},
+        {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(GbkBytes("天地\r\n人")); }, "天地\n人",
+         "...."},
+        {"新建, then typing",
+         [](CCBEditDbl& v) {
+             v.OnCommand(ui::cmd::kFileNew);
+             Type(&v, QStringLiteral("人口"));
+         },
+         "人口", ".."},
+        {"typing after a coloured character",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 1);
+             Type(&v, QStringLiteral("x"));
+         },
+         "天x地人口", "b.ggg"},
+        {"typing over a coloured selection",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 2, 1);
+             Type(&v, QStringLiteral("xy"));
+         },
+         "天xy人口", "b..gg"},
+        {"pasting after a coloured character",
+         [&](CCBEditDbl& v) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("甲乙"));
+             caretAt(v, 2);
+             v.OnCommand(ui::cmd::kPaste);
+         },
+         "天地甲乙人口", "bg..gg"},
+        {"typing, then undo",
+         [&](CCBEditDbl& v) {
+             caretAt(v, 1);
+             Type(&v, QStringLiteral("x"));
+             v.OnCommand(ui::cmd::kUndo);
+         },
+         "天地人口", "bggg"},
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(QStringLiteral("天地人口"));
+        view.MarkTableWords(); // leaves the caret on the blue 天
+        ASSERT_EQ(Letters(ColoursInView(view)), "bggg");
+        c.act(view);
+        EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.what;
     }
 }
 
@@ -397,6 +616,10 @@ TEST(TextViewBundledTest, ReadingTextsOpenAndSaveBackByteForByte) {
         EXPECT_EQ(view.Format().encoding, TextEncoding::Gbk) << entry.path();
         ASSERT_TRUE(view.SaveTo(QString::fromStdString(cwd.Path() + "/copy.txt")));
         EXPECT_EQ(ReadBytes(cwd.Path() + "/copy.txt"), ReadBytes(entry.path().string()))
+            << entry.path();
+        // Written from the document, as after an edit elsewhere, too.
+        EXPECT_EQ(EncodeTextFile(view.DocumentText(), view.Format()),
+                  ReadBytes(entry.path().string()))
             << entry.path();
     }
 }

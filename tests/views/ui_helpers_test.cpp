@@ -65,6 +65,18 @@ TEST(PopupMenuTest, BuildsEachResourceWithIdsAndLabels) {
           {57696, "字体……"}}},
         {209, {{32801, "后退(&B)"}, {32802, "前进(&O)"}}},
         {210, {{32775, "隐藏词尾字"}, {32776, "显示词尾字"}}},
+        // The drawn views draw these items themselves; the texts are the resource's.
+        {203,
+         {{32752, "Font"},
+          {32781, "Image"},
+          {32753, "Color1"},
+          {32754, "Color2"},
+          {32755, "Color3"},
+          {32756, "Color4"},
+          {32757, "Color5"},
+          {32758, "Color6"},
+          {32759, "Color7"},
+          {32760, "Color8"}}},
     };
     for (const Case& c : cases) {
         QWidget owner;
@@ -72,7 +84,8 @@ TEST(PopupMenuTest, BuildsEachResourceWithIdsAndLabels) {
         EXPECT_EQ(ItemsOf(popup.Menu()), c.items) << "menu " << c.menu;
         EXPECT_EQ(popup.Menu(), popup.Menu()) << "built once";
     }
-    EXPECT_EQ(ui::FindMenuResource(203), nullptr);
+    EXPECT_EQ(ui::FindMenuResource(203)->popup, std::string("Prop"));
+    EXPECT_EQ(ui::FindMenuResource(211), nullptr);
     EXPECT_EQ(ui::FindMenuResource(201)->popup, std::string("Tree"));
 }
 

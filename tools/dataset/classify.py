@@ -1,8 +1,12 @@
-"""Class codes of the entries, assigned by rules over the English
-definitions, the part of speech and the shape of the word."""
+"""Class codes of the entries: the category from the meaning of the word's
+first sense in WordNet, the part of speech from the sense's shape and the
+jieba tag, the word-formation and semantic patterns from the senses of the
+word and of its characters."""
 
 import re
+
 import categories as C
+import wordnet
 
 STOP = set("a an the of to or and in on for with by as at from be is sb sth one's oneself "
            "etc also used cl esp fig lit old e g i.e. into up out".split())
@@ -74,10 +78,10 @@ def word_pos(entry, word_defs):
         return 9
     if first.startswith(("(adjective)", "(adj.)")):
         return 2
-    if w.pos:
-        if w.pos.startswith(("nr", "ns", "nt", "nz")):
+    if w.tag:
+        if w.tag.startswith(("nr", "ns", "nt", "nz")):
             return 0
-        tag = w.pos[0]
+        tag = w.tag[0]
         if tag in _TAG_POS:
             return _TAG_POS[tag]
     return 0
@@ -107,14 +111,37 @@ RADICAL_HINTS = {
 
 
 class Classifier:
-    def __init__(self, char_pos, element_chars, decomp):
+    def __init__(self, char_pos, element_chars, decomp, wn):
         self.char_pos = char_pos          # char -> jieba tag
         self.decomp = decomp              # char -> (layout, parts)
         self.element_chars = element_chars
+        self.wn = wn
         self.rules = []
         for major, minor, words, chars in C.RULES:
             mi = C.MAJORS.index(major)
             self.rules.append((mi, C.minor_index(mi, minor), set(words.split()), set(chars)))
+        self.lex_rules = []
+        for lexname, hypernym, major, minor in C.LEX_RULES:
+            mj = C.MAJORS.index(major)
+            self.lex_rules.append((lexname, hypernym, mj, C.minor_index(mj, minor)))
+        self.by_wordnet = 0
+
+    def wordnet_category(self, sense, pos):
+        """(major, minor) of an English sense by the LEX_RULES, or None."""
+        wn_pos = {0: "noun", 1: "verb"}.get(pos)
+        if wn_pos is None:
+            return None
+        for phrase in wordnet.head_phrases(sense, wn_pos):
+            found = self.wn.first_sense(wn_pos, phrase)
+            if found is None:
+                continue
+            ancestors = set(found.lemmas)
+            for lexname, hypernym, major, minor in self.lex_rules:
+                if lexname == found.lexname and (hypernym == "*" or hypernym in ancestors):
+                    if self._pos_fits(pos, major, minor) or major == 15:
+                        return major, minor
+            return None
+        return None
 
     def _radical_hint(self, ch):
         """Category of a meaning radical among the parts of ch."""
@@ -138,7 +165,9 @@ class Classifier:
         return True
 
     def category(self, e, defs, pos):
-        """(major, minor) of an entry."""
+        """(major, minor) of an entry; last_source tells whether WordNet
+        gave it."""
+        self.last_source = "rules"
         special = C.MAJORS.index("特殊")
         if e.virtual:
             return special, C.minor_index(special, e.virtual)
@@ -147,19 +176,20 @@ class Classifier:
         w = e.word.text
         if "heavenly stem" in text or "earthly branch" in text or "sexagenary" in text:
             return special, C.minor_index(special, "干支")
+        # Chemistry by the first sense only: 尖酸 is "acid" in a later one.
         if w[0] in self.element_chars or w[1] in self.element_chars:
-            if "chemical element" in text or "(chemistry)" in text or w[1] in "气":
+            if "chemical element" in first or "(chemistry)" in first or w[1] in "气":
                 return special, C.minor_index(special, "元素")
         if re.search(r"\b(oxide|dioxide|chloride|sulfate|sulfide|hydroxide|carbonate|nitrate|"
-                     r"molecule|molecular|acid|alkali|compound)\b", text):
+                     r"molecule|molecular|acid|alkali|compound)\b", first):
             return special, C.minor_index(special, "分子")
-        if "(chemistry)" in text or re.search(r"\bchemical\b", text):
+        if "(chemistry)" in first or re.search(r"\bchemical\b", first):
             return special, C.minor_index(special, "化学")
         if first.startswith(("surname", "compound surname")):
             return special, C.minor_index(special, "姓氏")
         # jieba tags many common nouns as names: trust the tag only for a
         # name in CC-CEDICT or a word CC-CEDICT lacks.
-        if (e.word.pos.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
+        if (e.word.tag.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
                 or re.search(r"\((\d+|\?)-(\d+|\?)\)", first):
             return special, C.minor_index(special, "姓字")
         if pos == 4 and first.startswith("classifier"):
@@ -176,7 +206,6 @@ class Classifier:
             return 0, C.minor_index(0, "介绍")
 
         first_t = tokens(_strip_labels(first))
-        all_t = tokens(_strip_labels(text))
         # Categories of the word's own part of speech first; any category
         # when none of those matches and the evidence is strong enough.
         domain = re.match(r"\(([a-z .]+)\)", first)
@@ -189,20 +218,26 @@ class Classifier:
             if re.search(r"\b(county|city|province|prefecture|district|municipality)\b", first):
                 return C.MAJORS.index("社会"), C.minor_index(13, "市县")
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
-        for strict, need in ((True, 1),):
-            best = None
-            for ma, mi, words, chars in self.rules:
-                if strict and not self._pos_fits(pos, ma, mi):
-                    continue
-                score = 2 * sum(1 for t in first_t if t in words) + sum(1 for t in all_t if t in words)
-                # The last character backs up the English evidence; it
-                # decides alone only for words without a definition.
-                if w[1] in chars and (score or not defs):
-                    score += 2
-                if score >= need and (best is None or score > best[0]):
-                    best = (score, ma, mi)
-            if best:
-                return best[1], best[2]
+        found = self.wordnet_category(first, pos)
+        if found:
+            self.by_wordnet += 1
+            self.last_source = "wordnet"
+            return found
+        self.last_source = "rules"
+        # WordNet does not know the sense (or it is no noun or verb): the
+        # keyword table over the first sense, for categories of the word's
+        # part of speech only; the last character backs the evidence up.
+        best = None
+        for ma, mi, words, chars in self.rules:
+            if not self._pos_fits(pos, ma, mi):
+                continue
+            score = 2 * sum(1 for t in first_t if t in words)
+            if score and w[1] in chars:
+                score += 1
+            if score and (best is None or score > best[0]):
+                best = (score, ma, mi)
+        if best:
+            return best[1], best[2]
         # No keyword: the meaning radical of the last character (鹭鸶, 猢狲).
         if pos in (0, 9):
             hint = self._radical_hint(w[1])
@@ -218,7 +253,7 @@ class Classifier:
             return 0, C.minor_index(0, "情态")
         if pos == 4:
             return 0, C.minor_index(0, "数量")
-        if e.word.proper or e.word.pos.startswith("ns"):
+        if e.word.proper or e.word.tag.startswith("ns"):
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
         return C.MAJORS.index("文化"), C.minor_index(12, "类别")
 
@@ -234,14 +269,14 @@ class Classifier:
             return 17
         if re.search(r"\b(loanword|transliteration|phonetic)\b", text) or "(loan" in text:
             return 18
-        if w.proper or w.pos.startswith(("nr", "ns", "nt")):
+        if w.proper or w.tag.startswith(("nr", "ns", "nt")):
             return 22
         hg, tg = head_gloss.lower(), tail_gloss.lower()
         if ("used in " + w.text) in hg or ("used in " + w.text) in tg or "used in" in hg and "used in" in tg:
             return 19
-        if (w.text[1] in SUFFIX_CHARS and w.tones[1] == 5) or w.text[0] in PREFIX_CHARS and w.tones[0] == 5:
+        if (w.text[1] in SUFFIX_CHARS and w.syls[1][1] == 5) or w.text[0] in PREFIX_CHARS and w.syls[0][1] == 5:
             return 14
-        if w.text[1] in "子儿们" and w.tones[1] == 5:
+        if w.text[1] in "子儿们" and w.syls[1][1] == 5:
             return 14
         h1 = set(tokens(hg.split(";")[0])) if hg else set()
         t1 = set(tokens(tg.split(";")[0])) if tg else set()

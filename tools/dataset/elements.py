@@ -1,6 +1,8 @@
 """The chemical elements: atomic number, symbol and English name (with the
 spellings CC-CEDICT may use)."""
 
+import re
+
 _TABLE = """H hydrogen|He helium|Li lithium|Be beryllium|B boron|C carbon|N nitrogen|O oxygen|
 F fluorine|Ne neon|Na sodium|Mg magnesium|Al aluminum,aluminium|Si silicon|P phosphorus|
 S sulfur,sulphur|Cl chlorine|Ar argon|K potassium|Ca calcium|Sc scandium|Ti titanium|V vanadium|
@@ -39,8 +41,13 @@ def element_chars(cedict, gb):
         # whose first sense is the bare name (gold, silver).
         for test in (lambda defs: any(d in strict for d in defs),
                      lambda defs: defs[0] in names):
-            hit = next((e for e in singles if test([d.lower() for d in e.defs])), None)
+            hit = next((e for e in singles if test([_plain(d) for d in e.defs])), None)
             if hit:
                 found[num] = (hit.simp, hit)
                 break
     return found
+
+
+def _plain(sense):
+    """A sense without notes such as "(Taiwan pr. [gu1])": 钴 is cobalt."""
+    return re.sub(r"\s*\((?!chemistry\)|metal\))[^)]*\)", "", sense.lower()).strip()

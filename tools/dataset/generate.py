@@ -16,14 +16,20 @@ sys.path.insert(0, HERE)
 
 import categories as C       # noqa: E402
 import classify              # noqa: E402
+import converter             # noqa: E402
 import elements              # noqa: E402
 import pinyin                # noqa: E402
+import quality               # noqa: E402
 import reading               # noqa: E402
+import readings              # noqa: E402
 import research              # noqa: E402
+import senses                # noqa: E402
 import sources               # noqa: E402
 import table                 # noqa: E402
 import texts                 # noqa: E402
 import verse                 # noqa: E402
+import wordnet               # noqa: E402
+import words                 # noqa: E402
 from texts import gbk        # noqa: E402
 
 
@@ -58,38 +64,42 @@ def main():
     cedict = sources.load_cedict(cache)
     junda = sources.load_junda(cache)
     jieba = sources.load_jieba(cache)
-    leiden = sources.load_leiden(cache)
     gb_chars = sources.gb2312_chars()
+    gb = set(gb_chars)
     radicals = sources.load_radicals(cache)
     decomp = sources.load_decomp(cache)
-    entries, keys, info = table.build_table(cedict, jieba, leiden, junda, gb_chars, radicals, decomp)
+    unihan = sources.load_unihan_readings()
+    conv = converter.Converter(cache)
+    meaning = senses.Senses(cedict)
+    cedict_words = words.cedict_words(cedict, jieba, meaning, gb)
+    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words}, decomp, gb)
+    entries, keys, info = table.build_table(readings.load(unihan, gb_chars), cedict, jieba,
+                                            cedict_words, jieba_words, conv, junda, gb_chars,
+                                            radicals, decomp)
 
-    radical_meaning = dict(radicals)
+    char_glosses = texts.CharGlosses(cedict, meaning, {c: f.get("kDefinition", "")
+                                                       for c, f in unihan.items()}, radicals)
     char_pos = {w: tag for w, (f, tag) in jieba.items() if len(w) == 1}
-    first_def = {}
-    for e in cedict:
-        if len(e.simp) > 1 and e.simp not in first_def:
-            first_def[e.simp] = [texts.clean(d) for d in e.defs if d]
-    gb = set(gb_chars)
     element_chars = {ch for ch, _ in elements.element_chars(cedict, gb).values()}
-    clf = classify.Classifier(char_pos, element_chars, decomp)
+    clf = classify.Classifier(char_pos, element_chars, decomp, wordnet.WordNet(sources.WORDNET))
 
     links, codes, expl, pys, glosses_lines, english = [], [], [], [], [], []
     rows = []
     for i, e in enumerate(entries):
         links.append(key_bytes(e.char, e.code) + key_bytes(e.next_char, e.next_reading.code))
-        # The first "|" of a CiZiList line separates the glosses: none inside.
-        glosses = tuple(g.replace("|", "/") for g in (
-            texts.reading_gloss(e.reading, radical_meaning.get(e.char)),
-            texts.reading_gloss(e.next_reading, radical_meaning.get(e.next_char))))
-        via = first_def.get(e.via, []) if e.via else []
-        defs = texts.word_defs(e)
+        glosses = (char_glosses.of(e.char, e.reading.syl, e.reading.tone),
+                   char_glosses.of(e.next_char, e.next_reading.syl, e.next_tone))
+        via = via_senses(e, cedict_words, meaning)
+        defs = e.word.senses if e.word is not None else []
         pos = classify.word_pos(e, defs)
         if e.word is not None and not defs:
-            # A word CC-CEDICT lacks is classified by its characters' senses,
-            # the last character first.
-            defs = [glosses[1].split(";")[0], glosses[0].split(";")[0]]
+            # A word CC-CEDICT lacks is classified by its characters' senses:
+            # the first character's where the second is a suffix (钩子, 石头),
+            # else the last character's first.
+            order = (0, 1) if e.next_char in classify.SUFFIX_CHARS else (1, 0)
+            defs = [glosses[k].split(";")[0] for k in order]
         major, minor = clf.category(e, defs, pos)
+        by = clf.last_source
         formation = clf.formation(e, defs, pos, glosses[0], glosses[1])
         semantic = clf.semantic(e, defs, glosses[0], glosses[1])
         digit = classify.class_digit(i, e)
@@ -101,9 +111,10 @@ def main():
         pys.append(py)
         glosses_lines.append(texts.fit([glosses[0]], "", 590) + "|" + texts.fit([glosses[1]], "", 590))
         english.append(en)
-        rows.append({"word": word, "pinyin": py, "major": major, "minor": minor,
+        rows.append({"word": word, "pinyin": py, "major": major, "minor": minor, "pos": pos,
                      "formation": formation, "english": en, "head": glosses[0],
-                     "tail": glosses[1], "real": e.word is not None, "entry": e})
+                     "tail": glosses[1], "real": e.word is not None, "entry": e,
+                     "explanation": expl[-1], "by": by})
 
     write_bytes(os.path.join(out, "CiBiao.DAT"), b"".join(links))
     write_bytes(os.path.join(out, "CiBiaoFL.DAT"), "".join(codes).encode("ascii"))
@@ -112,19 +123,15 @@ def main():
     write_lines(os.path.join(out, "CiZiList.DAT"), glosses_lines)
     write_lines(os.path.join(out, "WordList.DAT"), english)
 
-    records, lines_per_chapter = verse.layout(
-        [(r["word"], r["major"], r["minor"]) for r in rows if r["real"]])
+    records, lines_per_chapter = verse.layout([r for r in rows if r["real"]])
     write_bytes(os.path.join(out, "CiJing.DAT"),
                 b"".join(gbk(w) + b"%04d" % p for w, p in records))
 
     para = os.path.join(out, "Paraphrase")
-    animal = [r for r in rows if r["real"] and r["major"] == C.MAJORS.index("动物")]
-    plant = [r for r in rows if r["real"] and r["major"] == C.MAJORS.index("植物")]
-    chem_minors = {C.minor_index(15, n) for n in ("元素", "分子", "化学")}
-    chem = [r for r in rows if r["real"] and r["major"] == 15 and r["minor"] in chem_minors]
-    write_lines(os.path.join(para, "dongwu.dat"), research.word_table(animal))
-    write_lines(os.path.join(para, "zhiwu.dat"), research.word_table(plant))
-    write_lines(os.path.join(para, "huaxue.dat"), research.word_table(chem))
+    domain = research.Domains(clf)
+    write_lines(os.path.join(para, "dongwu.dat"), research.word_table(domain.animals(rows)))
+    write_lines(os.path.join(para, "zhiwu.dat"), research.word_table(domain.plants(rows)))
+    write_lines(os.path.join(para, "huaxue.dat"), research.word_table(domain.chemistry(rows)))
     first_entry = {}
     for r in rows:
         first_entry.setdefault(r["entry"].char, (r["word"], r["pinyin"]))
@@ -135,9 +142,20 @@ def main():
     write_lines(os.path.join(out, "Reading", "鱼我所欲也.txt"), reading.yuwo(ch, para_text, cedict))
 
     self_check(out, gb_chars)
-    stats = report(entries, rows, lines_per_chapter, gb_chars, junda)
-    print("\n".join(stats))
-    write_sources(out, stats, entries, info, sources.cedict_meta(cache))
+    figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
+    print("\n".join(figures))
+    write_sources(out, figures, entries, info, sources.cedict_meta(cache),
+                  sources.unihan_version(), conv.version())
+
+
+def via_senses(e, cedict_words, meaning):
+    """The senses of the word a virtual entry comes from."""
+    if not e.via:
+        return []
+    found = [w for (t, _), w in cedict_words.items() if t == e.via] if len(e.via) == 2 else []
+    if found:
+        return found[0].senses
+    return meaning.resolve([d for ln in meaning.by_word.get(e.via, []) for d in ln.defs], e.via)
 
 
 def self_check(out, gb_chars):
@@ -190,51 +208,19 @@ def self_check(out, gb_chars):
             assert fields[0] in words
 
 
-def report(entries, rows, lines_per_chapter, gb_chars, junda):
-    """The figures of the build, as lines of text."""
-    n = len(entries)
-    src = Counter(e.word.source if e.word else "virtual:" + e.virtual for e in entries)
-    real = sum(1 for e in entries if e.word)
-    out = ["entries: %d" % n,
-           "real words: %d (%.1f%%): CC-CEDICT %d (%.1f%%), jieba %d, Leiden %d" % (
-               real, 100.0 * real / n, src["cedict"], 100.0 * src["cedict"] / n,
-               src["jieba"], src["leiden"]),
-           "virtual entries: " + ", ".join("%s %d" % (k[8:], v) for k, v in sorted(src.items())
-                                           if k.startswith("virtual"))]
-    order = table.char_order(gb_chars, junda)
-    top = set(order[:table.COMMON_CHARS])
-    out.append("the first %d entries hold %d of the %d most frequent characters" % (
-        table.COMMON_ENTRIES, len(top & {e.char for e in entries[:table.COMMON_ENTRIES]}),
-        table.COMMON_CHARS))
-    out.append("name-only readings (upper-case c0): %d entries" % sum(
-        1 for e in entries if e.code[0].isupper()))
-    out.append("major categories:")
-    dist = Counter(r["major"] for r in rows)
-    for m in range(16):
-        out.append("  %2d %s %5d  %4.1f%%" % (m, C.MAJORS[m], dist[m], 100.0 * dist[m] / n))
-    assert max(dist[m] for m in range(15)) <= n / 3, \
-        "a major category other than 特殊 holds more than a third of the entries"
-    form = Counter(r["formation"] for r in rows)
-    out.append("word formation: " + ", ".join("%s %d" % (C.FORMATIONS[f], form[f]) for f in range(24)))
-    out.append("verse lines per chapter: " + ", ".join(str(x) for x in lines_per_chapter))
-    if real * 5 < n * 4:
-        out.append("WARNING: fewer than 80% real words")
-    return out
-
-
-def write_sources(out, stats, entries, info, cedict_meta):
+def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version):
     with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
         text = f.read()
     fallback = [e for e in entries if e.primary and e.reading.fallback]
     kinds = Counter(e.kind for e in entries)
     values = {
         "CEDICT_DATE": cedict_meta.get("date", "?")[:10], "CEDICT_COUNT": cedict_meta.get("entries", "?"),
+        "UNICODE_VERSION": unihan_version, "PINYIN_PRO": converter_version,
         "FALLBACK_COUNT": str(len(fallback)),
         "FALLBACK_LIST": " ".join("%s %s" % (e.char, e.reading.syl) for e in fallback),
-        "N_SYLLABLE": str(kinds["syllable"]), "N_TONAL": str(kinds["tonal"]),
-        "N_FURTHER": str(kinds["further"]), "N_SECOND": str(info["second_syllables"]),
-        "N_STARTING": str(info["starting_chars"]),
-        "STATS": "\n".join("    " + s for s in stats),
+        "N_SECOND": str(kinds["second"]), "N_COUNTED": str(info["seconds_counted"]),
+        "N_FURTHER": str(kinds["further"]),
+        "STATS": "\n".join("    " + s for s in figures),
     }
     for k, v in values.items():
         text = text.replace("@@%s@@" % k, v)

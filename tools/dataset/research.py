@@ -16,6 +16,32 @@ def _row(fields):
     return "\t".join(_field(f) for f in fields)
 
 
+class Domains:
+    """The rows of a research domain: real words whose category WordNet's
+    sense gave (an animal is a noun.animal or one of its parts, a plant a
+    noun.plant …); chemistry by the chemistry categories of 特殊."""
+
+    def __init__(self, classifier):
+        self.clf = classifier
+
+    @staticmethod
+    def _of(rows, major):
+        m = C.MAJORS.index(major)
+        return [r for r in rows if r["real"] and r["major"] == m and r["by"] == "wordnet"]
+
+    def animals(self, rows):
+        return self._of(rows, "动物")
+
+    def plants(self, rows):
+        return self._of(rows, "植物")
+
+    @staticmethod
+    def chemistry(rows):
+        special = C.MAJORS.index("特殊")
+        minors = {C.minor_index(special, n) for n in ("元素", "分子", "化学")}
+        return [r for r in rows if r["real"] and r["major"] == special and r["minor"] in minors]
+
+
 WORD_HEADER = ["词语", "拼音", "大类", "小类", "构词模式", "英语对照", "首字解释", "尾字解释"]
 
 

@@ -1,20 +1,11 @@
 """Line texts of an entry: explanation, pinyin, character glosses and a
 short English equivalent."""
 
-import re
 import unicodedata
 
 import pinyin
-from table import main_tone
 
 LINE_LIMIT = 1198
-_REF = re.compile(r"([^\s|\[\]/,;()]+)\|([^\s|\[\]/,;()]+)")
-
-
-def clean(d):
-    """A CC-CEDICT sense with traditional|simplified references reduced to
-    the simplified form."""
-    return _REF.sub(lambda m: m.group(2), d).strip()
 
 
 def gbk(text):
@@ -43,53 +34,69 @@ def fit(parts, sep, limit=LINE_LIMIT):
     return text
 
 
-def reading_gloss(reading, radical_meaning=None):
-    defs = [clean(d) for d in reading.defs if d]
-    plain = [d for d in defs if not d.startswith(("surname", "variant of", "old variant of", "used in",
-                                                  "see "))]
-    defs = plain + [d for d in defs if d not in plain]
-    if not defs and radical_meaning:
-        defs = ["(radical) " + radical_meaning]
-    return "; ".join(defs[:4]) if defs else "-"
+class CharGlosses:
+    """The senses of a character in one toned reading: CC-CEDICT's
+    single-character entries of that reading (of that syllable when no
+    entry has the tone), else Unihan's kDefinition, else the meaning of the
+    radical it is."""
+
+    def __init__(self, cedict, senses, unihan_definitions, radicals):
+        self.lines = {}
+        for e in cedict:
+            if len(e.simp) == 1 and e.syllables[0][0]:
+                self.lines.setdefault(e.simp, []).append(e)
+        self.senses = senses
+        self.definitions = unihan_definitions
+        self.radicals = dict(radicals)
+
+    def of(self, char, syl, tone):
+        lines = self.lines.get(char, [])
+        chosen = [e for e in lines if e.syllables[0] == (syl, tone)] or \
+            [e for e in lines if e.syllables[0][0] == syl]
+        found = []
+        for e in sorted(chosen, key=lambda e: e.proper):
+            found += [d for d in self.senses.resolve(e.defs, char) if d not in found]
+        plain = [d for d in found if not d.startswith(("surname", "used in"))]
+        found = plain + [d for d in found if d not in plain]
+        if not found and self.definitions.get(char):
+            found = [d.strip() for d in self.definitions[char].split(";")]
+        if not found and char in self.radicals:
+            found = ["(radical) " + self.radicals[char]]
+        return "; ".join(found[:4]).replace("|", "/") if found else "-"
 
 
-def word_defs(e):
-    if e.word is None:
-        return []
-    return [clean(d) for d in e.word.defs if d]
-
-
-def explanation(e, glosses, via_defs):
+def explanation(e, glosses, via_senses):
     head, tail = e.char, e.next_char
     if e.word is not None:
         if e.word.source == "cedict":
-            return fit(word_defs(e), "; ")
-        src = "jieba词典" if e.word.source == "jieba" else "Leiden微博词频"
-        return fit(["（%s收词）%s: %s" % (src, head, glosses[0]), "%s: %s" % (tail, glosses[1])], " | ")
+            return fit(e.word.senses, "; ")
+        return fit(["（jieba词典收词）%s: %s" % (head, glosses[0]), "%s: %s" % (tail, glosses[1])],
+                   " | ")
     if e.virtual == "联字":
-        return fit(["（虚拟词条·联字）见于「%s」" % e.via] + via_defs, "; ")
+        return fit(["（虚拟词条）「%s」中相连的两字" % e.via] + via_senses, "; ")
     if e.virtual == "尾字":
-        return fit(["（虚拟词条·尾字）「%s」多作词尾，见于「%s」" % (head, e.via)] + via_defs, "; ")
-    return fit(["（虚拟词条·单字）%s: %s" % (head, glosses[0])], "; ")
+        return fit(["（虚拟词条）「%s」的尾字" % e.via] + via_senses, "; ")
+    return fit(["（虚拟词条）「%s」字: %s" % (head, glosses[0])], "; ")
 
 
 def pinyin_line(e):
     if e.word is not None:
-        w = e.word
-        return "%s %s" % (pinyin.tone_marked(w.syls[0], w.tones[0]),
-                          pinyin.tone_marked(w.syls[1], w.tones[1]))
-    t0 = e.tone or main_tone(e.reading)
-    return "%s %s" % (pinyin.tone_marked(e.reading.syl, t0),
-                      pinyin.tone_marked(e.next_reading.syl, main_tone(e.next_reading)))
+        (s0, t0), (s1, t1) = e.word.syls
+    else:
+        s0, t0, s1, t1 = e.reading.syl, e.reading.tone, e.next_reading.syl, e.next_tone
+    return "%s %s" % (pinyin.tone_marked(s0, t0), pinyin.tone_marked(s1, t1))
 
 
-def english(e, glosses, via_defs):
+def _short(senses):
+    plain = [d for d in senses if not d.startswith(("CL:", "abbr. for"))]
+    return (plain or senses or ["-"])[0]
+
+
+def english(e, glosses, via_senses):
     if e.word is not None and e.word.source == "cedict":
-        defs = word_defs(e)
-        short = [d for d in defs if not d.startswith(("CL:", "variant of", "old variant of"))] or defs
-        return fit([short[0]], "; ", 200) if short else "-"
-    if e.virtual in ("联字", "尾字") and via_defs:
-        return fit([via_defs[0]], "; ", 200)
+        return fit([_short(e.word.senses)], "", 200)
+    if e.virtual in ("联字", "尾字") and via_senses:
+        return fit([_short(via_senses)], "", 200)
     first = glosses[0].split(";")[0].strip()
     second = glosses[1].split(";")[0].strip()
     if e.word is not None:

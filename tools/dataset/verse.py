@@ -47,31 +47,70 @@ def decode_position(p):
     return v // 1000 - 1, r // 8, r % 8
 
 
-def layout(items):
-    """items: (word, major, minor) of the real words in table order.
+def _chained(words):
+    """Words in an order that reads on: after each word, the first later
+    word that begins with the character it ends on, else the next word."""
+    rest = list(words)
+    out = []
+    while rest:
+        w = rest.pop(0)
+        out.append(w)
+        follow = next((i for i, x in enumerate(rest) if x[0] == w[1]), None)
+        while follow is not None:
+            w = rest.pop(follow)
+            out.append(w)
+            follow = next((i for i, x in enumerate(rest) if x[0] == w[1]), None)
+    return out
+
+
+def _chapter_lines(groups):
+    """Lines of one chapter: each line holds words of one minor category
+    (those left over share mixed lines at the end), and the lines come from
+    the categories in turn, so a chapter cut short keeps all its themes."""
+    own, left = [], []
+    for words in groups:
+        full = len(words) // WORDS_PER_LINE * WORDS_PER_LINE
+        own.append([words[i:i + WORDS_PER_LINE] for i in range(0, full, WORDS_PER_LINE)])
+        left += words[full:]
+    left = _chained(left)
+    mixed = [left[i:i + WORDS_PER_LINE] for i in range(0, len(left) - WORDS_PER_LINE + 1,
+                                                        WORDS_PER_LINE)]
+    turns = []
+    depth = 0
+    while any(depth < len(g) for g in own):
+        turns += [((k, depth), g[depth]) for k, g in enumerate(own) if depth < len(g)]
+        depth += 1
+    return turns + [((len(own), i), line) for i, line in enumerate(mixed)]
+
+
+def layout(rows):
+    """rows: the real words in table order (dicts with word, major, minor).
     Returns (word, position) records, chapter by chapter, as many lines for
     each chapter as an even share of the 4360 words allows."""
-    pools = [[] for _ in TITLES]
+    groups = [{} for _ in TITLES]
     seen = set()
-    for word, major, minor in items:
-        if word in seen:
+    for r in rows:
+        if r["word"] in seen:
             continue
-        seen.add(word)
-        pools[chapter_of(major, minor)].append(word)
+        seen.add(r["word"])
+        groups[chapter_of(r["major"], r["minor"])].setdefault((r["major"], r["minor"]), []).append(
+            r["word"])
+    chapters = [_chapter_lines([_chained(g[k]) for k in sorted(g)]) for g in groups]
     # Positions are four digits: the last chapter has room for 48 lines only.
     room = [min(MAX_LINES, (9999 - position(c, 0, 0)) // WORDS_PER_LINE + 1) for c in range(len(TITLES))]
-    caps = [min(room[c], len(p) // WORDS_PER_LINE) for c, p in enumerate(pools)]
+    caps = [min(room[c], len(lines)) for c, lines in enumerate(chapters)]
     total = RECORDS // WORDS_PER_LINE
     if sum(caps) < total:
         raise SystemExit("too few words for the verse: %d lines (%s)" % (sum(caps), caps))
-    lines = [0] * len(TITLES)
-    while sum(lines) < total:
+    counts = [0] * len(TITLES)
+    while sum(counts) < total:
         # One more line for the chapter with the fewest, where room is left.
-        c = min((i for i in range(len(TITLES)) if lines[i] < caps[i]), key=lambda i: (lines[i], i))
-        lines[c] += 1
+        c = min((i for i in range(len(TITLES)) if counts[i] < caps[i]), key=lambda i: (counts[i], i))
+        counts[c] += 1
     records = []
-    for c, pool in enumerate(pools):
-        for v in range(lines[c]):
-            for s in range(WORDS_PER_LINE):
-                records.append((pool[v * WORDS_PER_LINE + s], position(c, v, s)))
-    return records, lines
+    for c, lines in enumerate(chapters):
+        # The chosen lines in category order, so a theme's lines stand together.
+        for v, (_, line) in enumerate(sorted(lines[:counts[c]])):
+            for s, word in enumerate(line):
+                records.append((word, position(c, v, s)))
+    return records, counts

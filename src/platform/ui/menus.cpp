@@ -54,12 +54,19 @@ constexpr MenuItem kHomeItems[] = {
     {kForward, "前进(&O)"},
 };
 
+constexpr MenuItem kPropItems[] = {
+    {kPropFont, "Font"},         {kPropImage, "Image"},       {kPropColor1, "Color1"},
+    {kPropColor1 + 1, "Color2"}, {kPropColor1 + 2, "Color3"}, {kPropColor1 + 3, "Color4"},
+    {kPropColor1 + 4, "Color5"}, {kPropColor1 + 5, "Color6"}, {kPropColor1 + 6, "Color7"},
+    {kPropColor8, "Color8"},
+};
+
 constexpr MenuResource kResources[] = {
     {menu::kWordTree, "Tree", kWordTreeItems},     {menu::kClassPage, "SORT", kClassPageItems},
     {menu::kScripturePage, "SORT", kTailItems},    {menu::kWordList, "LIST", kWordListItems},
     {menu::kTextView, "Edit", kTextViewItems},     {menu::kCatalogue, "Tree", kCatalogueItems},
     {menu::kResearchList, "LIST", kResearchItems}, {menu::kHomePage, "HOME", kHomeItems},
-    {menu::kWordPage, "SORT", kTailItems},
+    {menu::kWordPage, "SORT", kTailItems},         {menu::kProp, "Prop", kPropItems},
 };
 
 } // namespace

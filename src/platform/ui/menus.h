@@ -18,6 +18,8 @@ inline constexpr int kCatalogue = 207;
 inline constexpr int kResearchList = 208;
 inline constexpr int kHomePage = 209;
 inline constexpr int kWordPage = 210;
+// The drawn views' "Prop" menu; its items are drawn by the view (font sample, swatches).
+inline constexpr int kProp = 203;
 } // namespace menu
 
 namespace cmd {
@@ -61,6 +63,11 @@ inline constexpr int kCount6200 = 32773;
 inline constexpr int kCount7476 = 32770;
 inline constexpr int kBack = 32801;
 inline constexpr int kForward = 32802;
+// Drawn views' Prop menu (203): the font, the background picture, colour slots 1-8.
+inline constexpr int kPropFont = 32752;
+inline constexpr int kPropImage = 32781;
+inline constexpr int kPropColor1 = 32753;
+inline constexpr int kPropColor8 = 32760;
 } // namespace cmd
 
 // One item of a popup; id 0 is a separator. Labels are UTF-8.

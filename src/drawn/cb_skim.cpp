@@ -1,0 +1,134 @@
+#include "drawn/cb_skim.h"
+
+#include "platform/ui/gbk_text.h"
+#include "practice/counter_line.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+constexpr QRgb kDefaultColors[8] = {
+    qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 255),
+    qRgb(0, 0, 255),    qRgb(0, 0, 0),   qRgb(0, 0, 0), qRgb(0, 0, 0),
+};
+constexpr int kTextSlot = 4;
+const QColor kMarkerFill(152, 230, 245);
+const QColor kMarkerOpen(255, 230, 0);
+const QColor kMarkerEdge(17, 185, 234);
+
+} // namespace
+
+CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent) : QWidget(parent), CGDIDraw<CCBSkim>(skin) {
+    setObjectName(QStringLiteral("CBSkim"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i < kColors; ++i)
+        colors[static_cast<size_t>(i)] = kDefaultColors[i];
+    Create();
+    Layout();
+    practice_.SetLimits(grid.columns, grid.rows);
+    practice_.Restart();
+}
+
+CCBSkim::~CCBSkim() {
+    Destroy();
+}
+
+void CCBSkim::JumpToHead(int k) {
+    practice_.JumpToHead(k);
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void CCBSkim::Layout() {
+    grid.SetMargins(1, 1, 0, 0);
+    const QSizeF s = MeasureText(QStringLiteral("啊啊啊"));
+    grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
+    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+}
+
+void CCBSkim::DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const {
+    const qreal x = at.x, y = at.y, w = grid.cellWidth, h = grid.cellHeight;
+    QPolygonF triangle;
+    if (down)
+        triangle << QPointF(x + w / 5, y + h / 5) << QPointF(x + 4 * w / 5, y + h / 5)
+                 << QPointF(x + w / 2, y + 4 * h / 5);
+    else
+        triangle << QPointF(x + w / 5, y + h / 5) << QPointF(x + w / 5, y + 4 * h / 5)
+                 << QPointF(x + 4 * w / 5, y + h / 2);
+    painter.setPen(QPen(kMarkerEdge, 1.0));
+    painter.setBrush(fill);
+    painter.drawPolygon(triangle, Qt::OddEvenFill);
+}
+
+void CCBSkim::PaintContent(QPainter& painter, const QRect& inner) {
+    DrawCounters(painter, practice_.seenCount, practice_.hiddenCount,
+                 QString::fromLatin1(counters::kTotalText), inner.width());
+    const int position = practice_.position;
+    for (int p = 0; p <= position; ++p) {
+        if (position > 0)
+            DrawMarker(painter, grid.TopCell(p), true,
+                       grid.ColumnFlag(p) ? kMarkerOpen : kMarkerFill);
+        const GridPoint at = grid.CellAt(p, 0);
+        DrawText(painter, QPointF(at.x, at.y), ui::FromGbk(practice_.SlotText(p).View()),
+                 kTextSlot);
+        for (int j = 0; j < grid.rows; ++j) {
+            if (p == 0)
+                DrawMarker(painter, grid.LeftCell(j), false, kMarkerFill);
+            if (p >= position || !grid.ColumnFlag(p))
+                continue;
+            const CStr also = practice_.AlsoText(p, j);
+            if (also.IsEmpty())
+                continue;
+            const GridPoint cell = grid.CellAt(p, j + 1);
+            DrawText(painter, QPointF(cell.x, cell.y), ui::FromGbk(also.View()), kTextSlot);
+        }
+    }
+}
+
+bool CCBSkim::event(QEvent* event) {
+    return DrawEvent(event) || QWidget::event(event);
+}
+
+void CCBSkim::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        practice_.NextHead();
+    } else if (key == Qt::Key_Space) {
+        practice_.Step();
+    } else {
+        const QString text = event->text();
+        if (text.size() != 1 || text[0].unicode() > 0x7F) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        practice_.TypeLetter(text[0].unicode());
+    }
+    event->accept();
+    update();
+}
+
+void CCBSkim::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position();
+    const GridHit hit = grid.HitTest(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    if (hit.kind == HitKind::TopMargin)
+        grid.SetColumnFlag(hit.column, grid.ColumnFlag(hit.column) ? 0 : 1);
+    else if (hit.kind == HitKind::Cell)
+        practice_.AdvanceTo(hit.column);
+    setFocus(Qt::MouseFocusReason);
+    update();
+}
+
+void CCBSkim::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    practice_.SetLimits(grid.columns, grid.rows);
+    update();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The word-chain exercise of the "静态练习" tab. It paints the chain of its CSkimPractice on
+// the skim grid and turns keys and clicks into the exercise's steps: a letter completes and
+// hides the pending word when it is the initial of the second character, Space completes it,
+// Enter moves to the next head; a click on a cell steps up to that column, a click on the
+// marker above a column shows or hides the other words ending like it.
+
+#include "drawn/gdi_draw.h"
+#include "practice/cell_grid.h"
+#include "practice/skim_practice.h"
+
+#include <QWidget>
+
+class CCBSkim : public QWidget, public CGDIDraw<CCBSkim> {
+    Q_OBJECT
+public:
+    explicit CCBSkim(CSkinFile* skin, QWidget* parent = nullptr);
+    ~CCBSkim() override;
+
+    CSkimPractice& Practice() { return practice_; }
+    // Starts a chain at entry k, takes the keyboard focus and repaints (a click in the table).
+    void JumpToHead(int k);
+
+    CStr SettingsName() const override { return CStr("CBSkim"); }
+    void Layout() override;
+    void PaintContent(QPainter& painter, const QRect& inner) override;
+
+    CellGrid grid;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const;
+
+    CSkimPractice practice_;
+};

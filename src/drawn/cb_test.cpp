@@ -1,0 +1,95 @@
+#include "drawn/cb_test.h"
+
+#include "platform/ui/gbk_text.h"
+#include "practice/counter_line.h"
+#include "practice/slot_text.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr QRgb kDefaultColors[8] = {
+    qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 255), qRgb(0, 0, 255),
+    qRgb(0, 0, 0),      qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255),
+};
+
+} // namespace
+
+CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice> practice)
+    : QWidget(parent), CGDIDraw<CCBTest>(skin),
+      practice_(practice ? std::move(practice) : std::make_unique<CTestPractice>()) {
+    setObjectName(QStringLiteral("CBTest"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int i = 0; i < kColors; ++i)
+        colors[static_cast<size_t>(i)] = kDefaultColors[i];
+    Create();
+    Layout();
+    timer_ = new QTimer(this);
+    timer_->setInterval(kTickMs);
+    connect(timer_, &QTimer::timeout, this, &CCBTest::TickOnce);
+    timer_->start();
+    practice_->SetLimits(grid.columns, grid.rows);
+}
+
+CCBTest::~CCBTest() {
+    Destroy();
+}
+
+void CCBTest::TickOnce() {
+    practice_->Tick();
+    update();
+}
+
+void CCBTest::Layout() {
+    grid.SetMargins(0, 0, 2, 0);
+    const QSizeF s = MeasureText(QStringLiteral("啊"));
+    grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
+    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+}
+
+void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
+    DrawCounters(painter, practice_->seenCount, practice_->hiddenCount,
+                 QString::fromLatin1(counters::kTotalText), inner.width());
+    for (int j = 0; j < grid.rows && j < CPracticeTable::kSlots; ++j) {
+        const PracticeSlot& slot = practice_->slots[j];
+        const CStr text = SlotText(slot);
+        if (text.IsEmpty())
+            continue;
+        const GridPoint at = grid.CellAt(slot.doubleColumn / 2, j);
+        DrawText(painter, QPointF(at.x, at.y), ui::FromGbk(text.View()),
+                 practice_->RowColorSlot(j));
+    }
+}
+
+bool CCBTest::event(QEvent* event) {
+    return DrawEvent(event) || QWidget::event(event);
+}
+
+void CCBTest::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() != 1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    practice_->Answer(text[0].unicode());
+    event->accept();
+    update();
+}
+
+void CCBTest::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        setFocus(Qt::MouseFocusReason);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void CCBTest::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    practice_->SetLimits(grid.columns, grid.rows);
+    update();
+}

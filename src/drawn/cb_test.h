@@ -1,0 +1,47 @@
+#pragma once
+
+// The timed test of the "动态测试" tab. Once a second its CTestPractice ticks (a word enters
+// the top row, every row moves down) and the view repaints; a typed letter answers the
+// lowest waiting word of the answer zone that needs it.
+
+#include "drawn/gdi_draw.h"
+#include "practice/cell_grid.h"
+#include "practice/test_practice.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTimer;
+
+class CCBTest : public QWidget, public CGDIDraw<CCBTest> {
+    Q_OBJECT
+public:
+    static constexpr int kTickMs = 1000;
+
+    // Without `practice`, one seeded from the clock.
+    explicit CCBTest(CSkinFile* skin, QWidget* parent = nullptr,
+                     std::unique_ptr<CTestPractice> practice = nullptr);
+    ~CCBTest() override;
+
+    CTestPractice& Practice() { return *practice_; }
+    QTimer* Timer() const { return timer_; }
+    // One second of the test and its repaint (the timer calls it).
+    void TickOnce();
+
+    CStr SettingsName() const override { return CStr("CBTest"); }
+    void Layout() override;
+    void PaintContent(QPainter& painter, const QRect& inner) override;
+
+    CellGrid grid;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<CTestPractice> practice_;
+    QTimer* timer_ = nullptr;
+};

@@ -1,0 +1,295 @@
+#include "drawn/gdi_draw.h"
+
+#include "drawn/font_record.h"
+#include "drawn/picture.h"
+#include "drawn/prop_menu_style.h"
+#include "drawn/text_paint.h"
+#include "platform/skin/skin_file.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/gbk_text.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/popup_menu.h"
+#include "practice/counter_line.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace ui::cmd;
+
+// A GDI RoundRect over (left, top, right, bottom), right and bottom exclusive, with the
+// given corner ellipse; a pen of width 0 draws one pixel wide.
+void RoundRect(QPainter& p, int l, int t, int r, int b, int ew, int eh, QColor pen, QColor fill,
+               int pw) {
+    QPen outline(pen);
+    outline.setWidth(pw); // 0 is Qt's one-pixel cosmetic pen too
+    p.setPen(outline);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(l, t, r - l - 1, b - t - 1), ew / 2.0, eh / 2.0, Qt::AbsoluteSize);
+}
+
+} // namespace
+
+void CGDIDrawCore::Create() {
+    LoadProperties(Stream(".dat", false));
+    SetBackgroundPicture(flags & PropertyRecord::kBackgroundPictureOn);
+    QWidget* w = Widget();
+    propMenu_ = new ui::PopupMenu(ui::menu::kProp, w);
+    auto* style = new PropMenuStyle(*this);
+    style->setParent(propMenu_->Menu());
+    propMenu_->Menu()->setStyle(style);
+    QObject::connect(propMenu_, &ui::PopupMenu::commandChosen, w,
+                     [this](int id) { OnCommand(id); });
+}
+
+void CGDIDrawCore::Destroy() {
+    SaveProperties(Stream(".dat", false));
+}
+
+CSkinStream* CGDIDrawCore::Stream(const char* suffix, bool recreate) {
+    return skin_ ? Stream(*skin_, suffix, recreate) : nullptr;
+}
+
+CSkinStream* CGDIDrawCore::Stream(CSkinFile& skin, const char* suffix, bool recreate) {
+    return skin.OpenStream(std::string(SettingsName().Text()) + suffix, recreate);
+}
+
+bool CGDIDrawCore::DrawEvent(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    QWidget* w = Widget();
+    QPainter painter(w);
+    PaintFrame(painter, w->rect());
+    return true;
+}
+
+void CGDIDrawCore::Refresh(bool redraw) {
+    if (!redraw)
+        return;
+    Layout();
+    Widget()->update();
+}
+
+void CGDIDrawCore::SetFont(const LogFontA& logfont) {
+    faceName = CStr(logfont.faceName, static_cast<int>(sizeof logfont.faceName));
+    hFont = logfont;
+    hBoldFont = logfont;
+    hBoldFont.weight = 700;
+    textFont = drawn::FontFromLogFont(hFont);
+    boldTextFont = drawn::FontFromLogFont(hBoldFont);
+}
+
+void CGDIDrawCore::SetViewFont(const QFont& font, bool redraw) {
+    SetFont(drawn::LogFontFromFont(font));
+    Refresh(redraw);
+}
+
+void CGDIDrawCore::LoadProperties(CSkinStream* stream) {
+    if (!stream)
+        return;
+    std::uint8_t buffer[PropertyRecord::kSize] = {};
+    stream->Seek(0);
+    const int got = stream->Read(buffer, PropertyRecord::kSize);
+    // A skin without this view's record yet: everything stays as it is, P8 and P9 included.
+    const std::optional<PropertyRecord> record = PropertyRecord::Parse(buffer, got);
+    if (!record)
+        return;
+    for (int i = 0; i < kColors; ++i)
+        colors[static_cast<size_t>(i)] = ArgbOf(record->colors[static_cast<size_t>(i)]);
+    for (int i = 0; i < PropertyRecord::kParams; ++i)
+        params[static_cast<size_t>(i)] = record->params[static_cast<size_t>(i)];
+    flags = record->flags;
+    SetFont(record->font);
+}
+
+bool CGDIDrawCore::SaveProperties(CSkinStream* stream) {
+    if (!stream)
+        return false;
+    PropertyRecord record;
+    record.font = hFont;
+    for (int i = 0; i < kColors; ++i)
+        record.colors[static_cast<size_t>(i)] = ColorRef(i);
+    record.flags = flags;
+    for (int i = 0; i < PropertyRecord::kParams; ++i)
+        record.params[static_cast<size_t>(i)] =
+            static_cast<std::uint8_t>(params[static_cast<size_t>(i)] & 0xFF);
+    const auto bytes = record.Bytes();
+    stream->Seek(0);
+    return stream->Write(bytes.data(), PropertyRecord::kSize) == PropertyRecord::kSize;
+}
+
+void CGDIDrawCore::SetBackgroundPicture(bool on) {
+    if (on)
+        flags |= PropertyRecord::kBackgroundPictureOn;
+    else
+        flags &= ~PropertyRecord::kBackgroundPictureOn;
+    if (!on) {
+        background = QImage();
+        return;
+    }
+    if (!background.isNull())
+        return;
+    CSkinStream* stream = Stream(".bmp", false);
+    if (!stream || stream->Size() == 0)
+        return;
+    const auto& bytes = stream->Bytes();
+    const drawn::Decoded d = drawn::DecodePicture(QByteArray(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    background = d.image;
+    if (background.isNull())
+        std::fprintf(stderr,
+                     "quorin: the picture of %s in the skin cannot be read (%s); it is not shown\n",
+                     SettingsName().Text(), d.error.toLocal8Bit().constData());
+}
+
+void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) {
+    if (path.isEmpty())
+        return;
+    background = QImage();
+    const drawn::Decoded d = drawn::DecodePictureFile(path);
+    const QByteArray format = drawn::StoredFormat(extension);
+    const QByteArray bytes =
+        d.image.isNull() ? QByteArray() : drawn::EncodePicture(d.image, format);
+    if (bytes.isEmpty()) {
+        // The picture stored before stays: a file that cannot be read replaces nothing.
+        ui::ShowError(Widget(), QStringLiteral("图片"),
+                      QStringLiteral("图片 %1 无法读取：%2")
+                          .arg(QFileInfo(path).fileName(),
+                               d.error.isEmpty() ? QStringLiteral("无法保存") : d.error));
+        return;
+    }
+    if (CSkinStream* stream = Stream(".bmp", true))
+        stream->Write(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+std::uint32_t CGDIDrawCore::ColorRef(int i) const {
+    return ColorRefOf(colors[static_cast<size_t>(i)]);
+}
+
+QColor CGDIDrawCore::Color(int i) const {
+    return QColor::fromRgba(colors[static_cast<size_t>(i)]);
+}
+
+QSizeF CGDIDrawCore::MeasureText(const QString& text, const QFont* font) const {
+    return drawn::MeasureText(text, font ? *font : textFont);
+}
+
+void CGDIDrawCore::DrawText(QPainter& painter, QPointF at, const QString& text, int colorSlot,
+                            const QFont* font) const {
+    drawn::DrawTextAt(painter, at, text, font ? *font : textFont, Color(colorSlot));
+}
+
+void CGDIDrawCore::PaintFrame(QPainter& dc, const QRect& area) {
+    QWidget* w = Widget();
+    const qreal dpr = w->devicePixelRatioF();
+    // Drawn off-screen first at the screen's pixel density, then copied in one go.
+    QPixmap buffer(QSize(area.width() + 1, area.height() + 1) * dpr);
+    buffer.setDevicePixelRatio(dpr);
+    buffer.fill(w->palette().color(w->backgroundRole()));
+    {
+        QPainter p(&buffer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(-area.left(), -area.top());
+        const int pw = params[kBorderWidth], sh = params[kShadowOffset];
+        const int ew = params[kCornerWidth], eh = params[kCornerHeight];
+        const int L = area.left(), T = area.top();
+        const int R = L + area.width(), B = T + area.height();
+
+        const int half = (pw + 1) / 2;
+        const int cw = std::max(ew - pw, 0), ch = std::max(eh - pw, 0);
+        const QColor shadow(60, 60, 60);
+        RoundRect(p, L + sh + half, T + sh + half, R - half, B - half, cw, ch, shadow, shadow, pw);
+        RoundRect(p, L + half, T + half, R - sh - half, B - sh - half, cw, ch, Color(1), Color(0),
+                  pw);
+
+        const int shrink = pw + pw % 2;
+        const QRect inner(QPoint(L + shrink, T + shrink),
+                          QPoint(R + 1 - sh - shrink - 1, B + 1 - sh - shrink - 1));
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(inner), std::max(ew - 2 * pw, 0) / 2.0,
+                            std::max(eh - 2 * pw, 0) / 2.0, Qt::AbsoluteSize);
+        p.setClipPath(clip);
+        if (!background.isNull())
+            p.drawImage(QRectF(inner), background);
+        PaintContent(p, inner);
+    }
+    dc.drawPixmap(area.topLeft(), buffer);
+}
+
+void CGDIDrawCore::DrawCounters(QPainter& painter, int seen, int hidden, const QString& total,
+                                int width) {
+    const qreal unit = MeasureText(QString::fromUtf8(counters::kTotalLabel), &boldTextFont).width();
+    const auto x = counters::CounterPositions(static_cast<float>(unit), static_cast<float>(width));
+    const QString texts[6] = {QString::fromUtf8(counters::kSeenLabel),   QString::number(seen),
+                              QString::fromUtf8(counters::kHiddenLabel), QString::number(hidden),
+                              QString::fromUtf8(counters::kTotalLabel),  total};
+    for (int k = 0; k < 6; ++k)
+        DrawText(painter, QPointF(x[static_cast<size_t>(k)], counters::kY), texts[k], 3,
+                 &boldTextFont);
+}
+
+bool CGDIDrawCore::OnCommand(int id) {
+    if (id == kPropFont)
+        ChooseFontCommand();
+    else if (id == kPropImage)
+        ChoosePictureCommand();
+    else if (id >= kPropColor1 && id <= kPropColor8)
+        ChooseColorCommand(id - kPropColor1);
+    else
+        return false;
+    return true;
+}
+
+void CGDIDrawCore::ChooseFontCommand() {
+    const std::optional<QFont> chosen = ui::ChooseFont(Widget(), textFont);
+    if (chosen)
+        SetViewFont(*chosen, true);
+}
+
+void CGDIDrawCore::ChooseColorCommand(int slot) {
+    const std::optional<QColor> chosen = ui::ChooseColor(Widget(), Color(slot));
+    if (!chosen)
+        return;
+    colors[static_cast<size_t>(slot)] = chosen->rgb() | 0xFF000000u;
+    Refresh(true);
+    // Choosing a panel colour drops the picture, also when it is the same colour.
+    if (slot == 0)
+        SetBackgroundPicture(false);
+}
+
+void CGDIDrawCore::ChoosePictureCommand() {
+    const std::optional<QString> path = ui::ChooseOpenFile(
+        Widget(), QString(),
+        QStringLiteral("图片文件 (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.wmf *.emf);;"
+                       "全部文件 (*)"));
+    if (path) {
+        const QString name = QFileInfo(*path).fileName();
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        ImportPicture(*path, dot < 0 ? QString() : name.mid(dot).toLower());
+    }
+    // Also after a cancel: the picture already stored, if any, is shown.
+    SetBackgroundPicture(true);
+    Refresh(true);
+}
+
+void CGDIDrawCore::SaveToSkin(CSkinFile& skin) {
+    SaveProperties(Stream(skin, ".dat", false));
+    background = QImage(); // the flags keep bit 16
+}
+
+void CGDIDrawCore::LoadFromSkin(CSkinFile& skin) {
+    LoadProperties(Stream(skin, ".dat", false));
+    SetBackgroundPicture(flags & PropertyRecord::kBackgroundPictureOn);
+    Refresh(true);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The background pictures of the drawn views: decoded with a size limit, stored in the skin
+// in the format the file's extension names.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace drawn {
+
+// Pictures are refused above this many megabytes of decoded image.
+inline constexpr int kPictureLimitMb = 256;
+
+struct Decoded {
+    QImage image; // null when the picture could not be read
+    QString error;
+};
+
+Decoded DecodePicture(const QByteArray& bytes);
+Decoded DecodePictureFile(const QString& path);
+
+// The format a picture is stored in for an extension (".jpg", ".gif", ...): jpeg for ".jpg"
+// and ".jpeg", gif, tiff, png by name, bmp for anything else. A format Qt cannot write
+// (it writes no GIF) is stored as png.
+QByteArray StoredFormat(const QString& extension);
+// The image encoded in `format`; empty when encoding fails.
+QByteArray EncodePicture(const QImage& image, const QByteArray& format);
+
+} // namespace drawn

@@ -1,0 +1,51 @@
+#pragma once
+
+// The rules of the "界面风格" menu: which skins it lists, which one carries the check mark,
+// and the skin switch. The main frame turns the items into menu entries and passes the
+// chosen id back to `SwitchSkin`.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CSkinFile;
+class SkinnedView;
+
+class CSkinMenu {
+public:
+    static constexpr int kAddSkin = 40201; // "增加 ..."
+    static constexpr int kFirstSkin = 40202;
+    static constexpr int kLastCommand = 40300;
+    static constexpr int kMaxSkins = 32;
+
+    struct Item {
+        int id;
+        QString label; // the file name without ".skn"
+        bool checked;
+    };
+
+    // `views` in the order they save and load: CBListA, CBListB, CBSkim, CBTest.
+    CSkinMenu(CSkinFile& skin, std::vector<SkinnedView*> views);
+
+    // The skin items to show before "增加 ...", read from the Skins folder now: sorted by
+    // name, at most 32, the current skin checked.
+    std::vector<Item> RebuildSkinMenu();
+    static bool IsSkinCommand(int id) { return id >= kAddSkin && id <= kLastCommand; }
+    // Saves the views into the current skin, commits it and opens the chosen one: the skin
+    // listed at `id` (as found by the last RebuildSkinMenu), restyling the views from it, or
+    // with kAddSkin a new skin "新建皮肤N.skn" that keeps the views' looks. An id that names
+    // no listed skin changes nothing; false then.
+    bool SwitchSkin(int id);
+
+    const QStringList& SkinList() const { return skinList_; }
+    // The name "增加 ..." would give now.
+    static QString NewSkinName();
+
+private:
+    static QStringList ListSkins();
+
+    CSkinFile& skin_;
+    std::vector<SkinnedView*> views_;
+    QStringList skinList_;
+};

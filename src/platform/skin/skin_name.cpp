@@ -1,0 +1,67 @@
+#include "platform/skin/skin_name.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace skin {
+
+namespace {
+
+const QString kOrganisation = QStringLiteral("quorin");
+const QString kApplication = QStringLiteral("quorin");
+const QString kKey = QStringLiteral("SkinName");
+
+bool IsPlainFileName(const QString& name) {
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+QString DefaultSkinName() {
+    return QStringLiteral("普通风格.skn");
+}
+
+QString ReadSkinName() {
+    QSettings settings(kOrganisation, kApplication);
+    const QString name = settings.value(kKey).toString();
+    return IsPlainFileName(name) ? name : QString();
+}
+
+bool WriteSkinName(const QString& name) {
+    QSettings settings(kOrganisation, kApplication);
+    settings.setValue(kKey, name);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString CurrentSkinPath() {
+    QString name = ReadSkinName();
+    if (name.isEmpty())
+        name = DefaultSkinName();
+    return SkinsFolder() + QLatin1Char('/') + name;
+}
+
+QString SkinsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/Skins");
+    QDir dir(folder);
+    if (dir.exists() || !dir.mkpath(QStringLiteral(".")))
+        return folder;
+    const QDir shipped(QString::fromStdString(platform::DataRoot()) + QStringLiteral("Skins"));
+    const QStringList names =
+        shipped.entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& name : names) {
+        // The shipped files may be read-only; the user's copies are theirs to change.
+        if (QFile::copy(shipped.filePath(name), dir.filePath(name)))
+            QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther);
+    }
+    return folder;
+}
+
+} // namespace skin

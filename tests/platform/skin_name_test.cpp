@@ -1,0 +1,69 @@
+#include "platform/skin/skin_name.h"
+
+#include "fixture.h"
+#include "skin_sandbox.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void StoreRaw(const QString& value) {
+    QSettings settings(QStringLiteral("quorin"), QStringLiteral("quorin"));
+    settings.setValue(QStringLiteral("SkinName"), value);
+}
+
+} // namespace
+
+TEST(SkinName, NamesThatAreNoPlainFileNameReadAsMissing) {
+    SkinSandbox sandbox;
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"深色风格.skn", "深色风格.skn"},
+        {"", ""},
+        {"../secret.skn", ""},
+        {"sub/a.skn", ""},
+        {"sub\\a.skn", ""},
+        {"a..skn", ""},
+        {"/etc/passwd", ""},
+    };
+    for (const auto& c : cases) {
+        StoreRaw(QString::fromUtf8(c.stored));
+        EXPECT_EQ(skin::ReadSkinName(), QString::fromUtf8(c.read)) << c.stored;
+    }
+}
+
+TEST(SkinName, CurrentSkinPathFallsBackToTheDefaultSkin) {
+    FixtureRoot root;
+    SkinSandbox sandbox;
+    const QString folder = skin::SkinsFolder();
+    EXPECT_EQ(skin::CurrentSkinPath(), folder + QStringLiteral("/普通风格.skn"));
+    StoreRaw(QStringLiteral("../escape.skn"));
+    EXPECT_EQ(skin::CurrentSkinPath(), folder + QStringLiteral("/普通风格.skn"));
+    ASSERT_TRUE(skin::WriteSkinName(QStringLiteral("高对比度.skn")));
+    EXPECT_EQ(skin::CurrentSkinPath(), folder + QStringLiteral("/高对比度.skn"));
+    EXPECT_TRUE(folder.startsWith(sandbox.Home()));
+}
+
+TEST(SkinName, TheSkinsFolderIsSeededOnceFromTheDataRoot) {
+    FixtureRoot root;
+    root.WriteBytes("Skins/普通风格.skn", "one");
+    root.WriteBytes("Skins/深色风格.skn", "two");
+    root.WriteBytes("Skins/readme.txt", "not a skin");
+    SkinSandbox sandbox;
+
+    const QString folder = skin::SkinsFolder();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("普通风格.skn"), QStringLiteral("深色风格.skn")}));
+    QFile seeded(folder + QStringLiteral("/深色风格.skn"));
+    EXPECT_TRUE(seeded.permissions() & QFile::WriteOwner);
+
+    // The user's folder is theirs from then on: a skin they removed does not come back.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/深色风格.skn")));
+    EXPECT_EQ(skin::SkinsFolder(), folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("普通风格.skn")});
+}
