@@ -65,7 +65,8 @@ public:
     CWordTable& operator=(const CWordTable&) = delete;
 
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
-    // Kinds 1-3 load the class codes too. A file that cannot be read ends the process.
+    // Kinds 1-3 load the class codes too. The class codes are read once per table, the lines
+    // at every call. A file that cannot be read ends the process.
     void LoadExtra(int kind);
     // As LoadExtra, but a file that cannot be read is reported through `failedPath` and false.
     bool TryLoadExtra(int kind, std::string* failedPath = nullptr);

@@ -1,6 +1,5 @@
 #include "views/mark_applier.h"
 
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -88,10 +87,10 @@ void CMarkApplier::Sweep(std::chrono::steady_clock::time_point started) {
         ++next_;
     if (next_ == runs_.size())
         return;
-    // Half the budget for colouring; laying the stretch out again takes the rest.
     const int end = runs_[next_].start + stretch_;
     for (int n = 1; next_ < runs_.size() && runs_[next_].start < end; ++next_, ++n) {
         Apply(next_);
+        // Half the budget for colouring; laying the stretch out again takes the rest.
         if (n % kBatch == 0 && std::chrono::steady_clock::now() - started >= budget_ / 2) {
             ++next_;
             break;
