@@ -3,10 +3,10 @@
 // of 7476 and of 1000 records.
 #include "bench_table.h"
 #include "fixture.h"
+#include "plain_scan_table.h"
 #include "ratio_main.h"
 
 #include "data/practice_table.h"
-#include "platform/paths.h"
 #include "views/cb_tree_view.h"
 #include "views/label_tree.h"
 #include "views/word_tree_builder.h"
@@ -19,51 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The lookups the build uses, each a straightforward scan of its own copy of the records in
-// order, and removal by shifting the records after it.
-class PlainScanTable : public CPracticeTable {
-public:
-    bool ReloadLinks(int n) {
-        plain_.Init(n, CWordTable::kEntries);
-        return plain_.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
-    }
-    const CFixedArray<WordLink>& Links() const { return plain_; }
-    int Count() const { return plain_.Count(); }
-    CharKey NextOf(CharKey key) const {
-        for (int i = 0; i < plain_.Count(); ++i) {
-            if (plain_.At(i).head == key)
-                return plain_.At(i).next;
-        }
-        return missingKey;
-    }
-    int IndexOf(CharKey key) const {
-        for (int i = 0; i < plain_.Count(); ++i) {
-            if (plain_.At(i).head == key)
-                return i;
-        }
-        return plain_.Count();
-    }
-    void RemoveLink(int i) { plain_.RemoveAt(i); }
-    const CFixedArray<CharKey>& WordsEndingWith(CharKey key, CharKey except, bool remove) {
-        queryResult.Clear();
-        for (int i = 0; i < plain_.Count();) {
-            const WordLink link = plain_.At(i);
-            if (link.next == key && link.head != except) {
-                queryResult.Add(link.head);
-                if (remove) {
-                    plain_.RemoveAt(i);
-                    continue;
-                }
-            }
-            ++i;
-        }
-        return queryResult;
-    }
-
-private:
-    CFixedArray<WordLink> plain_;
-};
 
 template <class Table> void Build(Table& table, CLabelTree& tree, int n) {
     CWordTreeBuilder<Table>(table).Build(n, tree);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -167,8 +168,17 @@ TEST(WordTableIndex, AgreesWithAPlainScanOverDuplicatesAndOddRecords) {
     EXPECT_EQ(words.CodesOfWord(CStr::FromUtf8("天")), CStr("aaaa"));
 
     // Take the records out one by one from the front, the back and the middle.
+    // The link at a position goes, as if the ones after it moved down.
+    std::vector<WordLink> left = RecordsOf(words);
     for (int i : {0, 5, 2, 0, 3}) {
         words.RemoveLink(i);
+        left.erase(left.begin() + i);
+        const std::vector<WordLink> now = RecordsOf(words);
+        ASSERT_TRUE(std::equal(now.begin(), now.end(), left.begin(), left.end(),
+                               [](const WordLink& a, const WordLink& b) {
+                                   return a.head == b.head && a.next == b.next;
+                               }))
+            << i;
         ExpectSameAsScanForRecords(words, records, 1);
     }
 }
