@@ -7,9 +7,9 @@
 #include "ratio_main.h"
 
 #include "data/word_table.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
+#include "rules/table_word_marker.h"
 #include "views/cb_edit_dbl.h"
-#include "views/table_word_marker.h"
 
 #include "views/mark_applier.h"
 
@@ -37,7 +37,7 @@ QString MegabyteText(const CWordTable& table) {
         const int k = kind(random);
         if (k < 5) {
             const CStr word = table.WordText(entry(random));
-            text += ui::FromGbk(word.View());
+            text += platform::FromGbk(word.View());
             bytes += word.Length();
         } else if (k < 9) {
             const QChar c = others[static_cast<qsizetype>(random() % others.size())];

@@ -6,7 +6,7 @@
 #include "ratio_main.h"
 
 #include "pages/page_kind.h"
-#include "pages/page_view.h"
+#include "pageview/page_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,11 +31,11 @@ void ShownByView(benchmark::State& state) {
     view.Create();
     shown.wait(kTimeoutMs);
     shown.clear();
-    view.OnCommand(pagecmd::kCountAll);
+    view.OnCommand(cmd::page::kCountAll);
     shown.wait(kTimeoutMs);
     for (auto _ : state) {
         shown.clear();
-        view.OnCommand(pagecmd::kCountAll);
+        view.OnCommand(cmd::page::kCountAll);
         if (!shown.wait(kTimeoutMs))
             state.SkipWithError("the page was not shown");
     }

@@ -7,9 +7,9 @@
 #include "ratio_main.h"
 
 #include "data/practice_table.h"
+#include "rules/label_tree.h"
+#include "rules/word_tree_builder.h"
 #include "views/cb_tree_view.h"
-#include "views/label_tree.h"
-#include "views/word_tree_builder.h"
 
 #include <QApplication>
 

@@ -8,6 +8,5 @@
 void ReportOutOfMemory();
 
 // A data file the program cannot run without is missing: writes `stdoutMessage` (UTF-8, may be
-// empty) on standard output and one line naming the file on standard error, then ends the
-// process with exit code 1.
-[[noreturn]] void ExitForMissingFile(const std::string& path, const char* stdoutMessage);
+// empty) on standard output and one line naming the file on standard error.
+void ReportMissingFile(const std::string& path, const char* stdoutMessage);

@@ -1,7 +1,6 @@
 #include "data/word_table.h"
 
 #include "data/line_file.h"
-#include "data/messages.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -50,9 +49,7 @@ CStr KeyChar(CharKey key) {
 
 CWordTable::CWordTable() {
     links.Init(kEntries, kEntries);
-    const std::string path = platform::DataPath(datafile::kLinks);
-    if (links.LoadRecords(path) != 0)
-        ExitForMissingFile(path, "文件没有找到 !");
+    linksLoaded_ = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
     queryResult.Init(0, 400);
     chainTails.Init(0, 800);
     live_.Reset(links.Count());
@@ -71,7 +68,7 @@ bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failed
     return false;
 }
 
-bool CWordTable::TryLoadExtra(int kind, std::string* failedPath) {
+bool CWordTable::LoadExtra(int kind, std::string* failedPath) {
     // The class codes do not change while the program runs: read once per table.
     if (!classCodesLoaded_) {
         classCodes.Init(kEntries, kEntries);
@@ -94,12 +91,6 @@ bool CWordTable::TryLoadExtra(int kind, std::string* failedPath) {
     default:
         return true;
     }
-}
-
-void CWordTable::LoadExtra(int kind) {
-    std::string failed;
-    if (!TryLoadExtra(kind, &failed))
-        ExitForMissingFile(failed, nullptr);
 }
 
 bool CWordTable::LoadScripture() {

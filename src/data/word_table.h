@@ -58,18 +58,20 @@ public:
     static constexpr int kScriptureCapacity = 4400;
     static constexpr CharKey missingKey = 0x6F6FB6C5u; // 哦 with code "oo"
 
-    // Loads CiBiao.DAT; without it the process ends ("文件没有找到 !", exit code 1).
+    // Loads CiBiao.DAT. Without it every record is zero (no words) and LinksLoaded() is false;
+    // a program checks for the file before it builds anything (CheckDataFiles).
     CWordTable();
     virtual ~CWordTable();
     CWordTable(const CWordTable&) = delete;
     CWordTable& operator=(const CWordTable&) = delete;
 
+    bool LinksLoaded() const { return linksLoaded_; }
+
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
-    // Kinds 1-3 load the class codes too. The class codes are read once per table, the lines
-    // at every call. A file that cannot be read ends the process.
-    void LoadExtra(int kind);
-    // As LoadExtra, but a file that cannot be read is reported through `failedPath` and false.
-    bool TryLoadExtra(int kind, std::string* failedPath = nullptr);
+    // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
+    // at every call. A file that cannot be read is named in `failedPath` and gives false; its
+    // lookups then answer as for missing lines.
+    bool LoadExtra(int kind, std::string* failedPath = nullptr);
 
     // The links still in the table, in table order: what the records would be had every
     // removal shifted the ones after it. Valid until the next removal or reload.
@@ -132,6 +134,7 @@ protected:
     CFixedArray<CharKey> queryResult;
     CFixedArray<CharKey> chainTails;
     int decodedIndex = -1;
+    bool linksLoaded_ = false;
     int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
 
 private:

@@ -1,7 +1,7 @@
 #include "drawn/cb_list.h"
 
 #include "data/practice_table.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,7 +128,7 @@ void CCBList::PaintContent(QPainter& painter, const QRect& /*inner*/) {
                 continue;
             const GridPoint at = grid.CellAt(i, j);
             const CStr word = table_->WordText(k);
-            DrawText(painter, QPointF(at.x, at.y), ui::FromGbk(word.Mid(0, 2).View()),
+            DrawText(painter, QPointF(at.x, at.y), platform::FromGbk(word.Mid(0, 2).View()),
                      table::MarkColorSlot(table_->marks.At(k)));
         }
     }

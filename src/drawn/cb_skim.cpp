@@ -1,6 +1,6 @@
 #include "drawn/cb_skim.h"
 
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 #include "practice/counter_line.h"
 
 #include <QKeyEvent>
@@ -73,7 +73,7 @@ void CCBSkim::PaintContent(QPainter& painter, const QRect& inner) {
             DrawMarker(painter, grid.TopCell(p), true,
                        grid.ColumnFlag(p) ? kMarkerOpen : kMarkerFill);
         const GridPoint at = grid.CellAt(p, 0);
-        DrawText(painter, QPointF(at.x, at.y), ui::FromGbk(practice_.SlotText(p).View()),
+        DrawText(painter, QPointF(at.x, at.y), platform::FromGbk(practice_.SlotText(p).View()),
                  kTextSlot);
         for (int j = 0; j < grid.rows; ++j) {
             if (p == 0)
@@ -84,7 +84,7 @@ void CCBSkim::PaintContent(QPainter& painter, const QRect& inner) {
             if (also.IsEmpty())
                 continue;
             const GridPoint cell = grid.CellAt(p, j + 1);
-            DrawText(painter, QPointF(cell.x, cell.y), ui::FromGbk(also.View()), kTextSlot);
+            DrawText(painter, QPointF(cell.x, cell.y), platform::FromGbk(also.View()), kTextSlot);
         }
     }
 }

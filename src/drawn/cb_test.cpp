@@ -1,6 +1,6 @@
 #include "drawn/cb_test.h"
 
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 #include "practice/counter_line.h"
 #include "practice/slot_text.h"
 
@@ -60,7 +60,7 @@ void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
         if (text.IsEmpty())
             continue;
         const GridPoint at = grid.CellAt(slot.doubleColumn / 2, j);
-        DrawText(painter, QPointF(at.x, at.y), ui::FromGbk(text.View()),
+        DrawText(painter, QPointF(at.x, at.y), platform::FromGbk(text.View()),
                  practice_->RowColorSlot(j));
     }
 }

@@ -1,7 +1,7 @@
 #include "drawn/font_record.h"
 
 #include "platform/gbk.h"
-#include "platform/ui/gbk_text.h"
+#include "platform/qtcore/gbk_text.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -61,7 +61,7 @@ QFont FaceFont(const QString& face, qreal points) {
 
 QString FaceName(const LogFontA& logfont) {
     const size_t n = strnlen(logfont.faceName, sizeof logfont.faceName);
-    return ui::FromGbk(std::string_view(logfont.faceName, n));
+    return platform::FromGbk(std::string_view(logfont.faceName, n));
 }
 
 QFont FontFromLogFont(const LogFontA& lf) {
@@ -99,7 +99,7 @@ LogFontA LogFontFromFont(const QFont& font) {
     lf.strikeOut = font.strikeOut() ? 1 : 0;
     lf.charSet = kGb2312Charset;
     const QString family = font.families().isEmpty() ? font.family() : font.families().first();
-    const QByteArray gbk = ui::ToGbk(family);
+    const QByteArray gbk = platform::ToGbk(family);
     // Cut at a character boundary so the last character stays whole.
     int n = 0;
     while (n < gbk.size()) {

@@ -1,13 +1,13 @@
 #include "drawn/gdi_draw.h"
 
+#include "commands/command_table.h"
 #include "drawn/font_record.h"
 #include "drawn/picture.h"
 #include "drawn/prop_menu_style.h"
 #include "drawn/text_paint.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
 #include "practice/counter_line.h"
 
@@ -24,8 +24,6 @@
 #include <string>
 
 namespace {
-
-using namespace ui::cmd;
 
 // A GDI RoundRect over (left, top, right, bottom), right and bottom exclusive, with the
 // given corner ellipse; a pen of width 0 draws one pixel wide.
@@ -44,7 +42,7 @@ void CGDIDrawCore::Create() {
     LoadProperties(Stream(".dat", false));
     SetBackgroundPicture(flags & PropertyRecord::kBackgroundPictureOn);
     QWidget* w = Widget();
-    propMenu_ = new ui::PopupMenu(ui::menu::kProp, w);
+    propMenu_ = new ui::PopupMenu(menu::kProp, w);
     auto* style = new PropMenuStyle(*this);
     style->setParent(propMenu_->Menu());
     propMenu_->Menu()->setStyle(style);
@@ -240,12 +238,12 @@ void CGDIDrawCore::DrawCounters(QPainter& painter, int seen, int hidden, const Q
 }
 
 bool CGDIDrawCore::OnCommand(int id) {
-    if (id == kPropFont)
+    if (id == cmd::prop::kFont)
         ChooseFontCommand();
-    else if (id == kPropImage)
+    else if (id == cmd::prop::kImage)
         ChoosePictureCommand();
-    else if (id >= kPropColor1 && id <= kPropColor8)
-        ChooseColorCommand(id - kPropColor1);
+    else if (const int slot = cmd::prop::ColorSlotOf(id); slot >= 0)
+        ChooseColorCommand(slot);
     else
         return false;
     return true;

@@ -1,10 +1,10 @@
 #include "drawn/prop_menu_style.h"
 
+#include "commands/command_table.h"
 #include "drawn/font_record.h"
 #include "drawn/gdi_draw.h"
 #include "drawn/text_paint.h"
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "platform/qtcore/gbk_text.h"
 
 #include <QFontMetrics>
 #include <QMenu>
@@ -14,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-using namespace ui::cmd;
 
 constexpr qreal kSampleLimit = 35; // points
 
@@ -37,10 +35,10 @@ int PropMenuStyle::ItemHeight(const QWidget* menu) {
 }
 
 QString PropMenuStyle::ItemLabel(int id) {
-    if (id == kPropImage)
+    if (id == cmd::prop::kImage)
         return QStringLiteral("图片(背景)");
-    if (id >= kPropColor1 && id <= kPropColor8)
-        return QStringLiteral("颜色") + QString::fromUtf8(kSlotNames[id - kPropColor1]);
+    if (const int slot = cmd::prop::ColorSlotOf(id); slot >= 0)
+        return QStringLiteral("颜色") + QString::fromUtf8(kSlotNames[slot]);
     return QString();
 }
 
@@ -86,18 +84,18 @@ void PropMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
     rc.setWidth(s.width());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     painter->setPen(ink);
-    if (id == kPropFont) {
+    if (id == cmd::prop::kFont) {
         painter->setFont(sample);
         painter->drawText(rc, flags, QStringLiteral("字体"));
         painter->setFont(label);
-        painter->drawText(t, flags, ui::FromGbk(view_.faceName.View()));
+        painter->drawText(t, flags, platform::FromGbk(view_.faceName.View()));
     } else {
         rc.setWidth(rc.width() - 2);
-        if (id == kPropImage) {
+        if (id == cmd::prop::kImage) {
             painter->fillRect(rc, QColor(255, 0, 255));
             painter->fillRect(rc, QBrush(QColor(0, 255, 255), Qt::Dense5Pattern));
-        } else if (id >= kPropColor1 && id <= kPropColor8)
-            painter->fillRect(rc, QColor::fromRgba(view_.colors[id - kPropColor1]));
+        } else if (const int slot = cmd::prop::ColorSlotOf(id); slot >= 0)
+            painter->fillRect(rc, QColor::fromRgba(view_.colors[slot]));
         t.translate(0, 1.6);
         painter->setFont(label);
         painter->drawText(t, flags, ItemLabel(id));

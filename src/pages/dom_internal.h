@@ -23,10 +23,6 @@ bool HasName(const xmlNode* node, const char* lowerName);
 // With skipChildren the subtree of `node` is passed over.
 xmlNode* NextInOrder(xmlNode* node, const xmlNode* root, bool skipChildren = false);
 
-std::u16string Utf8ToUtf16(std::string_view utf8);
-std::string Utf16ToUtf8(const std::u16string& text);
-int Utf16Length(std::string_view utf8);
-
 // An attribute's UTF-8 value, "" when absent.
 std::string AttributeUtf8(const xmlNode* node, const char* name);
 

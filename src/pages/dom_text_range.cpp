@@ -1,5 +1,6 @@
 #include "pages/dom.h"
 #include "pages/dom_internal.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -55,7 +56,7 @@ const CDomDocument::BodyTextIndex& CDomDocument::TextIndex() {
             continue;
         }
         if (dom::IsText(n)) {
-            const std::u16string text = dom::Utf8ToUtf16(ContentUtf8(n));
+            const std::u16string text = platform::Utf8ToUtf16(ContentUtf8(n));
             if (!text.empty()) {
                 index_.segments.push_back(
                     {n, static_cast<int>(index_.text.size()), static_cast<int>(text.size())});
@@ -101,7 +102,7 @@ DomPatch CDomDocument::SelectionPatch() {
     xmlNode* root = parent.Raw();
     for (xmlNode* n = root->children; n && n != segment->node; n = dom::NextInOrder(n, root)) {
         if (dom::IsText(n))
-            offset += dom::Utf16Length(ContentUtf8(n));
+            offset += platform::Utf16Length(ContentUtf8(n));
     }
     patch.kind = DomPatch::kSelect;
     patch.element = IndexOf(parent);
@@ -124,7 +125,7 @@ int CDomDocument::TextPosition(CDomNode element, int offset) {
         at = n;
         if (!dom::IsText(n))
             continue;
-        const int length = dom::Utf16Length(ContentUtf8(n));
+        const int length = platform::Utf16Length(ContentUtf8(n));
         if (offset <= length) {
             if (auto it = segments.find(n); it != segments.end())
                 return it->second->start + std::max(offset, 0);
@@ -149,7 +150,7 @@ int CDomTextRange::Move(int count) {
 }
 
 bool CDomTextRange::FindText(const CStr& text, int count) {
-    const std::u16string needle = dom::Utf8ToUtf16(text.ToUtf8());
+    const std::u16string needle = platform::Utf8ToUtf16(text.ToUtf8());
     const std::u16string& haystack = document_->TextIndex().text;
     if (needle.empty() || start_ < 0 || start_ > static_cast<int>(haystack.size()))
         return false;

@@ -1,8 +1,8 @@
 #include "pages/page_document.h"
 
-#include <QFile>
+#include "pages/page_log.h"
 
-#include <cstdio>
+#include <QFile>
 
 // The templates are compiled into this static library; a linker keeps their registration only
 // when it is referenced. (Outside any namespace, as the resource macro requires.)
@@ -38,20 +38,11 @@ CDomNode NextInOrder(CDomNode n) {
 } // namespace
 
 int CountOfCommand(int id) {
-    switch (id) {
-    case pagecmd::kCount2500:
-        return 2700;
-    case pagecmd::kCount3500:
-        return 3800;
-    case pagecmd::kCount4500:
-        return 5000;
-    case pagecmd::kCount5500:
-        return 6200;
-    case pagecmd::kCountAll:
-        return CWordTable::kEntries;
-    default:
-        return 0;
+    for (const cmd::Command* count : cmd::page::kCounts) {
+        if (count->id == id)
+            return count->entries;
     }
+    return 0;
 }
 
 std::string PageTemplateBytes(const CStr& pageName) {
@@ -74,8 +65,7 @@ bool CPageDocument::LoadTemplate() {
 bool CPageDocument::LoadDocument(std::string_view gbkHtml) {
     std::unique_ptr<CDomDocument> fresh = CDomDocument::ParseGbk(gbkHtml);
     if (!fresh || fresh->Body().IsNull()) {
-        std::fprintf(stderr, "quorin: the page %s cannot be read\n",
-                     GetPageName().ToUtf8().c_str());
+        qCWarning(lcPages, "the page %s cannot be read", GetPageName().ToUtf8().c_str());
         return false;
     }
     document = std::move(fresh);
@@ -90,8 +80,8 @@ bool CPageDocument::OnCommand(int id) {
         LoadTemplate();
         return true;
     }
-    if (id == pagecmd::kHideTails || id == pagecmd::kShowTails) {
-        ToggleTailCharacters(id == pagecmd::kShowTails);
+    if (id == cmd::page::kHideTails || id == cmd::page::kShowTails) {
+        ToggleTailCharacters(id == cmd::page::kShowTails);
         return true;
     }
     return false;
@@ -214,8 +204,8 @@ bool CPageDocument::Guarded(const char* what, const std::function<void()>& opera
         operation();
         return true;
     } catch (const CDomError& e) {
-        std::fprintf(stderr, "quorin: %s of %s abandoned: %s\n", what,
-                     GetPageName().ToUtf8().c_str(), e.what());
+        qCWarning(lcPages, "%s of %s abandoned: %s", what, GetPageName().ToUtf8().c_str(),
+                  e.what());
         return false;
     }
 }

@@ -4,6 +4,7 @@
 // only displays what this DOM serializes to. The view (CCBPageView) feeds it clicks and
 // commands and asks it what changed, so the shown page can be patched in place or reloaded.
 
+#include "commands/command_table.h"
 #include "data/kind_name.h"
 #include "data/word_table.h"
 #include "pages/dom.h"
@@ -16,20 +17,8 @@
 using PagePatch = DomPatch;
 using PageChanges = DomChanges;
 
-// Commands of the page views.
-namespace pagecmd {
-inline constexpr int kCountAll = 32770;  // "全部6763字": 7476 entries
-inline constexpr int kCount3500 = 32771; // 3800
-inline constexpr int kCount4500 = 32772; // 5000
-inline constexpr int kCount5500 = 32773; // 6200
-inline constexpr int kCount2500 = 32774; // 2700
-inline constexpr int kHideTails = 32775;
-inline constexpr int kShowTails = 32776;
-inline constexpr int kBack = 32801;
-inline constexpr int kForward = 32802;
-} // namespace pagecmd
-
-// The entry count a count command chooses; 0 for any other command.
+// The entry count a count command of the page views chooses (cmd::page::kCounts); 0 for any
+// other command.
 int CountOfCommand(int id);
 
 // The stored template of a page (resources ":/pages/NAME"), GBK bytes; empty when unknown.

@@ -6,6 +6,6 @@
 // texts, its help links are followed by the browser.
 class CPageHome : public CPageDocument {
 public:
-    int GetMenuId() const override { return 209; }
+    int GetMenuId() const override { return menu::kHomePage; }
     CStr GetPageName() const override { return "HOMEPAGE.htm"; }
 };

@@ -1,7 +1,8 @@
 #include "pages/page_kind.h"
 
+#include "pages/page_log.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -91,10 +92,10 @@ bool CPageKind::BuildPage(int count) {
     if (!document)
         return false;
     std::string failed;
-    if (!words.TryLoadExtra(0, &failed)) {
+    if (!words.LoadExtra(0, &failed)) {
         // Without the class codes there is nothing to group: the page stays as it is.
-        std::fprintf(stderr, "quorin: %s cannot be read; the page %s is not built\n",
-                     failed.c_str(), GetPageName().ToUtf8().c_str());
+        qCWarning(lcPages, "%s cannot be read; the page %s is not built", failed.c_str(),
+                  GetPageName().ToUtf8().c_str());
         return false;
     }
     const int n = std::clamp(count, 0, words.Count());

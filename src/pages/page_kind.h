@@ -16,7 +16,7 @@ public:
 
     CPageKind();
 
-    int GetMenuId() const override { return 202; }
+    int GetMenuId() const override { return menu::kClassPage; }
     CStr GetPageName() const override { return "DTFFTab.htm"; }
     bool OnDocumentReady() override;
     bool BuildPage(int count) override;

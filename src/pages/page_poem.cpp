@@ -1,8 +1,7 @@
 #include "pages/page_poem.h"
 
+#include "pages/page_log.h"
 #include "platform/paths.h"
-
-#include <cstdio>
 
 CPagePoem::CPagePoem() = default;
 
@@ -40,9 +39,8 @@ bool CPagePoem::OnDocumentReady() {
 
 bool CPagePoem::ArrangeVerses(int count) {
     if (!words.LoadScripture()) {
-        std::fprintf(stderr, "quorin: %s cannot be read; the page %s is not built\n",
-                     platform::DataPath(datafile::kScripture).c_str(),
-                     GetPageName().ToUtf8().c_str());
+        qCWarning(lcPages, "%s cannot be read; the page %s is not built",
+                  platform::DataPath(datafile::kScripture).c_str(), GetPageName().ToUtf8().c_str());
         return false;
     }
     for (CStrList& slot : verseSlots)

@@ -15,7 +15,7 @@ public:
 
     CPagePoem();
 
-    int GetMenuId() const override { return 204; }
+    int GetMenuId() const override { return menu::kScripturePage; }
     CStr GetPageName() const override { return "DTZHZCJ.htm"; }
     bool OnDocumentReady() override;
     bool BuildScripture(int count);

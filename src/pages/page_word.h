@@ -10,7 +10,7 @@ public:
     static constexpr int kFields = 11;
     static constexpr int kLinksPerRow = 16;
 
-    int GetMenuId() const override { return 210; }
+    int GetMenuId() const override { return menu::kWordPage; }
     CStr GetPageName() const override { return "WORDPAGE.htm"; }
     // Asks the container for the word "啊".
     bool OnDocumentReady() override;

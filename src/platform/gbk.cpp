@@ -1,5 +1,7 @@
 #include "gbk.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -14,16 +16,6 @@ bool IsAscii(std::string_view text) {
             return false;
     }
     return true;
-}
-
-size_t Utf8SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
 }
 
 // One iconv descriptor per direction, opened on first use and kept for the process.
@@ -72,9 +64,11 @@ public:
                 grow();
             dst = std::copy(replacement.begin(), replacement.end(), dst);
             dstLeft -= replacement.size();
-            size_t skip = utf8Units ? Utf8SequenceLength(static_cast<unsigned char>(*src)) : 1;
-            if (skip > srcLeft)
-                skip = srcLeft;
+            size_t skip = 1;
+            if (utf8Units) {
+                skip = 0;
+                DecodeUtf8(std::string_view(src, srcLeft), skip);
+            }
             src += skip;
             srcLeft -= skip;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -101,66 +95,23 @@ std::string GbkToUtf8(std::string_view gbk) {
 std::string Utf8ToGbk(std::string_view utf8) {
     if (IsAscii(utf8))
         return std::string(utf8);
-    // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     static Converter conv("CP936", "UTF-8");
     // No character takes more bytes in GBK than in UTF-8.
     if (IsValidUtf8(utf8))
         return conv.Run(utf8, utf8.size(), "?", true);
+    // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     std::string cleaned;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        size_t n = 1;
-        while (n <= 4 && i + n <= utf8.size() && !IsValidUtf8(utf8.substr(i, n)))
-            ++n;
-        if (n <= 4 && i + n <= utf8.size()) {
-            cleaned.append(utf8.substr(i, n));
-            i += n;
-        } else {
+    cleaned.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        bool valid = false;
+        DecodeUtf8(utf8, pos, &valid);
+        if (valid)
+            cleaned.append(utf8.substr(start, pos - start));
+        else
             cleaned.push_back('?');
-            ++i;
-        }
     }
     return conv.Run(cleaned, cleaned.size(), "?", true);
-}
-
-bool IsValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t extra;
-        unsigned min;
-        unsigned cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            min = 0x80;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            min = 0x800;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            min = 0x10000;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 } // namespace platform

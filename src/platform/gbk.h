@@ -11,9 +11,6 @@ namespace platform {
 std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);
 
-// True when the bytes form valid UTF-8 (an empty text is valid).
-bool IsValidUtf8(std::string_view bytes);
-
 // True when byte b can start a two-byte GBK character.
 inline bool IsGbkLeadByte(unsigned char b) {
     return b >= 0x81 && b <= 0xFE;

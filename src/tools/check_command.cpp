@@ -1,5 +1,5 @@
+#include "data/data_check.h"
 #include "tools/commands.h"
-#include "tools/data_check.h"
 
 #include <cstdio>
 

@@ -1,8 +1,9 @@
 #include "tools/commands.h"
 
+#include "data/startup_check.h"
 #include "data/word_table.h"
-#include "views/table_word_marker.h"
-#include "views/text_file_codec.h"
+#include "rules/table_word_marker.h"
+#include "rules/text_file_codec.h"
 
 #include <QFile>
 
@@ -24,6 +25,8 @@ int RunMark(const ToolArgs& args) {
         return 1;
     }
     const QString text = DecodeTextFile(file.readAll()).text;
+    if (const int code = CheckDataFiles(DataNeed::Links))
+        return code;
     const CWordTable table;
     const std::vector<MarkRun> runs = CTableWordMarker(table).Mark(text);
 

@@ -1,5 +1,7 @@
 #include "tools/commands.h"
 
+#include "data/entry_counts.h"
+#include "data/startup_check.h"
 #include "data/word_record.h"
 #include "pages/page_home.h"
 #include "pages/page_kind.h"
@@ -78,7 +80,10 @@ int RunPage(const ToolArgs& args) {
         return 2;
     }
     UseDataRootArgument(args, hasCount ? 2 : 1);
-    const int count = hasCount ? std::stoi(args[1]) : CWordTable::kEntries;
+    const bool wordPage = args[0].rfind("word:", 0) == 0;
+    if (const int code = CheckDataFiles(wordPage ? DataNeed::WordFiles : DataNeed::Links))
+        return code;
+    const int count = hasCount ? std::stoi(args[1]) : entrycount::kAll.entries;
     std::unique_ptr<CPageDocument> page = BuiltPage(args[0], count);
     if (!page)
         return 1;

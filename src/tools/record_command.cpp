@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "data/startup_check.h"
 #include "data/word_record.h"
 #include "tools/entry_lookup.h"
 
@@ -13,6 +14,8 @@ int RunRecord(const ToolArgs& args) {
         return 2;
     }
     UseDataRootArgument(args, 1);
+    if (const int code = CheckDataFiles(DataNeed::WordFiles))
+        return code;
     const CStr word = CStr::FromUtf8(args[0]);
     CWordTable words;
     for (int kind = 0; kind <= 3; ++kind)

@@ -1,8 +1,9 @@
 #include "tools/commands.h"
 
 #include "data/practice_table.h"
-#include "views/label_tree.h"
-#include "views/word_tree_builder.h"
+#include "data/startup_check.h"
+#include "rules/label_tree.h"
+#include "rules/word_tree_builder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ int RunTree(const ToolArgs& args) {
         return 2;
     }
     UseDataRootArgument(args, 1);
+    if (const int code = CheckDataFiles(DataNeed::Links))
+        return code;
     CPracticeTable table;
     CLabelTree tree;
     CWordTreeBuilder<CPracticeTable>(table).Build(static_cast<int>(n), tree);

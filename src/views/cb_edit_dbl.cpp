@@ -1,12 +1,12 @@
 #include "views/cb_edit_dbl.h"
 
+#include "commands/command_table.h"
 #include "data/word_table.h"
 #include "platform/paths.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "rules/table_word_marker.h"
 #include "views/mark_applier.h"
-#include "views/table_word_marker.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -41,7 +41,7 @@ const CTableWordMarker& SharedMarker() {
 } // namespace
 
 CCBEditDbl::CCBEditDbl(QWidget* parent)
-    : CEditViewEx(ui::menu::kTextView, parent), marking_(new CMarkApplier(this)) {
+    : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
 }
 
@@ -111,7 +111,7 @@ void CCBEditDbl::MarkTableWords() {
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
-    QString text = ui::FromGbk(gbk);
+    QString text = platform::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ReplaceText(text);
     opened_.reset();
@@ -123,25 +123,24 @@ void CCBEditDbl::NewText() {
     opened_.reset();
 }
 
-void CCBEditDbl::OnCommand(int id) {
+bool CCBEditDbl::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kOpenText:
-    case ui::cmd::kFileOpen:
+    case cmd::text::kOpen:
+    case cmd::file::kOpen:
         OpenTextFile();
-        break;
-    case ui::cmd::kSaveText:
-    case ui::cmd::kFileSave:
+        return true;
+    case cmd::text::kSave:
+    case cmd::file::kSave:
         SaveTextFile();
-        break;
-    case ui::cmd::kFileNew:
+        return true;
+    case cmd::file::kNew:
         NewText();
-        break;
-    case ui::cmd::kMarkWords:
+        return true;
+    case cmd::file::kMarkWords:
         MarkTableWords();
-        break;
+        return true;
     default:
-        CEditViewEx::OnCommand(id);
-        break;
+        return CEditViewEx::OnCommand(id);
     }
 }
 
@@ -189,9 +188,9 @@ QByteArray CCBEditDbl::CharacterAt(QPoint point) const {
     const QTextBlock block = document()->findBlock(position);
     const QString text = block.text();
     const int index = position - block.position();
-    const QByteArray first = ui::ToGbk(text.mid(index, 1));
+    const QByteArray first = platform::ToGbk(text.mid(index, 1));
     if (first.size() != 1)
         return first;
-    const QByteArray second = ui::ToGbk(text.mid(index + 1, 1));
+    const QByteArray second = platform::ToGbk(text.mid(index + 1, 1));
     return second.size() == 1 ? first + second : first;
 }

@@ -3,8 +3,8 @@
 // The text view (tabs "文本视图" and "阅读"): open and save text files, colour the words of
 // the table, report the character under a left click.
 
+#include "rules/text_file_codec.h"
 #include "views/edit_view_ex.h"
-#include "views/text_file_codec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +39,8 @@ public:
 
     const QString& CurrentFile() const { return currentFile; }
     const TextFormat& Format() const { return format_; }
-    void OnCommand(int id) override;
+    // The popup's commands and the main menu's File commands 57600, 57601, 57603 and 32797.
+    bool OnCommand(int id) override;
 
 Q_SIGNALS:
     // After a left click: the character under the click point as GBK (two bytes, or one

@@ -1,7 +1,7 @@
 #include "views/cb_list_dbl.h"
 
-#include "platform/ui/menus.h"
-#include "views/list_columns.h"
+#include "commands/command_table.h"
+#include "rules/list_columns.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr ColumnWidth kWideColumns[] = {
 
 } // namespace
 
-CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
+CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(menu::kWordList, parent) {
     setObjectName(QStringLiteral("detailList"));
     CListRows rows;
     rows.SetColumns(DetailListLayout());
@@ -51,11 +51,11 @@ const WordRecord& CCBListDbl::BuildWordRecord(int row) {
 
 bool CCBListDbl::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kListCommon:
-        FillDetails(CWordTable::kCommon);
+    case cmd::list::kCommon:
+        FillDetails(cmd::list::kCommon.entries);
         return true;
-    case ui::cmd::kListAll:
-        FillDetails(CWordTable::kEntries);
+    case cmd::list::kAll:
+        FillDetails(cmd::list::kAll.entries);
         return true;
     default:
         return CListViewEx::OnCommand(id);

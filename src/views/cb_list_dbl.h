@@ -3,8 +3,8 @@
 #include "data/kind_name.h"
 #include "data/word_record.h"
 #include "data/word_table.h"
+#include "rules/word_locator.h"
 #include "views/list_view_ex.h"
-#include "views/word_locator.h"
 
 // The detail list: one row per word with all eleven fields of the word record. Never shown;
 // the container finds words in it and takes the record text from its rows.

@@ -1,9 +1,9 @@
 #include "views/cb_list_file.h"
 
+#include "commands/command_table.h"
 #include "platform/paths.h"
-#include "platform/ui/menus.h"
-#include "views/list_columns.h"
-#include "views/research_file.h"
+#include "rules/list_columns.h"
+#include "rules/research_file.h"
 
 #include <QPainter>
 
@@ -15,15 +15,15 @@ struct ResearchCommand {
     const char* file;
 };
 constexpr ResearchCommand kResearchCommands[] = {
-    {ui::cmd::kResearchAnimals, "dongwu.dat"},
-    {ui::cmd::kResearchPlants, "zhiwu.dat"},
-    {ui::cmd::kResearchChemistry, "huaxue.dat"},
-    {ui::cmd::kResearchElements, "yuansu.dat"},
+    {cmd::research::kAnimals, "dongwu.dat"},
+    {cmd::research::kPlants, "zhiwu.dat"},
+    {cmd::research::kChemistry, "huaxue.dat"},
+    {cmd::research::kElements, "yuansu.dat"},
 };
 
 } // namespace
 
-CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(ui::menu::kResearchList, parent) {
+CCBListFile::CCBListFile(QWidget* parent) : CListViewEx(menu::kResearchList, parent) {
     setObjectName(QStringLiteral("researchList"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetColumns(WordListLayout());

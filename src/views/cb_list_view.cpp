@@ -1,12 +1,12 @@
 #include "views/cb_list_view.h"
 
-#include "platform/ui/menus.h"
-#include "views/list_columns.h"
-#include "views/word_list_row.h"
+#include "commands/command_table.h"
+#include "rules/list_columns.h"
+#include "rules/word_list_row.h"
 
 #include <algorithm>
 
-CCBListView::CCBListView(QWidget* parent) : CListViewEx(ui::menu::kWordList, parent) {
+CCBListView::CCBListView(QWidget* parent) : CListViewEx(menu::kWordList, parent) {
     setObjectName(QStringLiteral("wordList"));
     SetColumns(WordListLayout());
     SetRows("");
@@ -33,11 +33,11 @@ bool CCBListView::FindWord(const CStr& text) {
 
 bool CCBListView::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kListCommon:
-        FillList(CWordTable::kCommon);
+    case cmd::list::kCommon:
+        FillList(cmd::list::kCommon.entries);
         return true;
-    case ui::cmd::kListAll:
-        FillList(CWordTable::kEntries);
+    case cmd::list::kAll:
+        FillList(cmd::list::kAll.entries);
         return true;
     default:
         return CListViewEx::OnCommand(id);

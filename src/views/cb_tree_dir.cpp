@@ -1,9 +1,9 @@
 #include "views/cb_tree_dir.h"
 
-#include "platform/ui/menus.h"
-#include "views/catalogue.h"
+#include "commands/command_table.h"
+#include "rules/catalogue.h"
 
-CCBTreeDir::CCBTreeDir(QWidget* parent) : CTreeViewEx(ui::menu::kCatalogue, parent) {
+CCBTreeDir::CCBTreeDir(QWidget* parent) : CTreeViewEx(menu::kCatalogue, parent) {
     setObjectName(QStringLiteral("catalogue"));
     setFrameShape(QFrame::StyledPanel);
 }

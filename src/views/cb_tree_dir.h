@@ -4,7 +4,7 @@
 
 #include "data/kind_name.h"
 #include "data/word_table.h"
-#include "views/label_tree.h"
+#include "rules/label_tree.h"
 #include "views/tree_view_ex.h"
 
 class CCBTreeDir : public CTreeViewEx, public CKindName {

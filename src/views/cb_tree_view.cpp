@@ -1,10 +1,10 @@
 #include "views/cb_tree_view.h"
 
-#include "platform/ui/menus.h"
-#include "views/tree_sort.h"
-#include "views/word_tree_builder.h"
+#include "commands/command_table.h"
+#include "rules/tree_sort.h"
+#include "rules/word_tree_builder.h"
 
-CCBTreeView::CCBTreeView(QWidget* parent) : CTreeViewEx(ui::menu::kWordTree, parent) {
+CCBTreeView::CCBTreeView(QWidget* parent) : CTreeViewEx(menu::kWordTree, parent) {
     setObjectName(QStringLiteral("wordTree"));
     setLayoutDirection(Qt::RightToLeft);
     setFrameShape(QFrame::NoFrame); // unlike the catalogue, no client edge
@@ -40,26 +40,25 @@ bool CCBTreeView::FindWord(const QByteArray& gbk) {
     return true;
 }
 
-void CCBTreeView::OnCommand(int id) {
+bool CCBTreeView::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kTreeCommon:
-        BuildWordTree(CWordTable::kCommon);
-        break;
-    case ui::cmd::kTreeAll:
-        BuildWordTree(CWordTable::kEntries);
-        break;
-    case ui::cmd::kTreeSortPinyin:
+    case cmd::tree::kCommon:
+        BuildWordTree(cmd::tree::kCommon.entries);
+        return true;
+    case cmd::tree::kAll:
+        BuildWordTree(cmd::tree::kAll.entries);
+        return true;
+    case cmd::tree::kSortPinyin:
         SortByPinyin();
-        break;
-    case ui::cmd::kTreeDeepestFirst:
+        return true;
+    case cmd::tree::kDeepestFirst:
         SortByLevels(+1);
-        break;
-    case ui::cmd::kTreeDeepestLast:
+        return true;
+    case cmd::tree::kDeepestLast:
         SortByLevels(-1);
-        break;
+        return true;
     default:
-        CTreeViewEx::OnCommand(id);
-        break;
+        return CTreeViewEx::OnCommand(id);
     }
 }
 

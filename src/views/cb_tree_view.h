@@ -4,7 +4,7 @@
 // re-sortable by pinyin or by depth. Laid out right to left, scroll bar on the left.
 
 #include "data/practice_table.h"
-#include "views/label_tree.h"
+#include "rules/label_tree.h"
 #include "views/tree_view_ex.h"
 
 class CCBTreeView : public CTreeViewEx {
@@ -19,7 +19,7 @@ public:
     bool FindWord(const QByteArray& gbk);
 
     const CLabelTree& Tree() const { return tree_; }
-    void OnCommand(int id) override;
+    bool OnCommand(int id) override;
 
 Q_SIGNALS:
     // The first four bytes (GBK) of the newly selected item's label.

@@ -1,7 +1,7 @@
 #include "views/edit_view_ex.h"
 
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 
@@ -27,7 +27,7 @@ void CEditViewEx::ToggleWrap() {
 }
 
 bool CEditViewEx::FindNext(const QByteArray& gbk) {
-    const QString needle = ui::FromGbk(gbk);
+    const QString needle = platform::FromGbk(gbk);
     const QTextCursor found =
         needle.isEmpty() ? QTextCursor() : document()->find(needle, textCursor().selectionEnd());
     if (found.isNull()) {
@@ -129,11 +129,11 @@ QString CEditViewEx::DocumentText() const {
 }
 
 QByteArray CEditViewEx::GbkText() const {
-    return ui::ToGbk(toPlainText());
+    return platform::ToGbk(toPlainText());
 }
 
 int CEditViewEx::BytePosition(int position) const {
-    return static_cast<int>(ui::ToGbk(toPlainText().left(position)).size());
+    return static_cast<int>(platform::ToGbk(toPlainText().left(position)).size());
 }
 
 std::pair<int, int> CEditViewEx::SelectionBytes() const {
@@ -141,27 +141,27 @@ std::pair<int, int> CEditViewEx::SelectionBytes() const {
     return {BytePosition(c.selectionStart()), BytePosition(c.selectionEnd())};
 }
 
-void CEditViewEx::OnCommand(int id) {
+bool CEditViewEx::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kUndo:
+    case cmd::text::kUndo:
         undo();
-        break;
-    case ui::cmd::kCut:
+        return true;
+    case cmd::text::kCut:
         cut();
-        break;
-    case ui::cmd::kCopy:
+        return true;
+    case cmd::text::kCopy:
         copy();
-        break;
-    case ui::cmd::kPaste:
+        return true;
+    case cmd::text::kPaste:
         paste();
-        break;
-    case ui::cmd::kToggleWrap:
+        return true;
+    case cmd::text::kToggleWrap:
         ToggleWrap();
-        break;
-    case ui::cmd::kFont:
+        return true;
+    case cmd::kViewFont:
         ChooseViewFont();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }

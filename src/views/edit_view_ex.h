@@ -45,7 +45,8 @@ public:
     int BytePosition(int position) const;
 
     ui::PopupMenu* Popup() const { return popup_; }
-    virtual void OnCommand(int id);
+    // Runs a command of the popup menu; false when the view does not know it.
+    virtual bool OnCommand(int id);
 
 protected:
     // Typed, pasted and dropped text takes no mark colour from the character before it.

@@ -1,6 +1,6 @@
 #include "views/list_cell_delegate.h"
 
-#include "views/list_model.h"
+#include "rules/list_model.h"
 
 #include <QPainter>
 

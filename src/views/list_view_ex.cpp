@@ -1,10 +1,10 @@
 #include "views/list_view_ex.h"
 
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/list_model.h"
 #include "views/list_cell_delegate.h"
-#include "views/list_model.h"
 
 #include <QHeaderView>
 
@@ -131,7 +131,7 @@ void CListViewEx::OnCurrentChanged(const QModelIndex& current, const QModelIndex
 }
 
 bool CListViewEx::OnCommand(int id) {
-    if (id == ui::cmd::kFont) {
+    if (id == cmd::kViewFont) {
         ChooseViewFont();
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/list_rows.h"
+#include "rules/list_rows.h"
 
 #include <QByteArray>
 #include <QFont>

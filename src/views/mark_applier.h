@@ -9,7 +9,7 @@
 // edit made meanwhile moves the runs not yet coloured with the text; a run it touches is
 // dropped.
 
-#include "views/table_word_marker.h"
+#include "rules/table_word_marker.h"
 
 #include <QObject>
 #include <QTextCharFormat>

@@ -1,7 +1,7 @@
 #include "views/tree_view_ex.h"
 
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 
@@ -50,19 +50,19 @@ void CTreeViewEx::ChooseViewFont() {
     ui::ChooseViewFont(this, viewFont);
 }
 
-void CTreeViewEx::OnCommand(int id) {
+bool CTreeViewEx::OnCommand(int id) {
     switch (id) {
-    case ui::cmd::kExpandAll:
+    case cmd::tree::kExpandAll:
         ExpandAll();
-        break;
-    case ui::cmd::kCollapseAll:
+        return true;
+    case cmd::tree::kCollapseAll:
         CollapseAll();
-        break;
-    case ui::cmd::kFont:
+        return true;
+    case cmd::kViewFont:
         ChooseViewFont();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
@@ -79,7 +79,7 @@ int CTreeViewEx::NodeOf(const QTreeWidgetItem* item) const {
 QByteArray CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
     const int node = NodeOf(item);
     if (node < 0 || !shown_)
-        return ui::ToGbk(QString::fromUtf8(kHintLabel));
+        return platform::ToGbk(QString::fromUtf8(kHintLabel));
     const CStr& label = shown_->At(node).label;
     return QByteArray(label.Text(), label.Length());
 }
@@ -101,7 +101,7 @@ void CTreeViewEx::Mirror(const CLabelTree& tree, Expansion expansion) {
     items_.assign(static_cast<size_t>(tree.Size()), nullptr);
     // Children are made before they are attached, so each parent takes them in one batch.
     for (int i = tree.Size() - 1; i >= 0; --i) {
-        auto* item = new QTreeWidgetItem(QStringList(ui::FromGbk(tree.At(i).label.View())));
+        auto* item = new QTreeWidgetItem(QStringList(platform::FromGbk(tree.At(i).label.View())));
         item->setFlags(kItemFlags);
         item->setData(0, kNodeRole, i);
         items_[static_cast<size_t>(i)] = item;

@@ -4,7 +4,7 @@
 // CLabelTree, the hint item shown before the first build, the view font, expand and collapse
 // all, and the popup menu. Labels are never editable.
 
-#include "views/label_tree.h"
+#include "rules/label_tree.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -35,8 +35,9 @@ public:
     // The GBK label of an item.
     QByteArray LabelOf(const QTreeWidgetItem* item) const;
 
-    // Command ids of the popup menu and of the main menu's matching popup.
-    virtual void OnCommand(int id);
+    // Runs a command of the popup menu (or of the main menu's matching popup); false when the
+    // view does not know it.
+    virtual bool OnCommand(int id);
 
 protected:
     // Replaces the items by the nodes of `tree` (which must outlive the mirror). With

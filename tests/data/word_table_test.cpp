@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -144,16 +143,16 @@ TEST_F(WordTableTest, ClassCodesAreReadOncePerTableAndRetriedUntilRead) {
     root.Remove("CiBiaoFL.DAT");
     CWordTable words;
     std::string failed;
-    EXPECT_FALSE(words.TryLoadExtra(0, &failed));
+    EXPECT_FALSE(words.LoadExtra(0, &failed));
     EXPECT_NE(failed.find("CiBiaoFL.DAT"), std::string::npos);
     root.Write();
-    ASSERT_TRUE(words.TryLoadExtra(0));
+    ASSERT_TRUE(words.LoadExtra(0));
     EXPECT_EQ(words.MajorOf(2), 15);
     // Once read, the codes stay with the table; another table reads the file for itself.
     root.Remove("CiBiaoFL.DAT");
-    EXPECT_TRUE(words.TryLoadExtra(0));
+    EXPECT_TRUE(words.LoadExtra(0));
     EXPECT_EQ(words.MajorOf(1), 1);
-    EXPECT_FALSE(CWordTable().TryLoadExtra(0));
+    EXPECT_FALSE(CWordTable().LoadExtra(0));
 }
 
 TEST_F(WordTableTest, LineTablesAnswerByEntryAndBlankPastTheLastLine) {
@@ -205,35 +204,13 @@ TEST_F(WordTableTest, ReadsTheScripture) {
     EXPECT_EQ(words.Scripture().At(1).head, 0u);
 }
 
-using WordTableDeathTest = WordTableTest;
-
-TEST_F(WordTableDeathTest, MissingRecordFileEndsTheProcessWithBothMessages) {
+TEST_F(WordTableTest, AMissingRecordFileLeavesAnEmptyTableAndEndsNothing) {
     root.Remove("CiBiao.DAT");
-    // Standard output joins standard error so that both messages can be matched.
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            CWordTable words;
-        },
-        testing::ExitedWithCode(1), "文件没有找到 !.*CiBiao.DAT");
-}
-
-TEST_F(WordTableDeathTest, MissingExtraFilesEndTheProcessNamingTheFile) {
-    struct Case {
-        const char* file;
-        int kind;
-    } cases[] = {{"CiBiaoFL.DAT", 0},
-                 {"CiYuList.DAT", 1},
-                 {"CiBiaoPY.DAT", 1},
-                 {"WordList.DAT", 2},
-                 {"CiZiList.DAT", 3}};
-    for (const Case& c : cases) {
-        root.Write();
-        root.Remove(c.file);
-        CWordTable words;
-        std::string failed;
-        EXPECT_FALSE(words.TryLoadExtra(c.kind, &failed)) << c.file;
-        EXPECT_NE(failed.find(c.file), std::string::npos);
-        EXPECT_EXIT(words.LoadExtra(c.kind), testing::ExitedWithCode(1), c.file);
-    }
+    CWordTable words;
+    EXPECT_FALSE(words.LinksLoaded());
+    EXPECT_EQ(words.Count(), CWordTable::kEntries);
+    EXPECT_TRUE(words.WordText(0).IsEmpty());
+    EXPECT_EQ(words.IndexOf(Key("天", "tF")), words.Count());
+    root.Write();
+    EXPECT_TRUE(CWordTable().LinksLoaded());
 }

@@ -1,11 +1,11 @@
 // Drawing properties: the record in the skin, the Prop menu commands, pictures.
+#include "commands/command_table.h"
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
 #include "drawn/font_record.h"
 #include "drawn/prop_menu_style.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
 
 #include "drawn_test_support.h"
@@ -23,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using namespace ui::cmd;
 
 std::vector<std::uint8_t> StreamBytes(CSkinFile& skin, const std::string& name) {
     CSkinStream* s = skin.OpenStream(name, false);
@@ -70,8 +68,8 @@ TEST_F(PropertiesTest, ARecordWrittenByAViewReopensIdenticalAndByteForByte) {
         CCBList view("CBListA", &skin);
         answers.QueueColor(QColor(10, 20, 30));
         answers.QueueFont(chosen);
-        view.OnCommand(kPropColor1 + 5);
-        view.OnCommand(kPropFont);
+        view.OnCommand(cmd::prop::kColors[5]);
+        view.OnCommand(cmd::prop::kFont);
         view.params[11] = 300; // kept as its low byte
     }
     EXPECT_EQ(StreamBytes(skin, "CBListA.dat").size(), 108u);
@@ -145,7 +143,7 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
     for (const auto& c : cases) {
         const QString path = WritePicture(QString::fromLatin1(c.file), c.writeAs, Qt::red);
         answers.QueueFile(path);
-        view.OnCommand(kPropImage);
+        view.OnCommand(cmd::prop::kImage);
         EXPECT_EQ(Format(StreamBytes(skin, "CBSkim.bmp")), QByteArray(c.stored)) << c.file;
         EXPECT_FALSE(view.background.isNull()) << c.file;
         EXPECT_TRUE(view.flags & PropertyRecord::kBackgroundPictureOn);
@@ -155,14 +153,14 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
 
     // Any colour for slot 0 drops the picture, also the current one.
     answers.QueueColor(QColor(38, 213, 217));
-    view.OnCommand(kPropColor1);
+    view.OnCommand(cmd::prop::kColors[0]);
     EXPECT_TRUE(view.background.isNull());
     EXPECT_FALSE(view.flags & PropertyRecord::kBackgroundPictureOn);
     image = Render(view);
     EXPECT_EQ(CountNear(image, QRect(100, 200, 50, 50), QColor(255, 0, 0)), 0);
 
     // A cancelled picture dialog turns the stored picture on again.
-    view.OnCommand(kPropImage);
+    view.OnCommand(cmd::prop::kImage);
     EXPECT_FALSE(view.background.isNull());
 }
 
@@ -175,7 +173,7 @@ TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
     }
     CCBSkim view(&skin);
     answers.QueueFile(path);
-    view.OnCommand(kPropImage);
+    view.OnCommand(cmd::prop::kImage);
     EXPECT_TRUE(view.background.isNull());
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QStringLiteral("broken.png")));
@@ -216,12 +214,12 @@ TEST_F(PropertiesTest, ThePropMenuOpensOnARightClickAndDrawsItsSwatches) {
     ASSERT_EQ(opened, view.PropMenu()->Menu());
     ASSERT_EQ(opened->actions().size(), 10);
 
-    const QRect font = opened->actionGeometry(view.PropMenu()->ActionFor(kPropFont));
-    const QRect border = opened->actionGeometry(view.PropMenu()->ActionFor(kPropColor1 + 1));
+    const QRect font = opened->actionGeometry(view.PropMenu()->ActionFor(cmd::prop::kFont));
+    const QRect border = opened->actionGeometry(view.PropMenu()->ActionFor(cmd::prop::kColors[1]));
     EXPECT_EQ(font.height(), 2 * border.height());
     EXPECT_GE(border.width(), 6 * border.height());
     // The swatch at the left of "Color2" is the border colour.
     const QPoint swatch(border.left() + 8, border.center().y());
     EXPECT_EQ(menuImage.pixelColor(swatch * menuImage.devicePixelRatio()), QColor(200, 10, 10));
-    EXPECT_EQ(PropMenuStyle::ItemLabel(kPropColor1 + 1), QStringLiteral("颜色(边框)"));
+    EXPECT_EQ(PropMenuStyle::ItemLabel(cmd::prop::kColors[1]), QStringLiteral("颜色(边框)"));
 }

@@ -82,7 +82,7 @@ TEST_F(SkinSwitchTest, ASwitchRestylesAllFourViewsAndSavesTheOldSkin) {
     Views()[2]->colors[3] = qRgb(1, 2, 3); // a change of this run
 
     EXPECT_EQ(Labels(), (QStringList{QStringLiteral("红色"), QStringLiteral("绿色*")}));
-    ASSERT_TRUE(menu->SwitchSkin(CSkinMenu::kFirstSkin)); // 红色
+    ASSERT_TRUE(menu->SwitchSkin(cmd::skin::SkinCommandId(0))); // 红色
     EXPECT_EQ(skin::ReadSkinName(), QStringLiteral("红色.skn"));
     for (CGDIDrawCore* v : Views()) {
         EXPECT_EQ(v->colors[0], qRgb(200, 0, 0)) << v->SettingsName().Text();
@@ -93,7 +93,7 @@ TEST_F(SkinSwitchTest, ASwitchRestylesAllFourViewsAndSavesTheOldSkin) {
     EXPECT_EQ(Views()[2]->colors[3], qRgb(0, 0, 0));
 
     // Back to the first: it kept the change the skim view made before the switch.
-    ASSERT_TRUE(menu->SwitchSkin(CSkinMenu::kFirstSkin + 1));
+    ASSERT_TRUE(menu->SwitchSkin(cmd::skin::SkinCommandId(1)));
     EXPECT_EQ(Views()[2]->colors[3], qRgb(1, 2, 3));
     EXPECT_EQ(Views()[0]->colors[0], qRgb(0, 160, 0));
 }
@@ -106,7 +106,7 @@ TEST_F(SkinSwitchTest, AddingASkinWithThreePresentCreatesTheFourthAndKeepsTheLoo
     OpenViews();
     Views()[1]->colors[6] = qRgb(9, 9, 9);
 
-    ASSERT_TRUE(menu->SwitchSkin(CSkinMenu::kAddSkin));
+    ASSERT_TRUE(menu->SwitchSkin(cmd::skin::kAdd));
     const QString added = skin::SkinsFolder() + QStringLiteral("/新建皮肤4.skn");
     EXPECT_TRUE(QFile::exists(added));
     EXPECT_EQ(skin::ReadSkinName(), QStringLiteral("新建皮肤4.skn"));

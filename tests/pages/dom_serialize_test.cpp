@@ -61,7 +61,7 @@ TEST(DomSerialize, TemplatesAndBuiltPagesAsLibxmlWritesThem) {
         kind.SetCountLimit(CWordTable::kEntries);
         ASSERT_TRUE(kind.LoadTemplate());
         ExpectSameAsLibxml(*kind.Document(), "classification page, mode " + std::to_string(mode));
-        kind.OnCommand(pagecmd::kHideTails);
+        kind.OnCommand(cmd::page::kHideTails);
         ExpectSameAsLibxml(*kind.Document(), "with the tail characters hidden");
     }
     CPagePoem poem;

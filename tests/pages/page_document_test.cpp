@@ -99,7 +99,7 @@ TEST_F(PageDocumentTest, WordLinkClickNotifiesHighlightsAndCancels) {
 
 TEST_F(PageDocumentTest, HidingAndShowingSecondCharacters) {
     Load(kLinks);
-    page->OnCommand(pagecmd::kHideTails);
+    page->OnCommand(cmd::page::kHideTails);
     const std::vector<std::string> hidden = {"天？", "方？", "　　", "……", "地？", "天？"};
     EXPECT_EQ(WordLinkTexts(*page->Document()), hidden);
     PageChanges changes = page->TakeChanges();
@@ -115,7 +115,7 @@ TEST_F(PageDocumentTest, HidingAndShowingSecondCharacters) {
     EXPECT_THAT(notified, ElementsAre("天？"));
     page->ToggleTailCharacters(false); // twice: still the first character and the mark
     EXPECT_EQ(WordLinkTexts(*page->Document()), hidden);
-    page->OnCommand(pagecmd::kShowTails);
+    page->OnCommand(cmd::page::kShowTails);
     EXPECT_THAT(WordLinkTexts(*page->Document()),
                 ElementsAre("天地", "方天", "　　", "……", "地方", "天地"));
     // The full word went into the title; other elements are left alone.
@@ -202,7 +202,7 @@ TEST_F(PageDocumentTest, CommandsAndCounts) {
     for (const auto& [command, count] : counts)
         EXPECT_EQ(CountOfCommand(command), count) << command;
 
-    EXPECT_FALSE(page->OnCommand(pagecmd::kHideTails) && page->HasDocument());
+    EXPECT_FALSE(page->OnCommand(cmd::page::kHideTails) && page->HasDocument());
     ASSERT_TRUE(page->LoadTemplate());
     page->SerializeHtml(); // shown
     page->OnClick(Number(page->Document()->GetElementById("tx")));
@@ -214,8 +214,8 @@ TEST_F(PageDocumentTest, CommandsAndCounts) {
     const PageChanges changes = page->TakeChanges();
     EXPECT_TRUE(changes.reload);
     EXPECT_TRUE(changes.patches.empty());
-    EXPECT_FALSE(page->OnCommand(pagecmd::kBack));
-    EXPECT_FALSE(page->OnCommand(pagecmd::kForward));
+    EXPECT_FALSE(page->OnCommand(cmd::home::kBack));
+    EXPECT_FALSE(page->OnCommand(cmd::home::kForward));
     EXPECT_FALSE(page->OnCommand(12345));
     EXPECT_EQ(page->GetMenuId(), 209);
     EXPECT_FALSE(page->AllowsBrowserContextMenu());

@@ -247,15 +247,15 @@ TEST_F(PageKindTest, ByFormationNothingIsDroppedAndNoPartOfSpeechIsNoted) {
 TEST_F(PageKindTest, EveryCountCommandBuildsFromTheTemplate) {
     AddWords(3, ClassCode(1, 0, 0));
     auto page = Built(0, 0);
-    page->OnCommand(pagecmd::kHideTails);
-    ASSERT_TRUE(page->OnCommand(pagecmd::kCountAll));
+    page->OnCommand(cmd::page::kHideTails);
+    ASSERT_TRUE(page->OnCommand(cmd::page::kCountAll));
     const int elements = page->Document()->ElementCount();
     const std::string html = page->SerializeHtml();
-    EXPECT_TRUE(page->OnCommand(pagecmd::kCountAll));
+    EXPECT_TRUE(page->OnCommand(cmd::page::kCountAll));
     EXPECT_EQ(page->Document()->ElementCount(), elements);
     EXPECT_EQ(page->SerializeHtml(), html);
     EXPECT_EQ(Sections(*page).size(), 16u);
-    EXPECT_TRUE(page->OnCommand(pagecmd::kCount2500));
+    EXPECT_TRUE(page->OnCommand(cmd::page::kCount2700));
     EXPECT_EQ(page->CountLimit(), 2700);
     EXPECT_TRUE(page->TakeChanges().reload);
     EXPECT_EQ(page->GetMenuId(), 202);

@@ -102,7 +102,7 @@ TEST_F(PagePoemTest, WordsTakeTheirPlacesWhateverTheFileOrder) {
     EXPECT_EQ(titles[3], "山水 水 ....");
     EXPECT_EQ(titles[9], "");
     // Showing second characters leaves the empty places empty.
-    EXPECT_TRUE(page->OnCommand(pagecmd::kShowTails));
+    EXPECT_TRUE(page->OnCommand(cmd::page::kShowTails));
     EXPECT_EQ(Lines(*page, 1), chapter1);
 }
 

@@ -112,12 +112,12 @@ TEST_F(PageWordTest, PlaceholdersAndFillers) {
 
 TEST_F(PageWordTest, ANewWordShowsInFullAfterHidingAndHidesAgain) {
     Show({"天地 地方"});
-    page->OnCommand(pagecmd::kHideTails);
+    page->OnCommand(cmd::page::kHideTails);
     EXPECT_THAT(Rows(), ElementsAre(ElementsAre("天？", "地？")));
     Show({"方天 天地", "地方"});
     EXPECT_THAT(Rows(), ElementsAre(ElementsAre("方天", "天地"), ElementsAre("地方")));
-    page->OnCommand(pagecmd::kHideTails);
+    page->OnCommand(cmd::page::kHideTails);
     EXPECT_THAT(Rows(), ElementsAre(ElementsAre("方？", "天？"), ElementsAre("地？")));
-    page->OnCommand(pagecmd::kShowTails);
+    page->OnCommand(cmd::page::kShowTails);
     EXPECT_THAT(Rows(), ElementsAre(ElementsAre("方天", "天地"), ElementsAre("地方")));
 }

@@ -1,5 +1,6 @@
 #include "platform/gbk.h"
 #include "platform/text_mode.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 

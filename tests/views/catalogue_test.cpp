@@ -1,6 +1,6 @@
 #include "view_fixtures.h"
 
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
 #include "platform/ui/popup_menu.h"
 #include "views/cb_tree_dir.h"
 
@@ -47,7 +47,7 @@ TEST_F(CatalogueTest, FillsRootMajorsNamedMinorsAndWordsInRecordOrder) {
     EXPECT_TRUE(top->isExpanded());
     const QStringList majors = ChildTexts(top);
     ASSERT_GE(majors.size(), 16);
-    EXPECT_EQ(majors.mid(0, 16).join(','),
+    EXPECT_EQ(majors.mid(0, 16).join(QLatin1Char(',')),
               QStringLiteral("一般,自然,植物,动物,运动,性状,人类,动作,行为,品貌,生活,生产,文化,"
                              "社会,活动,特殊"));
     for (int m = 0; m < 16; ++m)
@@ -56,11 +56,12 @@ TEST_F(CatalogueTest, FillsRootMajorsNamedMinorsAndWordsInRecordOrder) {
     // 一般 has twelve named minor slots; the word of its unnamed slot 13 follows them.
     const QStringList general = ChildTexts(Major(0));
     ASSERT_EQ(general.size(), 13);
-    EXPECT_EQ(general.mid(0, 3).join(','), QStringLiteral("数量,指称,程度"));
+    EXPECT_EQ(general.mid(0, 3).join(QLatin1Char(',')), QStringLiteral("数量,指称,程度"));
     EXPECT_EQ(general[12], QStringLiteral("十三"));
-    EXPECT_EQ(ChildTexts(Major(0)->child(0)), (QStringList{"一个", "一些"}));
-    EXPECT_EQ(ChildTexts(Major(1)->child(0)), QStringList{"天地"});
-    EXPECT_EQ(ChildTexts(Major(15)->child(12)), QStringList{"特殊"});
+    EXPECT_EQ(ChildTexts(Major(0)->child(0)),
+              (QStringList{QStringLiteral("一个"), QStringLiteral("一些")}));
+    EXPECT_EQ(ChildTexts(Major(1)->child(0)), QStringList{QStringLiteral("天地")});
+    EXPECT_EQ(ChildTexts(Major(15)->child(12)), QStringList{QStringLiteral("特殊")});
     EXPECT_EQ(majors.size(), 17);
     EXPECT_EQ(majors[16], QStringLiteral("怪怪"))
         << "an unknown major category sits below the root";
@@ -99,13 +100,12 @@ TEST_F(CatalogueTest, FindWordMatchesOnlyItemsWithoutChildren) {
 }
 
 TEST_F(CatalogueTest, CommandsExpandCollapseAndKeepLabels) {
-    view().Popup()->Trigger(ui::cmd::kExpandAll);
+    view().Popup()->Trigger(cmd::tree::kExpandAll);
     EXPECT_TRUE(Major(0)->child(0)->isExpanded());
-    view().Popup()->Trigger(ui::cmd::kCollapseAll);
+    view().Popup()->Trigger(cmd::tree::kCollapseAll);
     EXPECT_FALSE(view().topLevelItem(0)->isExpanded());
     EXPECT_FALSE(view().topLevelItem(0)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(view().Popup()->Trigger(ui::cmd::kTreeAll))
-        << "the catalogue has no build command";
+    EXPECT_FALSE(view().Popup()->Trigger(cmd::tree::kAll)) << "the catalogue has no build command";
 }
 
 TEST(CatalogueBundledTest, EveryEntryIsPlacedOnce) {

@@ -1,7 +1,7 @@
 // The popup menus and the font command of the list views.
+#include "commands/command_table.h"
 #include "fixture.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
 #include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
@@ -54,18 +54,18 @@ TEST_F(ListCommands, MenusCarryTheirIdsAndLabels) {
 
 TEST_F(ListCommands, ChosenMenuItemsRunTheirCommands) {
     CCBListView wordList;
-    ASSERT_TRUE(wordList.Popup()->Trigger(ui::cmd::kListCommon));
+    ASSERT_TRUE(wordList.Popup()->Trigger(cmd::list::kCommon));
     EXPECT_EQ(wordList.RowCount(), 3800);
-    ASSERT_TRUE(wordList.Popup()->Trigger(ui::cmd::kListAll));
+    ASSERT_TRUE(wordList.Popup()->Trigger(cmd::list::kAll));
     EXPECT_EQ(wordList.RowCount(), 7476);
 
     CCBListDbl detailList;
-    ASSERT_TRUE(detailList.Popup()->Trigger(ui::cmd::kListCommon));
+    ASSERT_TRUE(detailList.Popup()->Trigger(cmd::list::kCommon));
     EXPECT_EQ(detailList.RowCount(), 3800);
 
     root.WriteGbk("Paraphrase/yuansu.dat", "元素\t符号\n氢气\tH\n");
     CCBListFile researchList;
-    ASSERT_TRUE(researchList.Popup()->Trigger(ui::cmd::kResearchElements));
+    ASSERT_TRUE(researchList.Popup()->Trigger(cmd::research::kElements));
     EXPECT_EQ(researchList.CellText(0, 1), CStr("H"));
 }
 
@@ -77,12 +77,12 @@ TEST_F(ListCommands, FontCommandChangesTheViewFontOnOkOnly) {
 
     ui::TestAnswers answers;
     answers.QueueFont(std::nullopt); // cancel
-    ASSERT_TRUE(list.Popup()->Trigger(ui::cmd::kFont));
+    ASSERT_TRUE(list.Popup()->Trigger(cmd::kViewFont));
     EXPECT_EQ(list.ViewFont(), start);
     EXPECT_EQ(list.font(), start);
 
     answers.QueueFont(big);
-    ASSERT_TRUE(list.OnCommand(ui::cmd::kFont));
+    ASSERT_TRUE(list.OnCommand(cmd::kViewFont));
     EXPECT_EQ(list.ViewFont(), big);
     EXPECT_EQ(list.font(), big);
 

@@ -1,14 +1,14 @@
 #include "view_fixtures.h"
 
+#include "commands/command_table.h"
 #include "data/word_table.h"
+#include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/gbk_text.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
+#include "rules/table_word_marker.h"
+#include "rules/text_file_codec.h"
 #include "views/cb_edit_dbl.h"
 #include "views/mark_applier.h"
-#include "views/table_word_marker.h"
-#include "views/text_file_codec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,29 +75,6 @@ std::string Letters(const std::vector<MarkColour>& colours) {
     return out;
 }
 
-TEST(TextFileCodecTest, ReadsAndWritesBackEachEncodingAsItCame) {
-    struct Case {
-        QByteArray bytes;
-        TextEncoding encoding;
-        QString text;
-    };
-    const Case cases[] = {
-        {GbkBytes("天地\r\n人口\r\n"), TextEncoding::Gbk, QStringLiteral("天地\n人口\n")},
-        {QByteArray("天地\n人口"), TextEncoding::Utf8, QStringLiteral("天地\n人口")},
-        {QByteArray("\xEF\xBB\xBF天地\r\n"), TextEncoding::Utf8Bom, QStringLiteral("天地\n")},
-        {QByteArray("plain\n"), TextEncoding::Utf8, QStringLiteral("plain\n")},
-        {QByteArray(), TextEncoding::Utf8, QString()},
-    };
-    for (const Case& c : cases) {
-        const DecodedText decoded = DecodeTextFile(c.bytes);
-        EXPECT_EQ(decoded.format.encoding, c.encoding) << c.bytes.toStdString();
-        EXPECT_EQ(decoded.text, c.text) << c.bytes.toStdString();
-        EXPECT_EQ(EncodeTextFile(decoded.text, decoded.format), c.bytes) << c.bytes.toStdString();
-    }
-    EXPECT_EQ(EncodeTextFile(QStringLiteral("天\n"), TextFormat()), GbkBytes("天\r\n"))
-        << "a text of our own is written as GBK with CR LF";
-}
-
 class TextViewTest : public ::testing::Test {
 protected:
     std::string FilePath(const std::string& name) const { return cwd.Path() + "/" + name; }
@@ -116,11 +93,11 @@ TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
         cwd.WriteBytes(f.name, f.bytes.toStdString());
         CCBEditDbl view;
         answers.QueueFile(QPath(f.name));
-        view.OnCommand(ui::cmd::kFileOpen);
+        view.OnCommand(cmd::file::kOpen);
         EXPECT_EQ(view.toPlainText(), QStringLiteral("阅读\n文本"));
         EXPECT_EQ(view.CurrentFile(), QPath(f.name));
         answers.QueueFile(QPath(std::string("copy-") + f.name));
-        view.OnCommand(ui::cmd::kSaveText);
+        view.OnCommand(cmd::text::kSave);
         EXPECT_EQ(ReadBytes(FilePath(std::string("copy-") + f.name)), f.bytes);
         EXPECT_EQ(answers.FileRequests().back().start, QPath(f.name));
         EXPECT_TRUE(answers.FileRequests().back().save);
@@ -191,7 +168,7 @@ TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("原文"));
     answers.QueueFile(QPath("missing.txt"));
-    view.OnCommand(ui::cmd::kOpenText);
+    view.OnCommand(cmd::text::kOpen);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("原文"));
     EXPECT_EQ(view.CurrentFile(), QPath("missing.txt")) << "the name is remembered anyway";
     ASSERT_EQ(answers.Errors().size(), 1u);
@@ -204,7 +181,7 @@ TEST_F(TextViewTest, ASaveThatCannotBeWrittenIsReportedNamingTheFile) {
     view.setPlainText(QStringLiteral("内容"));
     const QString path = QPath("no-such-folder/out.txt");
     answers.QueueFile(path);
-    view.OnCommand(ui::cmd::kFileSave);
+    view.OnCommand(cmd::file::kSave);
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(path));
     EXPECT_EQ(view.CurrentFile(), path);
@@ -216,7 +193,7 @@ TEST_F(TextViewTest, AGbkSaveThatWouldLoseCharactersIsRefused) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("新😀"));
     answers.QueueFile(QPath("old.txt"));
-    view.OnCommand(ui::cmd::kSaveText);
+    view.OnCommand(cmd::text::kSave);
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("old.txt")));
     EXPECT_EQ(ReadBytes(FilePath("old.txt")), GbkBytes("旧"));
@@ -234,11 +211,11 @@ TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
     cwd.WriteBytes("a.txt", Gbk("甲"));
     ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
     answers.QueueFile(QPath("a.txt"));
-    view.OnCommand(ui::cmd::kOpenText);
-    view.OnCommand(ui::cmd::kOpenText); // nothing queued: cancelled
-    view.OnCommand(ui::cmd::kSaveText); // cancelled
+    view.OnCommand(cmd::text::kOpen);
+    view.OnCommand(cmd::text::kOpen); // nothing queued: cancelled
+    view.OnCommand(cmd::text::kSave); // cancelled
     EXPECT_EQ(view.toPlainText(), QStringLiteral("甲"));
-    view.OnCommand(ui::cmd::kFileNew);
+    view.OnCommand(cmd::file::kNew);
     EXPECT_TRUE(view.toPlainText().isEmpty());
     EXPECT_EQ(view.CurrentFile(), QPath("a.txt"));
     EXPECT_EQ(answers.FileRequests().size(), 3u);
@@ -265,9 +242,9 @@ TEST_F(TextViewTest, ToggleWrapTwiceRestoresWrapping) {
     CCBEditDbl view;
     EXPECT_FALSE(view.WrapOn());
     EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
-    view.Popup()->Trigger(ui::cmd::kToggleWrap);
+    view.Popup()->Trigger(cmd::text::kToggleWrap);
     EXPECT_EQ(view.lineWrapMode(), QTextEdit::WidgetWidth);
-    view.Popup()->Trigger(ui::cmd::kToggleWrap);
+    view.Popup()->Trigger(cmd::text::kToggleWrap);
     EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_FALSE(view.WrapOn());
 }
@@ -276,12 +253,12 @@ TEST_F(TextViewTest, EditCommandsCutPasteAndUndo) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("剪贴"));
     view.selectAll();
-    view.Popup()->Trigger(ui::cmd::kCut);
+    view.Popup()->Trigger(cmd::text::kCut);
     EXPECT_TRUE(view.toPlainText().isEmpty());
-    view.Popup()->Trigger(ui::cmd::kPaste);
-    view.Popup()->Trigger(ui::cmd::kPaste);
+    view.Popup()->Trigger(cmd::text::kPaste);
+    view.Popup()->Trigger(cmd::text::kPaste);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴剪贴"));
-    view.Popup()->Trigger(ui::cmd::kUndo);
+    view.Popup()->Trigger(cmd::text::kUndo);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴"));
 }
 
@@ -341,8 +318,8 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterWhoseCellHoldsThePointNeverALi
     const int edge = wrapped->lineAt(0).textLength() - 1; // last character of screen line 1
     const QRect last = CellOf(reading, edge);
     const QRect next = CellOf(reading, edge + 1);
-    const QByteArray atEdge = ui::ToGbk(stems.mid(edge, 1));
-    const QByteArray afterEdge = ui::ToGbk(stems.mid(edge + 1, 1));
+    const QByteArray atEdge = platform::ToGbk(stems.mid(edge, 1));
+    const QByteArray afterEdge = platform::ToGbk(stems.mid(edge + 1, 1));
     const int line1 = CellOf(lines, 0).center().y();
     const int line2 = CellOf(lines, 3).center().y();
     const int blankLine = line2 + (line2 - line1);
@@ -386,7 +363,7 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterWhoseCellHoldsThePointNeverALi
         }
         ASSERT_EQ(clicked.count(), 1) << c.what;
         EXPECT_EQ(clicked[0][0].toByteArray(), c.expected)
-            << c.what << ": " << ui::FromGbk(clicked[0][0].toByteArray()).toStdString();
+            << c.what << ": " << platform::FromGbk(clicked[0][0].toByteArray()).toStdString();
     }
 }
 
@@ -419,7 +396,7 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
     for (const Case& c : cases) {
         CCBEditDbl view;
         view.setPlainText(QString::fromUtf8(c.text));
-        view.OnCommand(ui::cmd::kMarkWords); // a main-menu command
+        view.OnCommand(cmd::file::kMarkWords); // a main-menu command
         EXPECT_EQ(Letters(ColoursInView(view)), c.colours) << c.text;
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
@@ -447,7 +424,7 @@ TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
          "...."},
         {"新建, then typing",
          [](CCBEditDbl& v) {
-             v.OnCommand(ui::cmd::kFileNew);
+             v.OnCommand(cmd::file::kNew);
              Type(&v, QStringLiteral("人口"));
          },
          "人口", ".."},
@@ -467,14 +444,14 @@ TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
          [&](CCBEditDbl& v) {
              QGuiApplication::clipboard()->setText(QStringLiteral("甲乙"));
              caretAt(v, 2);
-             v.OnCommand(ui::cmd::kPaste);
+             v.OnCommand(cmd::text::kPaste);
          },
          "天地甲乙人口", "bg..gg"},
         {"typing, then undo",
          [&](CCBEditDbl& v) {
              caretAt(v, 1);
              Type(&v, QStringLiteral("x"));
-             v.OnCommand(ui::cmd::kUndo);
+             v.OnCommand(cmd::text::kUndo);
          },
          "天地人口", "bggg"},
     };

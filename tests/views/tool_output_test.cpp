@@ -1,9 +1,9 @@
 #include "view_fixtures.h"
 
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "rules/label_tree.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_tree_view.h"
-#include "views/label_tree.h"
 
 #include <QProcess>
 
@@ -16,7 +16,10 @@ struct ToolResult {
     std::string out;
 };
 
-ToolResult RunTool(const QStringList& args, const std::string& workingDir) {
+ToolResult RunTool(const std::vector<std::string>& arguments, const std::string& workingDir) {
+    QStringList args;
+    for (const std::string& argument : arguments)
+        args << QString::fromStdString(argument);
     QProcess tool;
     tool.setWorkingDirectory(QString::fromStdString(workingDir));
     tool.start(QStringLiteral(QUORIN_TOOL), args);
@@ -33,7 +36,7 @@ protected:
         root.Add("大学", "daxu"); // entry 3800: green
         root.Write();
     }
-    QString Root() const { return QString::fromStdString(root.Path()); }
+    std::string Root() const { return root.Path(); }
     ScopedCurrentDir cwd;
     FixtureRoot root;
 };
@@ -43,7 +46,7 @@ TEST_F(ToolOutputTest, TreePrintsWhatTheWordTreeBuilds) {
     for (int n : {3800, 7476}) {
         CCBTreeView view;
         view.BuildWordTree(n);
-        const ToolResult result = RunTool({"tree", QString::number(n), Root()}, cwd.Path());
+        const ToolResult result = RunTool({"tree", std::to_string(n), Root()}, cwd.Path());
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, IndentedText(view.Tree())) << n;
     }
@@ -68,7 +71,7 @@ TEST_F(ToolOutputTest, MarkPrintsTheColouredRunsOfTheReadingView) {
     // The reading view colours the same characters.
     CCBEditDbl view;
     ASSERT_TRUE(view.LoadTextFile(QString::fromStdString(cwd.Path() + "/gbk.txt")));
-    view.OnCommand(ui::cmd::kMarkWords);
+    view.OnCommand(cmd::file::kMarkWords);
     QTextCursor c(view.document());
     c.setPosition(5);
     c.setPosition(6, QTextCursor::KeepAnchor);

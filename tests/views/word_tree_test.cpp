@@ -1,13 +1,13 @@
 #include "view_fixtures.h"
 
+#include "commands/command_table.h"
 #include "data/practice_table.h"
 #include "plain_scan_table.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/popup_menu.h"
+#include "rules/label_tree.h"
+#include "rules/word_tree_builder.h"
 #include "views/cb_tree_view.h"
-#include "views/label_tree.h"
-#include "views/word_tree_builder.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -77,7 +77,7 @@ TEST_F(WordTreeTest, SiblingsKeepRecordOrderAndTheTreeIsExpanded) {
 TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) {
     WriteSiblings();
     CCBTreeView view;
-    ASSERT_TRUE(view.Popup()->Trigger(ui::cmd::kTreeAll));
+    ASSERT_TRUE(view.Popup()->Trigger(cmd::tree::kAll));
     QTreeWidgetItem* deep = view.findItems(QStringLiteral("高大"), Qt::MatchRecursive)[0];
     deep->setExpanded(false);
     ASSERT_TRUE(view.FindWord(GbkBytes("伟大")));
@@ -88,9 +88,9 @@ TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) 
         const char* shown;
     };
     const Case cases[] = {
-        {ui::cmd::kTreeDeepestFirst, "个数：4\n  大家\n    高大\n      提高\n    伟大\n"},
-        {ui::cmd::kTreeDeepestLast, "个数：4\n  大家\n    伟大\n    高大\n      提高\n"},
-        {ui::cmd::kTreeSortPinyin, "个数：4\n  大家\n    高大\n      提高\n    伟大\n"},
+        {cmd::tree::kDeepestFirst, "个数：4\n  大家\n    高大\n      提高\n    伟大\n"},
+        {cmd::tree::kDeepestLast, "个数：4\n  大家\n    伟大\n    高大\n      提高\n"},
+        {cmd::tree::kSortPinyin, "个数：4\n  大家\n    高大\n      提高\n    伟大\n"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(view.Popup()->Trigger(c.command));
@@ -105,8 +105,8 @@ TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) 
 TEST_F(WordTreeTest, HintItemStaysUntilTheFirstBuild) {
     WriteSiblings();
     CCBTreeView view;
-    for (int command : {ui::cmd::kTreeSortPinyin, ui::cmd::kTreeDeepestFirst,
-                        ui::cmd::kTreeDeepestLast, ui::cmd::kExpandAll, ui::cmd::kCollapseAll})
+    for (int command : {cmd::tree::kSortPinyin, cmd::tree::kDeepestFirst, cmd::tree::kDeepestLast,
+                        cmd::tree::kExpandAll, cmd::tree::kCollapseAll})
         view.OnCommand(command);
     EXPECT_EQ(ShownTree(view), "使用鼠标右键菜单\n");
 
@@ -126,9 +126,9 @@ TEST_F(WordTreeTest, CommonBuildUsesExactly3800RecordsAndUndoesAnEarlierBuild) {
     root.Write();
     cwd.WriteBytes("CWSKIM.INI", VisitedMarks(0, 3799));
     CCBTreeView view;
-    view.OnCommand(ui::cmd::kTreeAll);
+    view.OnCommand(cmd::tree::kAll);
     EXPECT_EQ(ShownTree(view), "个数：2\n  山高\n    高山\n");
-    view.OnCommand(ui::cmd::kTreeCommon);
+    view.OnCommand(cmd::tree::kCommon);
     EXPECT_EQ(ShownTree(view), "个数：1\n  高山\n");
 }
 
@@ -218,7 +218,7 @@ TEST_F(WordTreeTest, FontCommandKeepsTreeAndSelection) {
     QFont big = view.ViewFont();
     big.setPointSize(30);
     answers.QueueFont(big);
-    view.OnCommand(ui::cmd::kFont);
+    view.OnCommand(cmd::kViewFont);
     EXPECT_EQ(view.font().pointSize(), 30);
     EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("提高"));
     EXPECT_EQ(ShownTree(view), "个数：4\n  大家\n    伟大\n    高大\n      提高\n");

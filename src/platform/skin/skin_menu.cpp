@@ -25,7 +25,7 @@ std::vector<CSkinMenu::Item> CSkinMenu::RebuildSkinMenu() {
     std::vector<Item> items;
     for (int k = 0; k < skinList_.size(); ++k) {
         const QString& name = skinList_[k];
-        items.push_back({kFirstSkin + k, name.chopped(4), name == current});
+        items.push_back({cmd::skin::SkinCommandId(k), name.chopped(4), name == current});
     }
     return items;
 }
@@ -42,8 +42,8 @@ QString CSkinMenu::NewSkinName() {
 }
 
 bool CSkinMenu::SwitchSkin(int id) {
-    const bool adding = id == kAddSkin;
-    const int k = id - kFirstSkin;
+    const bool adding = id == cmd::skin::kAdd;
+    const int k = id - cmd::skin::SkinCommandId(0);
     if (!adding && (k < 0 || k >= skinList_.size()))
         return false;
 

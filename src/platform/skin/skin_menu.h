@@ -4,6 +4,8 @@
 // and the skin switch. The main frame turns the items into menu entries and passes the
 // chosen id back to `SwitchSkin`.
 
+#include "commands/command_table.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,7 @@ class SkinnedView;
 
 class CSkinMenu {
 public:
-    static constexpr int kAddSkin = 40201; // "增加 ..."
-    static constexpr int kFirstSkin = 40202;
-    static constexpr int kLastCommand = 40300;
+    // The ids are the table's: cmd::skin::kAdd ("增加 ...") and SkinCommandId(k).
     static constexpr int kMaxSkins = 32;
 
     struct Item {
@@ -31,10 +31,9 @@ public:
     // The skin items to show before "增加 ...", read from the Skins folder now: sorted by
     // name, at most 32, the current skin checked.
     std::vector<Item> RebuildSkinMenu();
-    static bool IsSkinCommand(int id) { return id >= kAddSkin && id <= kLastCommand; }
     // Saves the views into the current skin, commits it and opens the chosen one: the skin
     // listed at `id` (as found by the last RebuildSkinMenu), restyling the views from it, or
-    // with kAddSkin a new skin "新建皮肤N.skn" that keeps the views' looks. An id that names
+    // with cmd::skin::kAdd a new skin "新建皮肤N.skn" that keeps the views' looks. An id that names
     // no listed skin changes nothing; false then.
     bool SwitchSkin(int id);
 

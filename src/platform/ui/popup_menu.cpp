@@ -1,6 +1,7 @@
 #include "platform/ui/popup_menu.h"
 
-#include "platform/ui/menus.h"
+#include "commands/command_table.h"
+#include "platform/ui/command_actions.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -14,6 +15,11 @@
 
 namespace ui {
 
+namespace {
+// Popup menus whose exec() is running (a popup opened from a popup counts too).
+int showingPopups = 0;
+} // namespace
+
 PopupMenu::PopupMenu(int menuId, QWidget* owner, bool install)
     : QObject(owner), menuId_(menuId), owner_(owner) {
     if (!install)
@@ -23,23 +29,34 @@ PopupMenu::PopupMenu(int menuId, QWidget* owner, bool install)
         area->viewport()->installEventFilter(this);
 }
 
+bool PopupMenu::AnyShowing() {
+    return showingPopups > 0;
+}
+
+void PopupMenu::UseActions(CommandActions* actions) {
+    if (!menu_)
+        actions_ = actions;
+}
+
 QMenu* PopupMenu::Menu() {
     if (menu_)
         return menu_;
+    if (!actions_)
+        actions_ = new CommandActions(this);
     menu_ = new QMenu(owner_);
-    if (const MenuResource* resource = FindMenuResource(menuId_)) {
-        menu_->setTitle(QString::fromUtf8(resource->popup));
-        for (const MenuItem& item : resource->items) {
-            if (item.id == 0) {
+    if (const menu::Menu* resource = menu::FindViewMenu(menuId_)) {
+        menu_->setTitle(QString::fromUtf8(resource->title));
+        for (const cmd::Command* command : resource->items) {
+            if (command)
+                menu_->addAction(actions_->Action(*command));
+            else
                 menu_->addSeparator();
-                continue;
-            }
-            QAction* action = menu_->addAction(QString::fromUtf8(item.label));
-            action->setData(item.id);
         }
     }
+    // A menu reports every trigger of its actions, also of shared ones triggered elsewhere:
+    // only a choice made while this menu is open is this view's.
     connect(menu_, &QMenu::triggered, this, [this](QAction* action) {
-        if (action->data().isValid())
+        if (showing_ && action->data().isValid())
             Q_EMIT commandChosen(action->data().toInt());
     });
     return menu_;
@@ -76,14 +93,18 @@ void PopupMenu::ShowAt(QPoint globalPos) {
     QList<ScreenArea> screens;
     for (QScreen* screen : QGuiApplication::screens())
         screens.append({screen->geometry(), screen->availableGeometry()});
-    Menu()->exec(MenuPosition(globalPos, screens));
+    QMenu* menu = Menu();
+    showing_ = true;
+    ++showingPopups;
+    menu->exec(MenuPosition(globalPos, screens));
+    --showingPopups;
+    showing_ = false;
 }
 
 bool PopupMenu::Trigger(int id) {
-    QAction* action = ActionFor(id);
-    if (!action)
+    if (!ActionFor(id))
         return false;
-    action->trigger();
+    Q_EMIT commandChosen(id);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The popup menu of a view, built once from a menu resource (menus.h) and shown where the
+// The popup menu of a view, built once from its menu in the command table and shown where the
 // user asks for a context menu. The chosen item's id arrives through `commandChosen`, so the
-// view routes it exactly as it routes the same id from the main menu.
+// view routes it exactly as it routes the same id from the main menu. The items are the
+// actions of a CommandActions collection: the popup's own, or the main window's shared one.
 
 #include <QList>
 #include <QObject>
@@ -14,6 +15,8 @@ class QMenu;
 class QWidget;
 
 namespace ui {
+
+class CommandActions;
 
 // A screen: its whole extent and the work area its panels and docks leave free.
 struct ScreenArea {
@@ -33,15 +36,22 @@ public:
     // for a scroll area this covers the viewport too.
     PopupMenu(int menuId, QWidget* owner, bool install = true);
 
+    // Builds the menu from these shared actions instead of actions of its own. Takes effect
+    // when the menu is first built (Menu(), ShowAt, Trigger).
+    void UseActions(CommandActions* actions);
+
     // The built menu; each QAction carries its command id as data().toInt().
     QMenu* Menu();
     QAction* ActionFor(int id);
     // Shows the menu at a screen position; a point on no screen is moved into the nearest
-    // screen's work area horizontally.
+    // screen's work area horizontally. An item chosen meanwhile is reported by commandChosen.
     void ShowAt(QPoint globalPos);
     // Acts as if the user chose item `id`; false (and no signal) when the menu has no such item.
     bool Trigger(int id);
     int MenuId() const { return menuId_; }
+
+    // Whether some popup menu is open: its choices belong to its view alone.
+    static bool AnyShowing();
 
 Q_SIGNALS:
     void commandChosen(int id);
@@ -52,7 +62,9 @@ protected:
 private:
     int menuId_;
     QWidget* owner_;
+    CommandActions* actions_ = nullptr;
     QMenu* menu_ = nullptr;
+    bool showing_ = false;
 };
 
 } // namespace ui

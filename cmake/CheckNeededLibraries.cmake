@@ -1,0 +1,20 @@
+# Run as a test: cmake -DBINARY=path -DFORBIDDEN=name1;name2 -P CheckNeededLibraries.cmake
+# Fails when the binary's dynamic section needs a shared library whose name contains one of
+# the forbidden names.
+execute_process(COMMAND readelf -d ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "readelf cannot read ${BINARY}")
+endif()
+string(REGEX MATCHALL "Shared library: \\[[^]]*\\]" needed "${dynamic}")
+if(NOT needed)
+    message(FATAL_ERROR "${BINARY} needs no shared library at all: not a program of ours?")
+endif()
+foreach(library IN LISTS needed)
+    foreach(name IN LISTS FORBIDDEN)
+        string(FIND "${library}" "${name}" at)
+        if(at GREATER -1)
+            message(FATAL_ERROR "${BINARY} needs ${library}")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "${BINARY}: ${needed}")

@@ -1,0 +1,103 @@
+#include "commands/command_table.h"
+
+namespace menu {
+
+namespace {
+
+using cmd::Command;
+constexpr const Command* kSeparator = nullptr;
+
+// ---- menu 128 ------------------------------------------------------------------------------
+
+constexpr const Command* kFileItems[] = {
+    &cmd::file::kNew,       &cmd::file::kOpen, &cmd::file::kSave, kSeparator,
+    &cmd::file::kMarkWords, kSeparator,        &cmd::file::kExit,
+};
+constexpr const Command* kViewItems[] = {
+    &cmd::frame::kToggleToolbar,
+    &cmd::frame::kToggleStatusBar,
+    kSeparator,
+    &cmd::frame::kFont,
+};
+// The same commands as the classification page's own popup (202).
+constexpr const Command* kClassPageItems[] = {
+    &cmd::page::kHideTails, &cmd::page::kShowTails, kSeparator,
+    &cmd::page::kCount2700, &cmd::page::kCount3800, &cmd::page::kCount5000,
+    &cmd::page::kCount6200, &cmd::page::kCountAll,
+};
+// The same commands as the word tree's own popup (201), grouped.
+constexpr const Command* kMainTreeItems[] = {
+    &cmd::tree::kCommon,       &cmd::tree::kAll,         kSeparator, &cmd::tree::kSortPinyin,
+    &cmd::tree::kDeepestFirst, &cmd::tree::kDeepestLast, kSeparator, &cmd::tree::kExpandAll,
+    &cmd::tree::kCollapseAll,
+};
+// As stored: the skin items are put before "增加 ..." each time the popup opens.
+constexpr const Command* kSkinItems[] = {&cmd::skin::kAdd};
+constexpr const Command* kHelpItems[] = {&cmd::frame::kAbout};
+
+constexpr Menu kMainMenu[] = {
+    {0, "文件(&F)", kFileItems},     {0, "视图(&V)", kViewItems}, {0, "分类视图", kClassPageItems},
+    {0, "树形视图", kMainTreeItems}, {0, "界面风格", kSkinItems}, {0, "帮助(&H)", kHelpItems},
+};
+
+constexpr const Command* kToolbar[] = {&cmd::file::kNew, &cmd::file::kOpen, &cmd::file::kSave,
+                                       &cmd::file::kMarkWords};
+
+// ---- the views' popup menus ----------------------------------------------------------------
+
+constexpr const Command* kWordTreeItems[] = {
+    &cmd::tree::kCommon,       &cmd::tree::kAll,         &cmd::tree::kSortPinyin,
+    &cmd::tree::kDeepestFirst, &cmd::tree::kDeepestLast, &cmd::tree::kExpandAll,
+    &cmd::tree::kCollapseAll,  &cmd::kViewFont,
+};
+constexpr const Command* kPropItems[] = {
+    &cmd::prop::kFont,      &cmd::prop::kImage,     &cmd::prop::kColors[0], &cmd::prop::kColors[1],
+    &cmd::prop::kColors[2], &cmd::prop::kColors[3], &cmd::prop::kColors[4], &cmd::prop::kColors[5],
+    &cmd::prop::kColors[6], &cmd::prop::kColors[7],
+};
+constexpr const Command* kTailItems[] = {&cmd::page::kHideTails, &cmd::page::kShowTails};
+constexpr const Command* kWordListItems[] = {&cmd::list::kCommon, &cmd::list::kAll,
+                                             &cmd::kViewFont};
+constexpr const Command* kTextViewItems[] = {
+    &cmd::text::kUndo, &cmd::text::kCut,  &cmd::text::kCopy,       &cmd::text::kPaste,
+    &cmd::text::kOpen, &cmd::text::kSave, &cmd::text::kToggleWrap, &cmd::kViewFont,
+};
+constexpr const Command* kCatalogueItems[] = {&cmd::tree::kExpandAll, &cmd::tree::kCollapseAll,
+                                              &cmd::kViewFont};
+constexpr const Command* kResearchItems[] = {
+    &cmd::research::kAnimals,  &cmd::research::kPlants, &cmd::research::kChemistry,
+    &cmd::research::kElements, &cmd::kViewFont,
+};
+constexpr const Command* kHomeItems[] = {&cmd::home::kBack, &cmd::home::kForward};
+
+constexpr Menu kViewMenus[] = {
+    {kWordTree, "Tree", kWordTreeItems},   {kClassPage, "SORT", kClassPageItems},
+    {kProp, "Prop", kPropItems},           {kScripturePage, "SORT", kTailItems},
+    {kWordList, "LIST", kWordListItems},   {kTextView, "Edit", kTextViewItems},
+    {kCatalogue, "Tree", kCatalogueItems}, {kResearchList, "LIST", kResearchItems},
+    {kHomePage, "HOME", kHomeItems},       {kWordPage, "SORT", kTailItems},
+};
+
+} // namespace
+
+std::span<const Menu> MainMenu() {
+    return kMainMenu;
+}
+
+std::span<const cmd::Command* const> MainToolbar() {
+    return kToolbar;
+}
+
+std::span<const Menu> ViewMenus() {
+    return kViewMenus;
+}
+
+const Menu* FindViewMenu(int id) {
+    for (const Menu& m : kViewMenus) {
+        if (m.id == id)
+            return &m;
+    }
+    return nullptr;
+}
+
+} // namespace menu

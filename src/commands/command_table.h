@@ -1,0 +1,217 @@
+#pragma once
+
+// Every menu and command of the program in one table: ids, labels, status-bar prompts, toolbar
+// short names and shortcuts, and the menus that hold them. The main window makes one QAction
+// per command and shares it between its menu bar, its toolbar and the views' popup menus.
+//
+// The same id means different commands in different menus: 32775 is "保存" in the text views
+// and "隐藏词尾字" in the pages, 32792 is "全部6763字" in the word tree and "动物释义研究" in the
+// research list. So a command is an object of its own, named in the namespace of the views it
+// serves, and menus list commands, not ids. A view's OnCommand(int) compares against the
+// commands of its own menus only.
+
+#include "data/entry_counts.h"
+
+#include <span>
+
+namespace cmd {
+
+struct Command {
+    int id;
+    const char* label;          // menu text, UTF-8; '&' marks the mnemonic
+    const char* prompt = "";    // shown in the status bar while the item is highlighted
+    const char* shortName = ""; // the toolbar button's tooltip
+    const char* shortcut = "";  // key shown beside the label ("Ctrl+N")
+    bool accelerator = false;   // whether the shortcut key also runs the command
+    bool checkable = false;     // carries a check mark that follows a state
+    int entries = 0;            // a count command: the number of table entries it uses
+
+    // A command stands for its id where an id is wanted: in a switch, in OnCommand(int).
+    constexpr operator int() const { return id; }
+};
+
+// A command that chooses a part of the table: its label and entry count come from EntryCount.
+constexpr Command CountCommand(int id, const EntryCount& count) {
+    return {.id = id, .label = count.label, .entries = count.entries};
+}
+
+// The status-bar text while no menu item is highlighted (string 57345).
+inline constexpr char kIdlePrompt[] = "就绪";
+
+// Every view's popup menu: the view's own font dialog.
+inline constexpr Command kViewFont{.id = 57696, .label = "字体……"};
+
+// The main menu's 文件(&F). All but 退出 are served by the reading view.
+namespace file {
+inline constexpr Command kNew{.id = 57600,
+                              .label = "新建",
+                              .prompt = "创建新文档",
+                              .shortName = "新建",
+                              .shortcut = "Ctrl+N",
+                              .accelerator = true};
+inline constexpr Command kOpen{.id = 57601,
+                               .label = "打开...",
+                               .prompt = "打开现有文档",
+                               .shortName = "打开",
+                               .shortcut = "Ctrl+O",
+                               .accelerator = true};
+// Ctrl+S and Ctrl+M are shown beside the labels but run nothing.
+inline constexpr Command kSave{.id = 57603,
+                               .label = "保存",
+                               .prompt = "保存活动文档",
+                               .shortName = "保存",
+                               .shortcut = "Ctrl+S"};
+inline constexpr Command kMarkWords{.id = 32797,
+                                    .label = "标记",
+                                    .prompt = "标记现有文档",
+                                    .shortName = "标记",
+                                    .shortcut = "Ctrl+M"};
+inline constexpr Command kExit{
+    .id = 57665, .label = "退出(&X)", .prompt = "退出应用程序", .shortName = "退出"};
+} // namespace file
+
+// The main window's own commands: 视图(&V) and 帮助(&H).
+namespace frame {
+inline constexpr Command kToggleToolbar{.id = 59392,
+                                        .label = "工具栏(&T)",
+                                        .prompt = "显示或隐藏工具栏",
+                                        .shortName = "切换工具栏",
+                                        .checkable = true};
+inline constexpr Command kToggleStatusBar{.id = 59393,
+                                          .label = "状态栏(&S)",
+                                          .prompt = "显示或隐藏状态栏",
+                                          .shortName = "切换状态栏",
+                                          .checkable = true};
+// The font of the record view, the reading view, the catalogue, the word list and the tree.
+inline constexpr Command kFont{.id = 32788, .label = "字体..."};
+inline constexpr Command kAbout{
+    .id = 57664, .label = "关于 ...", .prompt = "显示程序信息", .shortName = "关于"};
+} // namespace frame
+
+// The main menu's 界面风格: "增加 ..." stays last; one item per skin file goes before it, the
+// k-th with id SkinCommandId(k).
+namespace skin {
+inline constexpr Command kAdd{.id = 40201, .label = "增加 ..."};
+inline constexpr int kLastId = 40300;
+constexpr int SkinCommandId(int k) {
+    return 40202 + k;
+}
+// The ids the skin menu serves: above 40200 and at most 40300, "增加 ..." among them.
+constexpr bool IsSkinCommand(int id) {
+    return id > 40200 && id <= kLastId;
+}
+} // namespace skin
+
+// The word tree (popup 201 and the main menu's 树形视图); expand and collapse also serve the
+// category catalogue (popup 207).
+namespace tree {
+inline constexpr Command kCommon = CountCommand(32793, entrycount::kCommon3500);
+inline constexpr Command kAll = CountCommand(32792, entrycount::kAll);
+inline constexpr Command kSortPinyin{.id = 32789, .label = "文字拼音顺序"};
+inline constexpr Command kDeepestFirst{.id = 32785, .label = "最多层次在前"};
+inline constexpr Command kDeepestLast{.id = 32786, .label = "最多层次在后"};
+inline constexpr Command kExpandAll{.id = 32790, .label = "全部展开"};
+inline constexpr Command kCollapseAll{.id = 32791, .label = "全部闭合"};
+} // namespace tree
+
+// The word lists (popup 205).
+namespace list {
+inline constexpr Command kCommon = CountCommand(32768, entrycount::kCommon3500);
+inline constexpr Command kAll = CountCommand(32769, entrycount::kAll);
+} // namespace list
+
+// The text views (popup 206).
+namespace text {
+inline constexpr Command kUndo{.id = 57643, .label = "撤消"};
+inline constexpr Command kCut{.id = 57635, .label = "剪切"};
+inline constexpr Command kCopy{.id = 57634, .label = "复制"};
+inline constexpr Command kPaste{.id = 57637, .label = "粘贴"};
+inline constexpr Command kOpen{.id = 32774, .label = "打开"};
+inline constexpr Command kSave{.id = 32775, .label = "保存"};
+inline constexpr Command kToggleWrap{.id = 32787, .label = "自动换行"};
+} // namespace text
+
+// The meaning-research list (popup 208): each loads one research table.
+namespace research {
+inline constexpr Command kAnimals{.id = 32792, .label = "动物释义研究"};
+inline constexpr Command kPlants{.id = 32793, .label = "植物释义研究"};
+inline constexpr Command kChemistry{.id = 32794, .label = "化学释义研究"};
+inline constexpr Command kElements{.id = 32795, .label = "元素释义研究"};
+} // namespace research
+
+// The page views (popups 202, 204, 210 and the main menu's 分类视图).
+namespace page {
+inline constexpr Command kHideTails{.id = 32775, .label = "隐藏词尾字"};
+inline constexpr Command kShowTails{.id = 32776, .label = "显示词尾字"};
+inline constexpr Command kCount2700 = CountCommand(32774, entrycount::kCommon2500);
+inline constexpr Command kCount3800 = CountCommand(32771, entrycount::kCommon3500);
+inline constexpr Command kCount5000 = CountCommand(32772, entrycount::kCommon4500);
+inline constexpr Command kCount6200 = CountCommand(32773, entrycount::kCommon5500);
+inline constexpr Command kCountAll = CountCommand(32770, entrycount::kAll);
+// The count commands, in menu order.
+inline constexpr const Command* kCounts[] = {&kCount2700, &kCount3800, &kCount5000, &kCount6200,
+                                             &kCountAll};
+} // namespace page
+
+// The home page (popup 209): the view's history.
+namespace home {
+inline constexpr Command kBack{.id = 32801, .label = "后退(&B)"};
+inline constexpr Command kForward{.id = 32802, .label = "前进(&O)"};
+} // namespace home
+
+// The drawn views' "Prop" menu (203). The views draw its items themselves (a font sample, colour
+// swatches): these labels are the stored ones.
+namespace prop {
+inline constexpr Command kFont{.id = 32752, .label = "Font"};
+inline constexpr Command kImage{.id = 32781, .label = "Image"};
+// Colour slots 0-7, ids 32753-32760.
+inline constexpr Command kColors[] = {
+    {.id = 32753, .label = "Color1"}, {.id = 32754, .label = "Color2"},
+    {.id = 32755, .label = "Color3"}, {.id = 32756, .label = "Color4"},
+    {.id = 32757, .label = "Color5"}, {.id = 32758, .label = "Color6"},
+    {.id = 32759, .label = "Color7"}, {.id = 32760, .label = "Color8"},
+};
+// The colour slot a colour command chooses, or -1 for any other id.
+constexpr int ColorSlotOf(int id) {
+    for (int slot = 0; slot < 8; ++slot) {
+        if (kColors[slot].id == id)
+            return slot;
+    }
+    return -1;
+}
+} // namespace prop
+
+} // namespace cmd
+
+namespace menu {
+
+inline constexpr int kMain = 128;
+inline constexpr int kWordTree = 201;
+inline constexpr int kClassPage = 202;
+inline constexpr int kProp = 203;
+inline constexpr int kScripturePage = 204;
+inline constexpr int kWordList = 205;
+inline constexpr int kTextView = 206;
+inline constexpr int kCatalogue = 207;
+inline constexpr int kResearchList = 208;
+inline constexpr int kHomePage = 209;
+inline constexpr int kWordPage = 210;
+
+// A menu: a popup of the main menu (id 0) or a view's popup menu resource, whose first popup
+// is the one shown. A null item is a separator.
+struct Menu {
+    int id;
+    const char* title; // UTF-8
+    std::span<const cmd::Command* const> items;
+};
+
+// Menu 128: its popups, left to right.
+std::span<const Menu> MainMenu();
+// Toolbar 128: its buttons, left to right.
+std::span<const cmd::Command* const> MainToolbar();
+// Every popup menu of the views (201-210), by id.
+std::span<const Menu> ViewMenus();
+// The view popup with this id, or nullptr.
+const Menu* FindViewMenu(int id);
+
+} // namespace menu

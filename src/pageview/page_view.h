@@ -1,0 +1,130 @@
+#pragma once
+
+// CCBPageView<Page>: the window of an HTML page view. It owns the page document (our own DOM,
+// the one source of truth) and a QWebEngineView that only displays it: the document is served
+// through the "res" scheme, clicks come back from an isolated-world script, and after each
+// operation the view shows what the document changed: patches applied in place (the scroll
+// position stays) or, after a build, a reload.
+
+#include "pages/page_document.h"
+#include "pageview/page_view_scheme.h"
+#include "pageweb/web_patch.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CPageWebPage;
+class QWebEngineView;
+
+namespace ui {
+class PopupMenu;
+}
+
+class CCBPageViewBase : public QWidget {
+    Q_OBJECT
+public:
+    ~CCBPageViewBase() override;
+
+    void SetPageMode(int mode);
+    // Loads the page's template (running its OnDocumentReady) and shows it.
+    void Create();
+
+    // The page view commands: back and forward (32801, 32802) in the view's history, the
+    // others handed to the page (counts, hiding and showing tail characters). True when handled.
+    bool OnCommand(int id);
+    // Selects the next occurrence of word inside an element with this id (GBK texts), from
+    // the selection or caret the browser shows, which the user may have moved. The browser is
+    // asked for it first, so the search ends after this returns; finds made meanwhile follow
+    // in order.
+    void FindWordInPage(const CStr& word, const CStr& id);
+    // Shows what the page's document changed since it was last shown. The view's own
+    // operations do this; whoever edits the page directly calls it afterwards.
+    void UpdateShown();
+
+    CPageDocument& Document() { return *document_; }
+    QWebEngineView* Browser() const { return browser_; }
+    // The address the view serves its document under.
+    const QUrl& PageUrl() const { return pageUrl_; }
+    // The page's context menu (nullptr when the page has none: the browser's own is shown).
+    ui::PopupMenu* ContextMenu() const { return popup_; }
+
+Q_SIGNALS:
+    // PageLinkNotify: the GBK text of a clicked word link (or the page's own request).
+    void pageLinkNotify(const QByteArray& gbkText);
+    // The browser now shows the page's document as it stands: after a completed load and
+    // after each batch of patches.
+    void pageShown();
+
+protected:
+    CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidget* parent);
+
+private:
+    QByteArray Serve();
+    void Reload();
+    // Sends the queued patches to the shown document; they come back to the queue when that
+    // is no longer the document last served, until it says ready again.
+    void ApplyQueue();
+    // The shown page document, number `serial`, is parsed and listens.
+    void OnDocumentReady(int serial);
+    void OnApplied(std::vector<DomPatch> patches, const QVariant& elements);
+    // Keeps only what a fresh serialization does not carry: the selection.
+    void KeepSelectionOnly();
+    bool ShowsPage() const;
+    void OnLoadFinished(bool ok);
+    void OnClick(int element);
+    void OnContextMenu(const QPoint& pos);
+    // The link element number `element` lies in, resolved against the shown address; empty
+    // when it lies in none.
+    QUrl LinkTarget(int element);
+    // Runs the finds waiting, from the browser's selection when it is given.
+    void RunFinds(const std::optional<pageweb::ShownSelection>& shown);
+    // Runs the finds waiting from the page document's own selection.
+    void StopAskingForSelection();
+
+    std::unique_ptr<CPageDocument> document_;
+    int viewNumber_;
+    QUrl pageUrl_;
+    QWebEngineView* browser_;
+    CPageWebPage* webPage_;
+    ui::PopupMenu* popup_ = nullptr;
+    QPointer<CPageSchemeHandler> scheme_;
+
+    // The browser's copy of the document (the last one served) matches ours but for the
+    // patches in queue_; false once a change could not reach it.
+    bool current_ = false;
+    std::vector<DomPatch> queue_;
+    // Every serialization served carries its number, so that patches reach only the document
+    // they were made for (a load may still be on its way when they are sent).
+    int serial_ = 0;
+    // The serial of the shown document once it has said ready; 0 while none has.
+    int readySerial_ = 0;
+    int servedElements_ = -1;
+
+    struct Find {
+        CStr word;
+        CStr id;
+    };
+    // Finds waiting for the browser's selection (the first asked for it), and the number of
+    // the last question.
+    std::vector<Find> finds_;
+    int findRequest_ = 0;
+};
+
+template <class Page> class CCBPageView : public CCBPageViewBase {
+public:
+    explicit CCBPageView(QWidget* parent = nullptr)
+        : CCBPageViewBase(std::make_unique<Page>(), parent) {}
+
+    Page& page() { return static_cast<Page&>(Document()); }
+
+    // Runs an edit of the page (for instance CPageWord::ShowRecord) and shows its result.
+    template <class Edit> void Change(Edit&& edit) {
+        edit(page());
+        UpdateShown();
+    }
+};

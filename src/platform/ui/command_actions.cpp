@@ -1,0 +1,44 @@
+#include "platform/ui/command_actions.h"
+
+#include "platform/ui/popup_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+namespace ui {
+
+CommandActions::CommandActions(QObject* parent) : QObject(parent) {}
+
+QAction* CommandActions::Action(const cmd::Command& command) {
+    if (const auto found = actions_.find(&command); found != actions_.end())
+        return found->second;
+    auto* action = new QAction(QString::fromUtf8(command.label), this);
+    action->setData(command.id);
+    action->setStatusTip(QString::fromUtf8(command.prompt));
+    if (*command.shortName)
+        action->setToolTip(QString::fromUtf8(command.shortName));
+    if (*command.shortcut) {
+        const QKeySequence key(QString::fromUtf8(command.shortcut), QKeySequence::PortableText);
+        if (command.accelerator)
+            action->setShortcut(key);
+        else // shown beside the label, as a menu shows a shortcut, but no key runs it
+            action->setText(action->text() + QLatin1Char('\t') +
+                            key.toString(QKeySequence::NativeText));
+    }
+    action->setCheckable(command.checkable);
+    connect(action, &QAction::triggered, this, [this, &command] {
+        // A popup's choice goes to the popup's view alone.
+        if (!PopupMenu::AnyShowing())
+            Q_EMIT triggered(&command);
+    });
+    actions_.emplace(&command, action);
+    commands_.emplace(action, &command);
+    return action;
+}
+
+const cmd::Command* CommandActions::CommandOf(const QAction* action) const {
+    const auto found = commands_.find(action);
+    return found == commands_.end() ? nullptr : found->second;
+}
+
+} // namespace ui

@@ -1,0 +1,205 @@
+#include "commands/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Items = std::vector<std::pair<int, std::string>>; // id 0: a separator
+
+Items ItemsOf(const menu::Menu& m) {
+    Items items;
+    for (const cmd::Command* c : m.items)
+        items.emplace_back(c ? c->id : 0, c ? c->label : "");
+    return items;
+}
+
+TEST(CommandTable, MainMenuHoldsItsPopupsItemsAndSeparatorsInOrder) {
+    const std::vector<std::pair<std::string, Items>> expected = {
+        {"文件(&F)",
+         {{57600, "新建"},
+          {57601, "打开..."},
+          {57603, "保存"},
+          {0, ""},
+          {32797, "标记"},
+          {0, ""},
+          {57665, "退出(&X)"}}},
+        {"视图(&V)", {{59392, "工具栏(&T)"}, {59393, "状态栏(&S)"}, {0, ""}, {32788, "字体..."}}},
+        {"分类视图",
+         {{32775, "隐藏词尾字"},
+          {32776, "显示词尾字"},
+          {0, ""},
+          {32774, "常用2500字"},
+          {32771, "常用3500字"},
+          {32772, "常用4500字"},
+          {32773, "常用5500字"},
+          {32770, "全部6763字"}}},
+        {"树形视图",
+         {{32793, "常用3500字"},
+          {32792, "全部6763字"},
+          {0, ""},
+          {32789, "文字拼音顺序"},
+          {32785, "最多层次在前"},
+          {32786, "最多层次在后"},
+          {0, ""},
+          {32790, "全部展开"},
+          {32791, "全部闭合"}}},
+        {"界面风格", {{40201, "增加 ..."}}},
+        {"帮助(&H)", {{57664, "关于 ..."}}},
+    };
+    const auto popups = menu::MainMenu();
+    ASSERT_EQ(popups.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(popups[i].title, expected[i].first);
+        EXPECT_EQ(ItemsOf(popups[i]), expected[i].second) << expected[i].first;
+    }
+}
+
+const cmd::Command* MainMenuCommand(int id) {
+    for (const menu::Menu& popup : menu::MainMenu())
+        for (const cmd::Command* c : popup.items)
+            if (c && c->id == id)
+                return c;
+    return nullptr;
+}
+
+TEST(CommandTable, PromptsShortNamesAndShortcutsOfTheMainMenu) {
+    struct Case {
+        int id;
+        const char* prompt;
+        const char* shortName;
+        const char* shortcut;
+        bool accelerator;
+    };
+    const Case cases[] = {
+        {32797, "标记现有文档", "标记", "Ctrl+M", false},
+        {57600, "创建新文档", "新建", "Ctrl+N", true},
+        {57601, "打开现有文档", "打开", "Ctrl+O", true},
+        {57603, "保存活动文档", "保存", "Ctrl+S", false},
+        {57664, "显示程序信息", "关于", "", false},
+        {57665, "退出应用程序", "退出", "", false},
+        {59392, "显示或隐藏工具栏", "切换工具栏", "", false},
+        {59393, "显示或隐藏状态栏", "切换状态栏", "", false},
+        {32788, "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        const cmd::Command* command = MainMenuCommand(c.id);
+        ASSERT_TRUE(command) << c.id;
+        EXPECT_STREQ(command->prompt, c.prompt) << c.id;
+        EXPECT_STREQ(command->shortName, c.shortName) << c.id;
+        EXPECT_STREQ(command->shortcut, c.shortcut) << c.id;
+        EXPECT_EQ(command->accelerator, c.accelerator) << c.id;
+    }
+    EXPECT_TRUE(cmd::frame::kToggleToolbar.checkable);
+    EXPECT_TRUE(cmd::frame::kToggleStatusBar.checkable);
+    EXPECT_FALSE(cmd::frame::kFont.checkable);
+    EXPECT_STREQ(cmd::kIdlePrompt, "就绪");
+
+    std::vector<int> toolbar;
+    for (const cmd::Command* c : menu::MainToolbar())
+        toolbar.push_back(c->id);
+    EXPECT_EQ(toolbar, (std::vector<int>{57600, 57601, 57603, 32797}));
+}
+
+// Every menu the program shows: the main menu's popups and the view popups.
+std::vector<const menu::Menu*> AllMenus() {
+    std::vector<const menu::Menu*> all;
+    for (const menu::Menu& m : menu::MainMenu())
+        all.push_back(&m);
+    for (const menu::Menu& m : menu::ViewMenus())
+        all.push_back(&m);
+    return all;
+}
+
+TEST(CommandTable, AnIdNamesOneCommandPerMenuButDifferentOnesAcrossMenus) {
+    std::map<int, std::set<std::string>> labelsOfId;
+    for (const menu::Menu* m : AllMenus()) {
+        std::set<int> ids;
+        for (const cmd::Command* c : m->items) {
+            if (!c)
+                continue;
+            EXPECT_TRUE(ids.insert(c->id).second) << "id " << c->id << " twice in " << m->title;
+            labelsOfId[c->id].insert(c->label);
+        }
+    }
+    EXPECT_EQ(labelsOfId[32775], (std::set<std::string>{"保存", "隐藏词尾字"}));
+    EXPECT_EQ(labelsOfId[32792], (std::set<std::string>{"全部6763字", "动物释义研究"}));
+    EXPECT_EQ(labelsOfId[32774], (std::set<std::string>{"打开", "常用2500字"}));
+    EXPECT_EQ(labelsOfId[32793], (std::set<std::string>{"常用3500字", "植物释义研究"}));
+    EXPECT_NE(&cmd::text::kSave, &cmd::page::kHideTails);
+    EXPECT_EQ(cmd::text::kSave.id, cmd::page::kHideTails.id);
+}
+
+TEST(CommandTable, MainMenuPopupsShareTheCommandsOfTheViewsTheyReach) {
+    const menu::Menu& classPage = menu::MainMenu()[2];
+    const menu::Menu& tree = menu::MainMenu()[3];
+    // The very same command objects, so one QAction serves both menus.
+    const auto contains = [](const menu::Menu& m, const cmd::Command* c) {
+        for (const cmd::Command* item : m.items)
+            if (item == c)
+                return true;
+        return false;
+    };
+    for (const cmd::Command* c : menu::FindViewMenu(menu::kClassPage)->items)
+        EXPECT_TRUE(!c || contains(classPage, c)) << c->label;
+    for (const cmd::Command* c : tree.items)
+        EXPECT_TRUE(!c || contains(*menu::FindViewMenu(menu::kWordTree), c)) << c->label;
+}
+
+TEST(CommandTable, EveryCountLabelUsesItsNumberOfEntries) {
+    const std::map<std::string, int> entriesOfLabel = {{"常用2500字", 2700},
+                                                       {"常用3500字", 3800},
+                                                       {"常用4500字", 5000},
+                                                       {"常用5500字", 6200},
+                                                       {"全部6763字", 7476}};
+    int countCommands = 0;
+    for (const menu::Menu* m : AllMenus()) {
+        for (const cmd::Command* c : m->items) {
+            const auto found = c ? entriesOfLabel.find(c->label) : entriesOfLabel.end();
+            if (found == entriesOfLabel.end()) {
+                EXPECT_TRUE(!c || c->entries == 0) << c->label;
+                continue;
+            }
+            ++countCommands;
+            EXPECT_EQ(c->entries, found->second) << m->title << " " << c->label;
+        }
+    }
+    EXPECT_EQ(countCommands, 5 + 5 + 2 + 2 + 2); // 分类视图, 202, 树形视图, 201, 205
+    EXPECT_EQ(entrycount::kCommon3500.entries, CWordTable::kCommon);
+    EXPECT_EQ(entrycount::kAll.entries, CWordTable::kEntries);
+}
+
+TEST(CommandTable, ViewMenusAndSkinIds) {
+    for (int id = 201; id <= 210; ++id) {
+        ASSERT_TRUE(menu::FindViewMenu(id)) << id;
+        EXPECT_EQ(menu::FindViewMenu(id)->id, id);
+    }
+    EXPECT_EQ(menu::FindViewMenu(211), nullptr);
+    EXPECT_EQ(menu::FindViewMenu(menu::kMain), nullptr);
+
+    std::vector<std::pair<int, std::string>> prop;
+    for (const cmd::Command* c : menu::FindViewMenu(menu::kProp)->items)
+        prop.emplace_back(c->id, c->label);
+    ASSERT_EQ(prop.size(), 10u);
+    EXPECT_EQ(prop[0], (std::pair<int, std::string>{32752, "Font"}));
+    EXPECT_EQ(prop[1], (std::pair<int, std::string>{32781, "Image"}));
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_EQ(prop[2 + n],
+                  (std::pair<int, std::string>{32753 + n, "Color" + std::to_string(n + 1)}));
+        EXPECT_EQ(cmd::prop::ColorSlotOf(32753 + n), n);
+    }
+    EXPECT_EQ(cmd::prop::ColorSlotOf(32752), -1);
+    EXPECT_EQ(cmd::prop::ColorSlotOf(32761), -1);
+
+    EXPECT_EQ(cmd::skin::SkinCommandId(0), 40202);
+    EXPECT_EQ(cmd::skin::SkinCommandId(31), 40233);
+    for (const auto& [id, served] : std::vector<std::pair<int, bool>>{
+             {40200, false}, {40201, true}, {40202, true}, {40300, true}, {40301, false}})
+        EXPECT_EQ(cmd::skin::IsSkinCommand(id), served) << id;
+}
+
+} // namespace

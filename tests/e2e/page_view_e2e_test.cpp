@@ -1,0 +1,517 @@
+#include "pages/page_home.h"
+#include "pages/page_kind.h"
+#include "pages/page_poem.h"
+#include "pages/page_word.h"
+#include "pageview/page_view.h"
+#include "pageview/page_view_web_page.h"
+#include "platform/ui/popup_menu.h"
+
+#include "fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+constexpr int kTimeoutMs = 30000;
+
+CPageWebPage* WebPage(CCBPageViewBase& view) {
+    return static_cast<CPageWebPage*>(view.Browser()->page());
+}
+
+// Runs JavaScript in the world of the view's own script (the page's world has no JavaScript)
+// and waits for its result.
+QVariant RunJs(CCBPageViewBase& view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    QEventLoop loop;
+    WebPage(view)->RunIsolated(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+    if (!done)
+        loop.exec();
+    EXPECT_TRUE(done) << "no answer to " << script.toStdString();
+    return result;
+}
+
+// Waits until `script` answers `expected` in the shown page.
+bool WaitUntil(const std::function<bool()>& condition);
+
+// Waits until `script` answers `expected` in the shown page.
+::testing::AssertionResult ShowsEventually(CCBPageViewBase& view, const QString& script,
+                                           const QVariant& expected) {
+    QVariant last;
+    if (WaitUntil([&] { return (last = RunJs(view, script)) == expected; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << script.toStdString() << " gave " << last.toString().toStdString() << ", not "
+           << expected.toString().toStdString();
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > kTimeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QString LinkScript(const char* text) {
+    return QStringLiteral("Array.prototype.find.call(document.getElementsByTagName('a'), "
+                          "function (a) { return a.textContent === '%1'; })")
+        .arg(QString::fromUtf8(text));
+}
+
+// The middle of the element `element` (a script) gives, scrolled into view, in the browser's
+// coordinates.
+QPoint CentreOf(CCBPageViewBase& view, const QString& element) {
+    const QVariantList box =
+        RunJs(view, QStringLiteral("(function () { var a = %1; a.scrollIntoView();"
+                                   " var r = a.getBoundingClientRect();"
+                                   " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                        .arg(element))
+            .toList();
+    EXPECT_EQ(box.size(), 2) << element.toStdString();
+    if (box.size() != 2)
+        return {};
+    return QPoint(qRound(box[0].toDouble()), qRound(box[1].toDouble()));
+}
+
+// The middle of the link showing `text`.
+QPoint LinkCentre(CCBPageViewBase& view, const char* text) {
+    return CentreOf(view, LinkScript(text));
+}
+
+// A real left click in the middle of the link showing `text`.
+void ClickLink(CCBPageViewBase& view, const char* text) {
+    QWidget* target = view.Browser()->focusProxy();
+    ASSERT_TRUE(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, LinkCentre(view, text));
+}
+
+// Right-clicks the page at `point`, chooses command `id` from the menu that opens and returns
+// the menu's labels (separators as "").
+QStringList ChooseFromContextMenu(CCBPageViewBase& view, QPoint point, int id) {
+    QStringList labels;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            labels << action->text();
+            if (action->data().toInt() == id)
+                action->trigger();
+        }
+        menu->close();
+    });
+    poll.start(20);
+    QTest::mouseClick(view.Browser()->focusProxy(), Qt::RightButton, {}, point);
+    EXPECT_TRUE(WaitUntil([&] { return !poll.isActive(); })) << "no context menu";
+    return labels;
+}
+
+// The texts of the word links, placeholders ("……") left out.
+QString WordLinkTexts() {
+    return QStringLiteral("Array.prototype.map.call(document.querySelectorAll('a#tx'),"
+                          " function (a) { return a.textContent; })"
+                          ".filter(function (t) { return t !== '……'; }).join(' ')");
+}
+
+void FillRecord(WordRecord& record, const std::vector<std::string>& utf8Items) {
+    record.Init(0, 32);
+    for (const std::string& item : utf8Items)
+        record.Add(CStr::FromUtf8(item));
+}
+
+QByteArray GbkBytes(const char* utf8) {
+    return QByteArray::fromStdString(Gbk(utf8));
+}
+
+void SaveScreenshot(QWidget& widget, const char* name) {
+    // Only for looking at: the browser's last frame may still be on its way.
+    QTest::qWait(500);
+    const QString path = QStringLiteral(QUORIN_TEST_OUTPUT_DIR "/%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+}
+
+class PageViewE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.Add("天地", "tndi").Add("地下", "dixx").Add("下雨", "xxyu").Add("雨天", "yutn");
+        root.Write();
+        root.WriteGbk("Help/QUORIN.htm",
+                      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                      "charset=gb2312\"><title>使用说明</title></head>"
+                      "<body><h1 id=\"help\">使用说明</h1>"
+                      "<p><a href=\"file:///etc/hostname\">本机文件</a></p>"
+                      "<script>document.getElementById('help').textContent = '脚本';</script>"
+                      "</body></html>");
+    }
+
+    template <class Page> void Show(CCBPageView<Page>& view) {
+        view.resize(900, 700);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    FixtureRoot root;
+};
+
+TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
+    CCBPageView<CPageWord> view;
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
+    Show(view);
+    view.Create();
+    // The template's completion asks the container for its first word.
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("啊"));
+
+    WordRecord record;
+    FillRecord(record, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                        "并列", "自然", "自然", "天文", "地下 下雨", "雨天"});
+    view.Change([&](CPageWord& page) { page.ShowRecord(record); });
+    ASSERT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+    const QUrl shownUrl = view.Browser()->url();
+    EXPECT_EQ(shownUrl.toString(), view.PageUrl().toString());
+    const int loadsBeforeClick = loads.count();
+
+    // A word link notifies its word and stays on the page, highlighted.
+    ClickLink(view, "下雨");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("下雨"));
+    EXPECT_TRUE(ShowsEventually(view, LinkScript("下雨") + QStringLiteral(".className"),
+                                QStringLiteral("aStyle2")));
+    EXPECT_EQ(view.Browser()->url().toString(), shownUrl.toString());
+    EXPECT_EQ(RunJs(view, QStringLiteral("location.hash")), QString());
+    EXPECT_EQ(loads.count(), loadsBeforeClick);
+
+    // Hiding and showing the tail characters patch the shown links in place.
+    RunJs(view, QStringLiteral("window.scrollTo(0, 40); 0"));
+    EXPECT_EQ(ChooseFromContextMenu(view, QPoint(400, 500), 32775),
+              QStringList({QStringLiteral("隐藏词尾字"), QStringLiteral("显示词尾字")}));
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("地？ 下？ 雨？")));
+    SaveScreenshot(view, "page_view_word_hidden");
+    view.OnCommand(32776);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+    EXPECT_EQ(loads.count(), loadsBeforeClick);
+
+    // The container's search selects the word in the shown page.
+    view.FindWordInPage(CStr::FromUtf8("雨天"), "tx");
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("window.getSelection().toString()"),
+                                QStringLiteral("雨天")));
+    view.FindWordInPage(CStr::FromUtf8("下雨"), "tx");
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("window.getSelection().toString()"),
+                                QStringLiteral("下雨")));
+    SaveScreenshot(view, "page_view_word_found");
+    EXPECT_EQ(links.count(), 0);
+}
+
+// The number of the word link the browser's selection starts in (-1: none).
+QString SelectedLink() {
+    return QStringLiteral("(function () { var s = window.getSelection();"
+                          " if (!s.rangeCount || s.isCollapsed) return -1;"
+                          " var n = s.getRangeAt(0).startContainer;"
+                          " var a = (n.nodeType === Node.ELEMENT_NODE ? n : n.parentElement)"
+                          "     .closest('a');"
+                          " return Array.prototype.indexOf.call("
+                          "     document.querySelectorAll('a#tx'), a); })()");
+}
+
+// Selects the text of word link number k in the browser as the user's mouse would, or only
+// puts the caret at its start; answers the text selected.
+QString SelectLink(int k, bool caretOnly) {
+    return QStringLiteral("(function () { var r = document.createRange();"
+                          " r.selectNodeContents(document.querySelectorAll('a#tx')[%1]);"
+                          " if (%2) r.collapse(true);"
+                          " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                          " return s.toString(); })()")
+        .arg(k)
+        .arg(caretOnly ? QLatin1String("true") : QLatin1String("false"));
+}
+
+TEST_F(PageViewE2e, FindWordInPageStartsFromTheSelectionTheUserMade) {
+    CCBPageView<CPageWord> view;
+    Show(view);
+    view.Create();
+    WordRecord record;
+    FillRecord(record, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                        "并列", "自然", "自然", "天文", "雨天 下雨 雨天"});
+    view.Change([&](CPageWord& page) { page.ShowRecord(record); });
+    ASSERT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("雨天 下雨 雨天")));
+
+    enum How { kLeave, kSelect, kCaret, kClickAbove };
+    struct Case {
+        How how;
+        int link;  // the word link the user selects or puts the caret in
+        int found; // the link the (last) find selects
+        int finds = 1;
+    };
+    const Case cases[] = {
+        {kLeave, 0, 0},  // from the top of the page
+        {kSelect, 2, 0}, // from the later occurrence the user selected: on to the end, the top
+        {kLeave, 0, 2},  // from its own match
+        {kSelect, 1, 2}, // from the word between
+        {kLeave, 0, 0},     {kCaret, 1, 2},
+        {kLeave, 0, 0},     {kClickAbove, 0, 0}, // a click in the text above the links
+        {kSelect, 1, 0, 2}, // the second find goes on from the first one's match
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.how << " " << c.link << " " << c.found);
+        if (c.how == kSelect || c.how == kCaret) {
+            ASSERT_EQ(RunJs(view, SelectLink(c.link, c.how == kCaret)).toString().size(),
+                      c.how == kSelect ? 2 : 0);
+        } else if (c.how == kClickAbove) {
+            const QPoint field = CentreOf(
+                view, QStringLiteral("Array.prototype.find.call(document.getElementsByTagName("
+                                     "'td'), function (td) { return td.textContent === "
+                                     "'heaven and earth'; })"));
+            QTest::mouseClick(view.Browser()->focusProxy(), Qt::LeftButton, {}, field);
+            ASSERT_TRUE(ShowsEventually(view, QStringLiteral("window.getSelection().type"),
+                                        QStringLiteral("Caret")));
+        }
+        for (int i = 0; i < c.finds; ++i)
+            view.FindWordInPage(CStr::FromUtf8("雨天"), "tx");
+        EXPECT_TRUE(ShowsEventually(view, SelectedLink(), c.found));
+        EXPECT_EQ(RunJs(view, QStringLiteral("window.getSelection().toString()")),
+                  QStringLiteral("雨天"));
+    }
+}
+
+TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
+    CCBPageView<CPageHome> view;
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+
+    ClickLink(view, "关雎");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("关雎"));
+    EXPECT_EQ(view.Browser()->url().toString(), view.PageUrl().toString()); // "#" not followed
+
+    ClickLink(view, "使用说明");
+    ASSERT_TRUE(WaitUntil([&] {
+        return view.Browser()->url() == QUrl(QStringLiteral("res://quorin/help/QUORIN.htm"));
+    }));
+    // The help file's own script does not run.
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
+                                QStringLiteral("使用说明")));
+    EXPECT_EQ(links.count(), 0);
+
+    // Nothing but our own documents opens in a page view.
+    QSignalSpy refused(WebPage(view), &CPageWebPage::navigationRefused);
+    ClickLink(view, "本机文件");
+    ASSERT_TRUE(refused.count() == 1 || refused.wait(kTimeoutMs));
+    EXPECT_EQ(refused.takeFirst().at(0).toUrl().scheme(), QStringLiteral("file"));
+    EXPECT_EQ(view.Browser()->url().toString(), QStringLiteral("res://quorin/help/QUORIN.htm"));
+
+    EXPECT_EQ(ChooseFromContextMenu(view, QPoint(400, 500), 32801),
+              QStringList({QStringLiteral("后退(&B)"), QStringLiteral("前进(&O)")}));
+    ASSERT_TRUE(WaitUntil([&] { return view.Browser()->url() == view.PageUrl(); }));
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+    view.OnCommand(32802); // 前进
+    ASSERT_TRUE(WaitUntil([&] {
+        return view.Browser()->url() == QUrl(QStringLiteral("res://quorin/help/QUORIN.htm"));
+    }));
+    EXPECT_EQ(links.count(), 0);
+
+    // A help file that is missing shows the browser's error page; the view goes back from it
+    // and its links work as before.
+    view.OnCommand(32801);
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+    ClickLink(view, "新增功能");
+    ASSERT_TRUE(WaitUntil([&] {
+        return view.Browser()->url() == QUrl(QStringLiteral("res://quorin/help/QUORIN1X.htm"));
+    }));
+    view.OnCommand(32801);
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+    ClickLink(view, "劝学");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("劝学"));
+}
+
+TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
+    CCBPageView<CPagePoem> view; // mode 0: the template as stored, nothing built
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('bbb')"), true));
+    const int loadsBefore = loads.count();
+
+    ClickLink(view, "标题");
+    ASSERT_TRUE(WaitUntil([&] { return view.Browser()->url().fragment() == QLatin1String("aa"); }));
+    EXPECT_EQ(links.count(), 0);
+
+    view.OnCommand(32775);
+    EXPECT_TRUE(ShowsEventually(view, LinkScript("词？") + QStringLiteral(" !== undefined"), true));
+    EXPECT_EQ(view.Browser()->url().fragment(), QStringLiteral("aa"));
+    EXPECT_EQ(loads.count(), loadsBefore);
+}
+
+// A page without a menu of its own, on the home page's template.
+class CPlainPage : public CPageDocument {
+public:
+    CStr GetPageName() const override { return "HOMEPAGE.htm"; }
+};
+
+TEST_F(PageViewE2e, PageWithoutAMenuGetsTheBrowsersOwn) {
+    CCBPageView<CPlainPage> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    EXPECT_FALSE(view.ContextMenu());
+    const QStringList labels = ChooseFromContextMenu(view, QPoint(400, 500), -1);
+    EXPECT_TRUE(labels.contains(WebPage(view)->action(QWebEnginePage::Reload)->text()))
+        << labels.join(QLatin1Char('|')).toStdString();
+}
+
+// Warnings of the view that the browser numbered the elements otherwise than our DOM.
+class NumberingWarnings {
+public:
+    NumberingWarnings() { previous_ = qInstallMessageHandler(&NumberingWarnings::Handle); }
+    ~NumberingWarnings() { qInstallMessageHandler(previous_); }
+    static int Count() { return count_; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text.contains(QLatin1String("clicks may reach the wrong one")))
+            ++count_;
+        previous_(type, context, text);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline int count_ = 0;
+};
+
+TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBrowser) {
+    NumberingWarnings warnings;
+    const int warningsBefore = NumberingWarnings::Count();
+    CCBPageView<CPageKind> view;
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    Show(view);
+    view.Create();
+    // No count chosen: the catalog stays hidden.
+    ASSERT_TRUE(ShowsEventually(
+        view, QStringLiteral("getComputedStyle(document.getElementById('catalog')).display"),
+        QStringLiteral("none")));
+
+    // A second view of the same template serves its own document.
+    {
+        CCBPageView<CPageKind> formation;
+        formation.SetPageMode(2);
+        Show(formation);
+        formation.Create();
+        const QString heading = QStringLiteral("document.getElementById('heading').textContent");
+        EXPECT_TRUE(ShowsEventually(formation, heading, QStringLiteral("VARNEK构词模式")));
+        EXPECT_TRUE(ShowsEventually(view, heading, QStringLiteral("VARNEK分类视图")));
+        EXPECT_NE(formation.PageUrl(), view.PageUrl());
+    } // closed again: the tooltip below needs the first view on top
+
+    // Two counts in a row and a hide before any of them has shown: the last state wins.
+    view.OnCommand(32774);
+    view.OnCommand(32770);
+    view.OnCommand(32775);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天？ 地？ 下？ 雨？")));
+    EXPECT_TRUE(ShowsEventually(
+        view, QStringLiteral("getComputedStyle(document.getElementById('catalog')).display"),
+        QStringLiteral("block")));
+    view.OnCommand(32776);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天地 地下 下雨 雨天")));
+
+    // Patched in place: the reader stays where he was.
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollTo(0, 300); window.scrollY")), 300);
+    view.OnCommand(32775);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天？ 地？ 下？ 雨？")));
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollY")), 300);
+    view.OnCommand(32776);
+    EXPECT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("天地 地下 下雨 雨天")));
+    EXPECT_EQ(RunJs(view, QStringLiteral("window.scrollY")), 300);
+
+    // A word link shows its chain in the tooltip and reports its word.
+    EXPECT_EQ(RunJs(view, LinkScript("地下") + QStringLiteral(".title")),
+              QStringLiteral("地下 下雨 ...."));
+    view.raise();
+    QTest::mouseMove(view.Browser()->focusProxy(), LinkCentre(view, "地下"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return view.Browser()->toolTip().contains(QStringLiteral("地下 下雨 ...."));
+    })) << view.Browser()->toolTip().toStdString();
+    ClickLink(view, "地下");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("地下"));
+
+    // A catalog link jumps inside the page and reports nothing.
+    const QString firstMajor =
+        RunJs(view, QStringLiteral("document.getElementById('top').textContent")).toString();
+    ClickLink(view, firstMajor.toUtf8().constData());
+    ASSERT_TRUE(
+        WaitUntil([&] { return view.Browser()->url().fragment() == QLatin1String("aa0"); }));
+    EXPECT_EQ(links.count(), 0);
+    SaveScreenshot(view, "page_view_classification");
+    EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
+}
+
+// The bundled data makes the largest pages: the browser must number their elements as our DOM
+// does, or clicks would reach the wrong words.
+TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
+    const std::string bundled = BundledRoot();
+    if (!std::filesystem::exists(bundled + "/CiBiao.DAT"))
+        GTEST_SKIP() << "no bundled data";
+    qputenv("QUORIN_DATA_ROOT", QByteArray::fromStdString(bundled));
+    NumberingWarnings warnings;
+    const int warningsBefore = NumberingWarnings::Count();
+    struct Case {
+        int mode;
+        int command; // 0: the page builds itself
+    };
+    for (const Case& c : {Case{0, 32770}, Case{2, 32770}, Case{1, 0}}) {
+        SCOPED_TRACE(c.mode);
+        std::unique_ptr<CCBPageViewBase> view;
+        if (c.mode == 1)
+            view = std::make_unique<CCBPageView<CPagePoem>>();
+        else
+            view = std::make_unique<CCBPageView<CPageKind>>();
+        view->SetPageMode(c.mode);
+        view->resize(900, 700);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QSignalSpy links(view.get(), &CCBPageViewBase::pageLinkNotify);
+        view->Create();
+        if (c.command)
+            view->OnCommand(c.command);
+        ASSERT_TRUE(ShowsEventually(
+            *view, QStringLiteral("document.querySelectorAll('a#tx').length > 1000"), true));
+        // The 500th word link: far enough down for any earlier difference to shift it.
+        const QString word =
+            RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[500].textContent"))
+                .toString();
+        ASSERT_EQ(word.size(), 2);
+        ClickLink(*view, word.toUtf8().constData());
+        ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+        EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
+    }
+    qunsetenv("QUORIN_DATA_ROOT");
+    EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
+}
+
+} // namespace
