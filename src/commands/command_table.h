@@ -21,8 +21,7 @@ struct Command {
     const char* label;          // menu text, UTF-8; '&' marks the mnemonic
     const char* prompt = "";    // shown in the status bar while the item is highlighted
     const char* shortName = ""; // the toolbar button's tooltip
-    const char* shortcut = "";  // key shown beside the label ("Ctrl+N")
-    bool accelerator = false;   // whether the shortcut key also runs the command
+    const char* shortcut = "";  // the key that runs it, shown beside the label ("Ctrl+N")
     bool checkable = false;     // carries a check mark that follows a state
     int entries = 0;            // a count command: the number of table entries it uses
 
@@ -47,15 +46,14 @@ inline constexpr Command kNew{.id = 57600,
                               .label = "新建",
                               .prompt = "创建新文档",
                               .shortName = "新建",
-                              .shortcut = "Ctrl+N",
-                              .accelerator = true};
+                              .shortcut = "Ctrl+N"};
 inline constexpr Command kOpen{.id = 57601,
                                .label = "打开...",
                                .prompt = "打开现有文档",
                                .shortName = "打开",
-                               .shortcut = "Ctrl+O",
-                               .accelerator = true};
-// Ctrl+S and Ctrl+M are shown beside the labels but run nothing.
+                               .shortcut = "Ctrl+O"};
+// Ctrl+S and Ctrl+M run their commands too: a key shown beside a label that does nothing
+// would only mislead.
 inline constexpr Command kSave{.id = 57603,
                                .label = "保存",
                                .prompt = "保存活动文档",
@@ -207,6 +205,10 @@ struct Menu {
 
 // Menu 128: its popups, left to right.
 std::span<const Menu> MainMenu();
+// The main-menu command with this id (ids are unique within menu 128), or nullptr.
+const cmd::Command* FindMainMenuCommand(int id);
+// Whether the main menu's popup titled `title` holds `command`.
+bool MainPopupHolds(const char* title, const cmd::Command& command);
 // Toolbar 128: its buttons, left to right.
 std::span<const cmd::Command* const> MainToolbar();
 // Every popup menu of the views (201-210), by id.

@@ -19,10 +19,12 @@ bool Readable(const std::string& path) {
 
 } // namespace
 
-int CheckDataFiles(DataNeed need) {
+int CheckDataFiles(DataNeed need, std::string* missing) {
     const std::string links = platform::DataPath(datafile::kLinks);
     if (!Readable(links)) {
         ReportMissingFile(links, "文件没有找到 !");
+        if (missing)
+            *missing = links;
         return 1;
     }
     if (need == DataNeed::Links)
@@ -33,6 +35,8 @@ int CheckDataFiles(DataNeed need) {
         const std::string path = platform::DataPath(name);
         if (!Readable(path)) {
             ReportMissingFile(path, nullptr);
+            if (missing)
+                *missing = path;
             return 1;
         }
     }

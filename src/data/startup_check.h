@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What a program checks of the data root before it builds anything: the word-table files no
 // view can do without. Library code never ends the process; main() does, with the exit code
 // this check returns, so that nothing is shown when a file is missing.
@@ -12,4 +14,5 @@ enum class DataNeed {
 // Checks that the files of `need` can be read. For the first that cannot: "文件没有找到 !" on
 // standard output when it is CiBiao.DAT, then one line naming the file on standard error, and
 // the result is 1, the exit code to end with. 0 when every file can be read.
-int CheckDataFiles(DataNeed need);
+// `missing`, when given, receives the path of the file that cannot be read.
+int CheckDataFiles(DataNeed need, std::string* missing = nullptr);

@@ -59,40 +59,30 @@ TEST(CommandTable, MainMenuHoldsItsPopupsItemsAndSeparatorsInOrder) {
     }
 }
 
-const cmd::Command* MainMenuCommand(int id) {
-    for (const menu::Menu& popup : menu::MainMenu())
-        for (const cmd::Command* c : popup.items)
-            if (c && c->id == id)
-                return c;
-    return nullptr;
-}
-
 TEST(CommandTable, PromptsShortNamesAndShortcutsOfTheMainMenu) {
     struct Case {
         int id;
         const char* prompt;
         const char* shortName;
         const char* shortcut;
-        bool accelerator;
     };
     const Case cases[] = {
-        {32797, "标记现有文档", "标记", "Ctrl+M", false},
-        {57600, "创建新文档", "新建", "Ctrl+N", true},
-        {57601, "打开现有文档", "打开", "Ctrl+O", true},
-        {57603, "保存活动文档", "保存", "Ctrl+S", false},
-        {57664, "显示程序信息", "关于", "", false},
-        {57665, "退出应用程序", "退出", "", false},
-        {59392, "显示或隐藏工具栏", "切换工具栏", "", false},
-        {59393, "显示或隐藏状态栏", "切换状态栏", "", false},
-        {32788, "", "", "", false},
+        {32797, "标记现有文档", "标记", "Ctrl+M"},
+        {57600, "创建新文档", "新建", "Ctrl+N"},
+        {57601, "打开现有文档", "打开", "Ctrl+O"},
+        {57603, "保存活动文档", "保存", "Ctrl+S"},
+        {57664, "显示程序信息", "关于", ""},
+        {57665, "退出应用程序", "退出", ""},
+        {59392, "显示或隐藏工具栏", "切换工具栏", ""},
+        {59393, "显示或隐藏状态栏", "切换状态栏", ""},
+        {32788, "", "", ""},
     };
     for (const Case& c : cases) {
-        const cmd::Command* command = MainMenuCommand(c.id);
+        const cmd::Command* command = menu::FindMainMenuCommand(c.id);
         ASSERT_TRUE(command) << c.id;
         EXPECT_STREQ(command->prompt, c.prompt) << c.id;
         EXPECT_STREQ(command->shortName, c.shortName) << c.id;
         EXPECT_STREQ(command->shortcut, c.shortcut) << c.id;
-        EXPECT_EQ(command->accelerator, c.accelerator) << c.id;
     }
     EXPECT_TRUE(cmd::frame::kToggleToolbar.checkable);
     EXPECT_TRUE(cmd::frame::kToggleStatusBar.checkable);

@@ -17,14 +17,9 @@ QAction* CommandActions::Action(const cmd::Command& command) {
     action->setStatusTip(QString::fromUtf8(command.prompt));
     if (*command.shortName)
         action->setToolTip(QString::fromUtf8(command.shortName));
-    if (*command.shortcut) {
-        const QKeySequence key(QString::fromUtf8(command.shortcut), QKeySequence::PortableText);
-        if (command.accelerator)
-            action->setShortcut(key);
-        else // shown beside the label, as a menu shows a shortcut, but no key runs it
-            action->setText(action->text() + QLatin1Char('\t') +
-                            key.toString(QKeySequence::NativeText));
-    }
+    if (*command.shortcut)
+        action->setShortcut(
+            QKeySequence(QString::fromUtf8(command.shortcut), QKeySequence::PortableText));
     action->setCheckable(command.checkable);
     connect(action, &QAction::triggered, this, [this, &command] {
         // A popup's choice goes to the popup's view alone.

@@ -26,10 +26,9 @@ TEST(CommandActionsTest, OneActionPerCommandCarryingWhatTheTableSays) {
     EXPECT_EQ(fileNew->toolTip(), QStringLiteral("新建"));
     EXPECT_EQ(fileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    // Ctrl+S is shown beside "保存" but is no key of the action.
     QAction* fileSave = actions.Action(cmd::file::kSave);
-    EXPECT_TRUE(fileSave->shortcut().isEmpty());
-    EXPECT_EQ(fileSave->text(), QStringLiteral("保存\tCtrl+S"));
+    EXPECT_EQ(fileSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(fileSave->text(), QStringLiteral("保存"));
 
     EXPECT_TRUE(actions.Action(cmd::frame::kToggleStatusBar)->isCheckable());
     EXPECT_FALSE(fileNew->isCheckable());

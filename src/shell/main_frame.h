@@ -1,0 +1,76 @@
+#pragma once
+
+// The top-level window: menu bar, toolbar with the find box, status bar and, as its client,
+// the view container. It runs the application commands itself (exit, bars, font, about, find)
+// and passes the others on to the views that serve them.
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <memory>
+
+namespace cmd {
+struct Command;
+}
+namespace ui {
+class CommandActions;
+}
+class CCBView;
+class CFindComboBox;
+class CSkinFile;
+class CSkinMenu;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 840;
+    static constexpr int kHeight = 688;
+    // Shows and hides the menu bar, toolbar and find box: the key works while they are hidden.
+    static constexpr const char* kBarsShortcut = "Ctrl+Shift+T";
+
+    // The drawn views keep their looks in `skin`, which must outlive the frame.
+    explicit CMainFrame(CSkinFile& skin, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Builds the bars and the container (which creates and fills every view) and centres the
+    // window; the caller shows it.
+    void Create();
+
+    // Runs the main-menu command with this id (the skin items among them); false when no one
+    // serves it.
+    bool OnCommand(int id);
+
+    CCBView* View() const { return view_; }
+    CFindComboBox* FindBox() const { return findBox_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    // The shared action of a main-menu command, or nullptr.
+    QAction* Action(int id) const;
+    QMenu* SkinPopup() const { return skinPopup_; }
+    const QFont& ViewFont() const { return viewFont_; }
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void ShareActionsWithViews();
+    bool Run(const cmd::Command& command);
+    void SearchEverywhere(const QString& text);
+    void ShowBars(bool shown);
+    void ChooseFont();
+    void ShowAbout();
+    void RebuildSkinMenu();
+
+    CSkinFile& skin_;
+    ui::CommandActions* actions_;
+    std::unique_ptr<CSkinMenu> skinMenu_;
+    QMenu* skinPopup_ = nullptr;
+    CCBView* view_ = nullptr;
+    CFindComboBox* findBox_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* barsHiddenNote_ = nullptr;
+    QFont viewFont_;
+};

@@ -1,0 +1,103 @@
+#include "shell/startup.h"
+
+#include "data/startup_check.h"
+#include "pageview/page_view_scheme.h"
+#include "platform/paths.h"
+#include "platform/skin/skin_file.h"
+#include "platform/skin/skin_name.h"
+#include "shell/main_frame.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kVersion = "1.1";
+
+// The command line carries nothing for the program itself; only these two answer at once.
+// Everything else (Qt's own options among it) is left to QApplication.
+std::optional<int> AnswerInformationOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quorin %s\n", kVersion);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("Usage: quorin [Qt options]\n"
+                        "Explores the Chinese word table of the data root: $QUORIN_DATA_ROOT, or\n"
+                        "<folder of the program>/../share/quorin/.\n\n"
+                        "  --help     show this text\n"
+                        "  --version  show the version\n");
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+// The Windows face names the data and skins use, mapped to the fonts Debian installs.
+void SubstituteWindowsFonts() {
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"),
+                                                        QStringLiteral("AR PL UMing CN"),
+                                                        QStringLiteral("Noto Sans CJK SC")});
+    QFont::insertSubstitutions(
+        QStringLiteral("楷体_GB2312"),
+        {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
+    QFont::insertSubstitutions(QStringLiteral("楷体"), {QStringLiteral("AR PL UKai CN"),
+                                                        QStringLiteral("Noto Serif CJK SC")});
+}
+
+// A program started from a desktop menu has no terminal to show the reason in.
+bool CanShowDialogs() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
+
+int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& shown) {
+    if (const std::optional<int> answered = AnswerInformationOptions(argc, argv))
+        return *answered;
+
+    RegisterPageScheme();
+    QApplication::setOrganizationName(QStringLiteral("quorin"));
+    QApplication::setApplicationName(QStringLiteral("quorin"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
+    SubstituteWindowsFonts();
+    // The web engine's start-up report is for its developers, not for our users.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
+
+    std::string missing;
+    if (const int code = CheckDataFiles(DataNeed::WordFiles, &missing)) {
+        // Started from a desktop menu, nobody reads standard error.
+        if (CanShowDialogs())
+            QMessageBox::critical(nullptr, QStringLiteral("Quorin"),
+                                  QStringLiteral("缺少数据文件：%1\n数据目录：%2")
+                                      .arg(QString::fromStdString(missing),
+                                           QString::fromStdString(platform::DataRoot())));
+        return code;
+    }
+
+    CSkinFile skin;
+    skin.Open(skin::CurrentSkinPath());
+    int code = 0;
+    {
+        CMainFrame frame(skin);
+        frame.Create();
+        frame.show();
+        if (shown)
+            shown(frame);
+        code = app.exec();
+    } // the drawn views write their looks into the skin as they go
+    skin.Close(true);
+    return code;
+}

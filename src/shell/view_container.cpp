@@ -1,0 +1,211 @@
+#include "shell/view_container.h"
+
+#include "data/word_record.h"
+#include "drawn/practice_panes.h"
+#include "platform/paths.h"
+#include "platform/qtcore/gbk_text.h"
+#include "shell/tab_view.h"
+#include "views/cb_edit_dbl.h"
+#include "views/cb_list_dbl.h"
+#include "views/cb_list_file.h"
+#include "views/cb_list_view.h"
+#include "views/cb_tree_dir.h"
+#include "views/cb_tree_view.h"
+
+#include <QTimer>
+
+namespace {
+
+CStr GbkOf(const QByteArray& bytes) {
+    return CStr(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+QByteArray BytesOf(const CStr& text) {
+    return QByteArray(text.Text(), text.Length());
+}
+
+} // namespace
+
+CCBView::CCBView(CSkinFile* skin, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), leftTabs(new CTabView(this)),
+      rightTabs(new CTabView(this)), kindPage(new CCBPageView<CPageKind>(leftTabs)),
+      formationPage(new CCBPageView<CPageKind>(leftTabs)),
+      scripturePage(new CCBPageView<CPagePoem>(leftTabs)),
+      homePage(new CCBPageView<CPageHome>(leftTabs)),
+      wordPage(new CCBPageView<CPageWord>(rightTabs)), detailList(std::make_unique<CCBListDbl>()),
+      recordView(new CCBEditDbl(rightTabs)), readingView(new CCBEditDbl(leftTabs)),
+      catalogue(new CCBTreeDir(leftTabs)), wordList(new CCBListView(leftTabs)),
+      wordTree(new CCBTreeView(leftTabs)), researchList(new CCBListFile(leftTabs)),
+      skimPane(new CSkimPane(skin, rightTabs)), testPane(new CTestPane(skin, rightTabs)) {
+    setObjectName(QStringLiteral("CBViewWindow"));
+    leftTabs->setObjectName(QStringLiteral("leftTabs"));
+    rightTabs->setObjectName(QStringLiteral("rightTabs"));
+    kindPage->setObjectName(QStringLiteral("kindPage"));
+    formationPage->setObjectName(QStringLiteral("formationPage"));
+    scripturePage->setObjectName(QStringLiteral("scripturePage"));
+    homePage->setObjectName(QStringLiteral("homePage"));
+    wordPage->setObjectName(QStringLiteral("wordPage"));
+    recordView->setObjectName(QStringLiteral("recordView"));
+    readingView->setObjectName(QStringLiteral("readingView"));
+    // The detail list is the row store of every word and field: never shown, and no pane of
+    // the splitter (which takes every child widget as one).
+    addWidget(leftTabs);
+    addWidget(rightTabs);
+    setChildrenCollapsible(false);
+    ConnectViews();
+}
+
+CCBView::~CCBView() = default;
+
+void CCBView::Create() {
+    // The bar keeps its proportional place when the window is sized.
+    setStretchFactor(0, 1);
+    setStretchFactor(1, 1);
+
+    scripturePage->SetPageMode(1);
+    formationPage->SetPageMode(2);
+    detailList->FillDetails(CWordTable::kEntries);
+
+    rightTabs->AddPage(wordPage, QStringLiteral("页面视图"), true);
+    rightTabs->AddPage(recordView, QStringLiteral("文本视图"), true);
+    leftTabs->AddPage(homePage, QStringLiteral("开始"), true);
+    leftTabs->AddPage(readingView, QStringLiteral("阅读"), true);
+    readingView->ToggleWrap();
+    leftTabs->AddPage(catalogue, QStringLiteral("分类目录"), true);
+    leftTabs->AddPage(wordList, QStringLiteral("表形视图"), true);
+    leftTabs->AddPage(wordTree, QStringLiteral("树形视图"), true);
+    leftTabs->AddPage(researchList, QStringLiteral("释义研究"), true);
+    leftTabs->AddPage(kindPage, QStringLiteral("分类视图"), true);
+    leftTabs->AddPage(formationPage, QStringLiteral("构词模式"), true);
+    leftTabs->AddPage(scripturePage, QStringLiteral("中华字词经"), true);
+    rightTabs->AddPage(skimPane, QString::fromUtf8(kSkimTabCaption), true);
+    rightTabs->AddPage(testPane, QString::fromUtf8(kTestTabCaption), true);
+    leftTabs->ShowPage(lefttab::kHome);
+    rightTabs->ShowPage(0);
+
+    ShowRecordOfRow(0);
+    catalogue->FillCatalogue(CWordTable::kEntries);
+    wordList->FillList(CWordTable::kEntries);
+
+    // The pages build their documents in the running loop, after the window has shown.
+    QTimer::singleShot(0, this, &CCBView::LoadPages);
+}
+
+// The bar starts in the middle of the width the window first shows with.
+void CCBView::showEvent(QShowEvent* event) {
+    QSplitter::showEvent(event);
+    if (split_)
+        return;
+    split_ = true;
+    // The window lays out its client after showing: split at the width it then has.
+    QTimer::singleShot(0, this, [this] {
+        const int half = width() / 2;
+        setSizes({half, width() - half});
+    });
+}
+
+void CCBView::LoadPages() {
+    if (pagesLoaded_)
+        return;
+    pagesLoaded_ = true;
+    // The pages in view first; the hidden ones once the home page is on screen, so that their
+    // builds do not hold it up.
+    homePage->Create();
+    wordPage->Create();
+    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
+            Qt::SingleShotConnection);
+}
+
+void CCBView::LoadHiddenPages() {
+    kindPage->Create();
+    formationPage->Create();
+    scripturePage->Create();
+    Q_EMIT pagesLoaded();
+}
+
+void CCBView::ConnectViews() {
+    const auto everywhere = [this](const QByteArray& gbk) { ShowWordEverywhere(GbkOf(gbk)); };
+    connect(recordView, &CCBEditDbl::characterClicked, this, everywhere);
+    connect(readingView, &CCBEditDbl::characterClicked, this, everywhere);
+    connect(kindPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
+    connect(formationPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
+    connect(scripturePage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
+    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
+    connect(homePage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnHomeLink);
+
+    const auto show = [this](const QByteArray& gbk) { ShowWord(GbkOf(gbk)); };
+    const auto showRow = [show](int, const QByteArray& word) { show(word); };
+    connect(wordList, &CListViewEx::itemChanged, this, showRow);
+    connect(researchList, &CListViewEx::itemChanged, this, showRow);
+    connect(catalogue, &CCBTreeDir::wordSelected, this, show);
+    connect(catalogue, &CCBTreeDir::categorySelected, this, &CCBView::OnCategorySelected);
+    connect(wordTree, &CCBTreeView::wordSelected, this, show);
+}
+
+void CCBView::ShowRecordOfRow(int row) {
+    recordView->SetGbkText(BytesOf(FormatWordRecord(detailList->BuildWordRecord(row))));
+}
+
+CStr CCBView::ShowWord(const CStr& text) {
+    const int row = detailList->LocateWord(text);
+    if (row < 0)
+        return CStr();
+    ShowRecordOfRow(row);
+    if (wordPage->Document().HasDocument()) {
+        const WordRecord& record = detailList->BuildWordRecord(row);
+        wordPage->Change([&record](CPageWord& page) { page.ShowRecord(record); });
+    }
+    return detailList->CellText(row, 0);
+}
+
+void CCBView::ShowWordEverywhere(const CStr& text) {
+    const CStr found = ShowWord(text);
+    if (found.IsEmpty())
+        return;
+    const QByteArray gbk = BytesOf(found);
+    switch (leftTabs->currentIndex()) {
+    case lefttab::kReading:
+        readingView->setFocus();
+        readingView->FindNext(gbk);
+        break;
+    case lefttab::kCatalogue:
+        catalogue->setFocus();
+        catalogue->FindWord(gbk);
+        break;
+    case lefttab::kWordList:
+        wordList->setFocus();
+        wordList->FindWord(found);
+        break;
+    case lefttab::kWordTree:
+        wordTree->setFocus();
+        wordTree->FindWord(gbk);
+        break;
+    case lefttab::kKindPage:
+    case lefttab::kFormationPage:
+    case lefttab::kScripturePage: {
+        auto* page = static_cast<CCBPageViewBase*>(leftTabs->currentWidget());
+        page->setFocus();
+        page->FindWordInPage(found, "tx");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A home-page link names a tab to bring forward or, failing that, a reading text to open.
+void CCBView::OnHomeLink(const QByteArray& gbk) {
+    const CStr text = GbkOf(gbk);
+    const int index = leftTabs->FindTab(text);
+    if (index > 0) {
+        leftTabs->ShowPage(index);
+        return;
+    }
+    leftTabs->ShowPage(lefttab::kReading);
+    const CStr relative = CStr::Concat(CStr::Concat("Reading\\", text), ".txt");
+    readingView->LoadTextFile(QString::fromStdString(platform::DataPath(relative.View())));
+}
+
+void CCBView::OnCategorySelected(const QByteArray& contents) {
+    recordView->SetGbkText(contents);
+}

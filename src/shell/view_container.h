@@ -1,0 +1,113 @@
+#pragma once
+
+// The main window's client: two tab controls side by side holding every view, filled before
+// the window shows, and the routing between them. Views never call each other; each reports
+// to the container, which decides what the others show.
+
+#include "data/cstr.h"
+#include "pages/page_home.h"
+#include "pages/page_kind.h"
+#include "pages/page_poem.h"
+#include "pages/page_word.h"
+#include "pageview/page_view.h"
+
+#include <QSplitter>
+
+#include <memory>
+
+class CCBEditDbl;
+class CSkimPane;
+class CSkinFile;
+class CTestPane;
+class CCBListDbl;
+class CCBListFile;
+class CCBListView;
+class CCBTreeDir;
+class CCBTreeView;
+class CTabView;
+
+// Tab positions of the left control, in tab order.
+namespace lefttab {
+inline constexpr int kHome = 0;
+inline constexpr int kReading = 1;
+inline constexpr int kCatalogue = 2;
+inline constexpr int kWordList = 3;
+inline constexpr int kWordTree = 4;
+inline constexpr int kResearch = 5;
+inline constexpr int kKindPage = 6;
+inline constexpr int kFormationPage = 7;
+inline constexpr int kScripturePage = 8;
+} // namespace lefttab
+
+class CCBView : public QSplitter {
+    Q_OBJECT
+public:
+    // The drawn views of the practice tabs keep their looks in `skin`, which must outlive them.
+    explicit CCBView(CSkinFile* skin, QWidget* parent = nullptr);
+    ~CCBView() override;
+
+    // Adds every view to its tab, fills the lists and trees and shows the record of row 0.
+    // The page views load their templates once the event loop runs (LoadPages), so that the
+    // window can show first.
+    void Create();
+    // Loads the page views' templates: the home and word pages at once, the hidden pages once
+    // the home page is shown. Create queues it; calling it earlier starts it at once, later
+    // calls do nothing. pagesLoaded follows.
+    void LoadPages();
+
+    // Shows the record of the word `text` locates (see CCBListDbl::LocateWord) in the record
+    // view and on the word page; the whole word found, or "" when none.
+    CStr ShowWord(const CStr& text);
+    // ShowWord, then selects the word found in the view of the current left tab.
+    void ShowWordEverywhere(const CStr& text);
+
+    CTabView* LeftTabs() const { return leftTabs; }
+    CTabView* RightTabs() const { return rightTabs; }
+    CCBPageView<CPageKind>* KindPage() const { return kindPage; }
+    CCBPageView<CPageKind>* FormationPage() const { return formationPage; }
+    CCBPageView<CPagePoem>* ScripturePage() const { return scripturePage; }
+    CCBPageView<CPageHome>* HomePage() const { return homePage; }
+    CCBPageView<CPageWord>* WordPage() const { return wordPage; }
+    CCBListDbl* DetailList() const { return detailList.get(); }
+    CCBEditDbl* RecordView() const { return recordView; }
+    CCBEditDbl* ReadingView() const { return readingView; }
+    CCBTreeDir* Catalogue() const { return catalogue; }
+    CCBListView* WordList() const { return wordList; }
+    CCBTreeView* WordTree() const { return wordTree; }
+    CCBListFile* ResearchList() const { return researchList; }
+    CSkimPane* SkimPane() const { return skimPane; }
+    CTestPane* TestPane() const { return testPane; }
+
+Q_SIGNALS:
+    // Every page view has loaded its template.
+    void pagesLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadHiddenPages();
+    void ConnectViews();
+    void ShowRecordOfRow(int row);
+    void OnHomeLink(const QByteArray& gbk);
+    void OnCategorySelected(const QByteArray& contents);
+
+    CTabView* leftTabs;
+    CTabView* rightTabs;
+    CCBPageView<CPageKind>* kindPage;
+    CCBPageView<CPageKind>* formationPage;
+    CCBPageView<CPagePoem>* scripturePage;
+    CCBPageView<CPageHome>* homePage;
+    CCBPageView<CPageWord>* wordPage;
+    std::unique_ptr<CCBListDbl> detailList;
+    CCBEditDbl* recordView;
+    CCBEditDbl* readingView;
+    CCBTreeDir* catalogue;
+    CCBListView* wordList;
+    CCBTreeView* wordTree;
+    CCBListFile* researchList;
+    CSkimPane* skimPane;
+    CTestPane* testPane;
+    bool pagesLoaded_ = false;
+    bool split_ = false;
+};

@@ -1,0 +1,200 @@
+// The view container on the bundled data: what a search, a pick or a link shows where.
+#include "fixture.h"
+#include "platform/qtcore/gbk_text.h"
+#include "platform/skin/skin_file.h"
+#include "platform/ui/dialogs.h"
+#include "shell/tab_view.h"
+#include "shell/view_container.h"
+#include "views/cb_edit_dbl.h"
+#include "views/cb_list_dbl.h"
+#include "views/cb_list_view.h"
+#include "views/cb_tree_dir.h"
+#include "views/cb_tree_view.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+CStr Utf8(const char* text) {
+    return CStr::FromUtf8(text);
+}
+
+QByteArray Bytes(const CStr& text) {
+    return QByteArray(text.Text(), text.Length());
+}
+
+// One filled container for the whole suite: filling every view takes a while.
+class ContainerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        skinDir = new QTemporaryDir();
+        skin = new CSkinFile();
+        skin->Open(skinDir->filePath(QStringLiteral("test.skn")));
+        view = new CCBView(skin);
+        view->resize(840, 600);
+        view->Create();
+        view->show();
+        QSignalSpy loaded(view, &CCBView::pagesLoaded);
+        ASSERT_TRUE(loaded.wait(20000));
+    }
+    static void TearDownTestSuite() {
+        delete view;
+        view = nullptr;
+        skin->Close(false);
+        delete skin;
+        delete skinDir;
+    }
+
+    // The words of the detail list beginning with `prefix`, in table order.
+    static std::vector<CStr> WordsBeginningWith(const CStr& prefix) {
+        std::vector<CStr> words;
+        const CCBListDbl* rows = view->DetailList();
+        for (int r = 0; r < rows->RowCount(); ++r) {
+            const CStr word = rows->CellText(r, 0);
+            if (word.StartsWith(prefix))
+                words.push_back(word);
+        }
+        return words;
+    }
+    static QString RecordText() { return view->RecordView()->toPlainText(); }
+    // The word the record view shows: its first line reads "词语：" and the word.
+    static QString RecordWord() {
+        return RecordText()
+            .section(QLatin1Char('\n'), 0, 0)
+            .section(QStringLiteral("："), 1)
+            .trimmed();
+    }
+    static QString Text(const CStr& gbk) { return platform::FromGbk(Bytes(gbk)); }
+
+    static QTemporaryDir* skinDir;
+    static CSkinFile* skin;
+    static CCBView* view;
+};
+
+QTemporaryDir* ContainerTest::skinDir = nullptr;
+CSkinFile* ContainerTest::skin = nullptr;
+CCBView* ContainerTest::view = nullptr;
+
+TEST_F(ContainerTest, FillsEveryListBeforeShowingAndStartsOnTheFirstRecord) {
+    EXPECT_EQ(view->DetailList()->RowCount(), CWordTable::kEntries);
+    EXPECT_EQ(view->WordList()->RowCount(), CWordTable::kEntries);
+    EXPECT_GT(view->Catalogue()->topLevelItemCount(), 0);
+    EXPECT_FALSE(view->DetailList()->isVisible());
+    EXPECT_EQ(view->LeftTabs()->count(), 9);
+    EXPECT_EQ(view->RightTabs()->count(), 4);
+    EXPECT_EQ(view->LeftTabs()->tabText(8), QStringLiteral("中华字词经"));
+    EXPECT_EQ(view->RightTabs()->tabText(3), QStringLiteral("动态测试"));
+    EXPECT_TRUE(view->ReadingView()->WrapOn());
+    EXPECT_FALSE(view->RecordView()->WrapOn());
+}
+
+TEST_F(ContainerTest, SearchingOneCharacterTwiceStepsThroughItsWordsInTheCurrentLeftView) {
+    const CStr de = Utf8("的");
+    const std::vector<CStr> words = WordsBeginningWith(de);
+    ASSERT_GE(words.size(), 2u);
+    view->LeftTabs()->ShowPage(lefttab::kWordList);
+    // Another character first: the search for 的 then starts at the top of its words.
+    view->ShowWordEverywhere(Utf8("天"));
+    for (int i = 0; i < 2; ++i) {
+        view->ShowWordEverywhere(de);
+        const CStr word = words[static_cast<size_t>(i)];
+        EXPECT_EQ(RecordWord(), Text(word));
+        const std::vector<int> selected = view->WordList()->SelectedRows();
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(view->WordList()->CellText(selected[0], 0), word);
+    }
+}
+
+TEST_F(ContainerTest, SearchInTheTreeTabSelectsTheWholeWordFound) {
+    view->LeftTabs()->ShowPage(lefttab::kWordTree);
+    view->WordTree()->BuildWordTree(CWordTable::kEntries);
+    const CStr found = view->ShowWord(Utf8("天"));
+    ASSERT_FALSE(found.IsEmpty());
+    view->ShowWordEverywhere(found);
+    QTreeWidgetItem* current = view->WordTree()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(view->WordTree()->LabelOf(current).left(4), Bytes(found));
+}
+
+TEST_F(ContainerTest, UnknownTextChangesNothing) {
+    const QString before = RecordText();
+    EXPECT_TRUE(view->ShowWord(Utf8("Ω")).IsEmpty());
+    view->ShowWordEverywhere(Utf8("Ω"));
+    EXPECT_EQ(RecordText(), before);
+}
+
+TEST_F(ContainerTest, AMinorCategoryListsItsWordsInTheRecordView) {
+    view->LeftTabs()->ShowPage(lefttab::kCatalogue);
+    CCBTreeDir* catalogue = view->Catalogue();
+    QTreeWidgetItem* root = catalogue->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    QTreeWidgetItem* major = root->child(0);
+    ASSERT_NE(major, nullptr);
+    QTreeWidgetItem* minor = major->child(0);
+    ASSERT_NE(minor, nullptr);
+    ASSERT_GT(minor->childCount(), 0);
+    catalogue->setCurrentItem(minor);
+    QString expected;
+    for (int i = 0; i < minor->childCount(); ++i)
+        expected +=
+            platform::FromGbk(catalogue->LabelOf(minor->child(i)).left(4)) + QLatin1Char('\n');
+    EXPECT_EQ(RecordText().toStdString(), expected.toStdString());
+
+    // A word of it shows its own record.
+    catalogue->setCurrentItem(minor->child(0));
+    const QByteArray word = catalogue->LabelOf(minor->child(0)).left(4);
+    EXPECT_EQ(RecordWord(), platform::FromGbk(word));
+}
+
+TEST_F(ContainerTest, ASelectionInTheWordListShowsItsRecord) {
+    view->LeftTabs()->ShowPage(lefttab::kWordList);
+    view->WordList()->SelectRow(5);
+    const CStr word = view->WordList()->CellText(5, 0);
+    EXPECT_EQ(RecordWord(), Text(word));
+}
+
+TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
+    ui::TestAnswers answers;
+    view->LeftTabs()->ShowPage(lefttab::kHome);
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("树形视图")));
+    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kWordTree);
+
+    view->LeftTabs()->ShowPage(lefttab::kHome);
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
+    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QStringLiteral("关关雎鸠")));
+
+    // The first tab's caption is taken as a reading-text name, which does not exist: the
+    // reading view keeps its text.
+    const QString before = view->ReadingView()->toPlainText();
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("开始")));
+    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_EQ(view->ReadingView()->toPlainText(), before);
+    EXPECT_EQ(answers.Errors().size(), 1u);
+}
+
+TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingText) {
+    view->LeftTabs()->ShowPage(lefttab::kReading);
+    const std::vector<CStr> words = WordsBeginningWith(Utf8("的"));
+    ASSERT_GE(words.size(), 2u);
+    const CStr found = words.front();
+    view->ReadingView()->SetGbkText(platform::ToGbk(Text(found) + QStringLiteral("为公，") +
+                                                    Text(found) + QStringLiteral("。")));
+    view->ShowWord(Utf8("地")); // a search for another character before
+    Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
+    EXPECT_EQ(RecordWord(), Text(found));
+    EXPECT_EQ(view->ReadingView()->SelectionBytes(), std::make_pair(0, 4));
+    // The same character again moves on to the next word beginning with it.
+    Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
+    EXPECT_EQ(RecordWord(), Text(words[1]));
+}
+
+} // namespace

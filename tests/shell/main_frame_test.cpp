@@ -1,0 +1,244 @@
+// The main window on the bundled data: its commands reach the views that serve them, the find
+// box keeps its history, the bars hide and come back from the keyboard.
+#include "fixture.h"
+#include "pages/dom.h"
+#include "platform/qtcore/gbk_text.h"
+#include "platform/skin/skin_file.h"
+#include "platform/ui/dialogs.h"
+#include "shell/find_box.h"
+#include "shell/main_frame.h"
+#include "shell/tab_view.h"
+#include "shell/view_container.h"
+#include "views/cb_edit_dbl.h"
+#include "views/cb_list_view.h"
+#include "views/cb_tree_dir.h"
+#include "views/cb_tree_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        skinDir = new QTemporaryDir();
+        skin = new CSkinFile();
+        skin->Open(skinDir->filePath(QStringLiteral("test.skn")));
+        frame = new CMainFrame(*skin);
+        frame->Create();
+        QSignalSpy pages(frame->View(), &CCBView::pagesLoaded);
+        frame->show();
+        ASSERT_TRUE(pages.wait(20000));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    static void TearDownTestSuite() {
+        delete frame;
+        skin->Close(false);
+        delete skin;
+        delete skinDir;
+    }
+
+    static QString RecordWord() {
+        const QString text = frame->View()->RecordView()->toPlainText();
+        return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
+    }
+    static void Search(const QString& text) {
+        QLineEdit* edit = frame->FindBox()->Combo()->lineEdit();
+        edit->setFocus();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static QTemporaryDir* skinDir;
+    static CSkinFile* skin;
+    static CMainFrame* frame;
+};
+
+QTemporaryDir* MainFrameTest::skinDir = nullptr;
+CSkinFile* MainFrameTest::skin = nullptr;
+CMainFrame* MainFrameTest::frame = nullptr;
+
+TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("QUORIN（VARNEK探索升级版）"));
+    EXPECT_EQ(frame->size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
+    const QStringList titles = [] {
+        QStringList out;
+        for (QAction* a : frame->menuBar()->actions())
+            out << a->text();
+        return out;
+    }();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("视图(&V)"),
+                                   QStringLiteral("分类视图"), QStringLiteral("树形视图"),
+                                   QStringLiteral("界面风格"), QStringLiteral("帮助(&H)")}));
+    // The toolbar shows the file commands with their short names as tooltips.
+    const QList<QAction*> buttons = frame->ToolBar()->actions();
+    ASSERT_GE(buttons.size(), 4);
+    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("新建"));
+    EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("标记"));
+    EXPECT_FALSE(buttons[3]->icon().isNull());
+    EXPECT_EQ(frame->Action(57601)->statusTip(), QStringLiteral("打开现有文档"));
+}
+
+TEST_F(MainFrameTest, SearchingTheSameTextTwiceKeepsItOnceAtTheTopAndStepsThroughItsWords) {
+    Search(QStringLiteral("的"));
+    const QString first = RecordWord();
+    Search(QStringLiteral("的"));
+    const QString second = RecordWord();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("的")));
+    EXPECT_TRUE(second.startsWith(QStringLiteral("的")));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(frame->FindBox()->History(), QStringList{QStringLiteral("的")});
+
+    Search(QStringLiteral("  天 "));
+    Search(QStringLiteral("的"));
+    EXPECT_EQ(frame->FindBox()->History(),
+              (QStringList{QStringLiteral("的"), QStringLiteral("天")}));
+    // Blank text searches nothing and adds nothing.
+    const QString before = RecordWord();
+    Search(QStringLiteral("   "));
+    EXPECT_EQ(RecordWord(), before);
+    EXPECT_EQ(frame->FindBox()->History().size(), 2);
+}
+
+TEST_F(MainFrameTest, TheTreeMenuReachesTheWordTree) {
+    CCBTreeView* tree = frame->View()->WordTree();
+    ASSERT_TRUE(frame->OnCommand(32792)); // 全部6763字
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("个数：")));
+    frame->Action(32790)->trigger(); // 全部展开
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    frame->Action(32791)->trigger(); // 全部闭合
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        ASSERT_FALSE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+}
+
+TEST_F(MainFrameTest, TheClassPageMenuHidesTheTailsOnTheClassificationPage) {
+    frame->Action(32770)->trigger(); // 全部6763字: the page is built only on request
+    frame->Action(32775)->trigger(); // 隐藏词尾字
+    CDomDocument* page = frame->View()->KindPage()->Document().Document();
+    ASSERT_NE(page, nullptr);
+    int links = 0;
+    for (const CDomNode& e : page->All()) {
+        if (e.TagName() != "A" || e.Id() != "tx" || e.InnerText().IsEmpty())
+            continue;
+        ++links;
+        const QString text = platform::FromGbk(e.InnerText().View());
+        if (text == QStringLiteral("……")) // the mark of a group that goes on
+            continue;
+        ASSERT_EQ(text.size(), 2) << text.toStdString();
+        ASSERT_EQ(text[1], QChar(0xFF1F)) << text.toStdString();
+    }
+    EXPECT_GT(links, 1000);
+    EXPECT_TRUE(frame->OnCommand(32776)); // 显示词尾字
+}
+
+TEST_F(MainFrameTest, FileCommandsBringTheReadingTabForward) {
+    frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+    frame->View()->ReadingView()->setPlainText(QStringLiteral("旧的文字"));
+    frame->Action(57600)->trigger(); // 新建
+    EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_TRUE(frame->View()->ReadingView()->toPlainText().isEmpty());
+}
+
+TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    frame->View()->RecordView()->setFocus();
+    reading->SetGbkText(platform::ToGbk(QStringLiteral("天下")));
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+M")));
+    QTextCursor cursor(reading->document());
+    cursor.setPosition(1);
+    EXPECT_NE(cursor.charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_TRUE(cursor.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+
+    ui::TestAnswers answers; // the save dialog, cancelled
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_TRUE(answers.FileRequests()[0].save);
+    EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+}
+
+TEST_F(MainFrameTest, TheToolbarToggleHidesAllThreeBarsAndTheKeyBringsThemBack) {
+    QAction* toggle = frame->Action(59392);
+    ASSERT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    EXPECT_FALSE(frame->ToolBar()->isVisible());
+    EXPECT_FALSE(frame->FindBox()->isVisible());
+    auto* note = frame->findChild<QLabel*>(QStringLiteral("barsHiddenNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("Ctrl+Shift+T")));
+
+    frame->View()->RecordView()->setFocus();
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+    EXPECT_TRUE(frame->ToolBar()->isVisible());
+    EXPECT_TRUE(frame->FindBox()->isVisible());
+    EXPECT_FALSE(note->isVisible());
+
+    frame->Action(59393)->trigger(); // 状态栏
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    frame->Action(59393)->trigger();
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
+    ui::TestAnswers answers;
+    QFont chosen(QStringLiteral("Noto Sans CJK SC"), 17);
+    answers.QueueFont(chosen);
+    frame->Action(32788)->trigger();
+    ASSERT_EQ(answers.FontRequests().size(), 1u);
+    CCBView* view = frame->View();
+    for (QWidget* w : QList<QWidget*>{view->RecordView(), view->ReadingView(), view->Catalogue(),
+                                      view->WordList(), view->WordTree()})
+        EXPECT_EQ(w->font().pointSize(), 17) << w->objectName().toStdString();
+    // A cancel changes nothing.
+    frame->Action(32788)->trigger();
+    EXPECT_EQ(view->WordTree()->font().pointSize(), 17);
+}
+
+TEST_F(MainFrameTest, TheSkinMenuListsTheSkinsAndAddsANewOneChecked) {
+    QMenu* popup = frame->SkinPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto labels = [popup] {
+        Q_EMIT popup->aboutToShow();
+        QStringList out;
+        for (QAction* a : popup->actions())
+            out << (a->isChecked() ? QStringLiteral("*") : QString()) + a->text();
+        return out;
+    };
+    const QStringList shipped = labels();
+    ASSERT_GE(shipped.size(), 4); // three skins, then "增加 ..."
+    EXPECT_EQ(shipped.last(), QStringLiteral("增加 ..."));
+    EXPECT_EQ(shipped.filter(QStringLiteral("*")).size(), 0); // no stored name: no check mark
+
+    popup->actions().last()->trigger();
+    const QStringList after = labels();
+    const QString added = QStringLiteral("*新建皮肤%1").arg(shipped.size());
+    EXPECT_TRUE(after.contains(added)) << after.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(after.filter(QStringLiteral("*")).size(), 1);
+    EXPECT_EQ(after.last(), QStringLiteral("增加 ..."));
+
+    // Choosing the first shipped skin again moves the check mark there.
+    popup->actions().first()->trigger();
+    EXPECT_TRUE(labels().first().startsWith(QLatin1Char('*')));
+}
+
+} // namespace
