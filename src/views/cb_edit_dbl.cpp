@@ -4,9 +4,9 @@
 #include "data/word_table.h"
 #include "platform/paths.h"
 #include "platform/qtcore/gbk_text.h"
-#include "platform/ui/colour_scheme.h"
 #include "platform/ui/dialogs.h"
 #include "rules/table_word_marker.h"
+#include "views/mark_applier.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -38,16 +38,10 @@ const CTableWordMarker& SharedMarker() {
     return *marker;
 }
 
-// The Windows program's blue and green; on a dark palette lighter ones that stay readable.
-QColor ColourOf(MarkColour colour, bool dark) {
-    if (dark)
-        return colour == MarkColour::Blue ? QColor(120, 160, 255) : QColor(90, 220, 90);
-    return colour == MarkColour::Blue ? QColor(0, 0, 255) : QColor(0, 200, 0);
-}
-
 } // namespace
 
-CCBEditDbl::CCBEditDbl(QWidget* parent) : CEditViewEx(menu::kTextView, parent) {
+CCBEditDbl::CCBEditDbl(QWidget* parent)
+    : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
 }
 
@@ -110,24 +104,10 @@ bool CCBEditDbl::SaveTo(const QString& path) {
 }
 
 void CCBEditDbl::MarkTableWords() {
-    const std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
-    // The colours of the palette at the time of marking: marking again after the desktop
-    // changed between light and dark takes the new ones.
-    const bool dark = ui::IsDarkPalette(palette());
-    setUpdatesEnabled(false);
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const MarkRun& run : runs) {
-        QTextCharFormat colour;
-        colour.setForeground(ColourOf(run.colour, dark));
-        cursor.setPosition(run.start);
-        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(colour);
-    }
-    cursor.endEditBlock();
+    std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
+    // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
-    setUpdatesEnabled(true);
-    viewport()->update();
+    marking_->Start(std::move(runs));
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
