@@ -1,5 +1,6 @@
 #include "shell/find_completer.h"
 
+#include "platform/ui/view_font.h"
 #include "rules/word_search.h"
 
 #include <QHeaderView>
@@ -84,7 +85,8 @@ CFindCompleter::CFindCompleter(const CWordTable& table, const CWordSearch& searc
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setPopup(list); // takes it; installs the completer's own filter on it
+    list->setFont(ui::DefaultViewFont()); // a CJK family first: the words render well
+    setPopup(list);                       // takes it; installs the completer's own filter on it
     list->header()->setStretchLastSection(true);
     list->header()->resizeSection(CMatchModel::kWord, 70);
     list->header()->resizeSection(CMatchModel::kPinyin, 130);
