@@ -217,6 +217,9 @@ def journey_hide_tails(q, table):
     q.choose("分类视图", "隐藏词尾字")
     hidden = [w[0] + "？" for w in words]
     until(lambda: shown() == hidden, "every word link as its first character and ？")
+    # The catalogue's first category jumps to its words, for the picture.
+    q.click(*element_centre(q, "kindPage", "document.querySelector('#catalog a[href^=\"#ab\"]')"))
+    until(lambda: q.js("kindPage", "window.scrollY")["result"], "the jump to the first words")
     q.screenshot("journey_hide_tails")
 
 
