@@ -101,13 +101,15 @@ class Picture:
         x1, y1 = min(rect["x"] + rect["w"], width), min(rect["y"] + rect["h"], height)
         rows = []
         for y in range(y0, y1):
-            line = data[start + y * bytes_per_line + step * x0:start + y * bytes_per_line + step * x1]
+            first = start + y * bytes_per_line
+            line = data[first + step * x0:first + step * x1]
             rgb = bytearray(3 * (x1 - x0))
             if byte_order == 0:  # LSB first: B G R (x)
                 rgb[0::3], rgb[1::3], rgb[2::3] = line[2::step], line[1::step], line[0::step]
             else:  # (x) R G B
                 o = step - 3
-                rgb[0::3], rgb[1::3], rgb[2::3] = line[o::step], line[o + 1::step], line[o + 2::step]
+                rgb[0::3], rgb[1::3] = line[o::step], line[o + 1::step]
+                rgb[2::3] = line[o + 2::step]
             rows.append(bytes(rgb))
         return Picture(x1 - x0, y1 - y0, rows)
 
