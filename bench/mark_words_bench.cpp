@@ -1,5 +1,8 @@
-// "标记" on a 1 MB text: the one-pass marker against one forward search per table word, and
-// the whole command on the reading view; prints the ratio of the two markers.
+// "标记" on a 1 MB text: the one-pass marker against one forward search per table word; and the
+// command on the reading view, shown offscreen, until the colours in view are on screen,
+// against colouring the whole text before the window may paint (as the command did at first),
+// with the longest the window waits at a time ("longest" ms, the command or one slice with
+// its paint) and the time until every word is coloured ("all" ms).
 #include "bench_table.h"
 #include "ratio_main.h"
 
@@ -8,10 +11,16 @@
 #include "rules/table_word_marker.h"
 #include "views/cb_edit_dbl.h"
 
+#include "views/mark_applier.h"
+
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -59,14 +68,122 @@ void BM_SearchPerWord(benchmark::State& state) {
         benchmark::DoNotOptimize(MarkBySearching(data->table, data->text));
 }
 
-void BM_MarkCommandOnTheView(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The reading view as the window shows it.
+struct ShownView {
+    ShownView() {
+        view.resize(900, 700);
+        view.ToggleWrap();
+        view.show();
+    }
+    // The text, laid out whole as after a while of reading.
+    void Load(const QString& text) {
+        view.setPlainText(text);
+        view.document()->size();
+        QCoreApplication::processEvents();
+    }
     CCBEditDbl view;
+};
+
+// The whole text coloured in one go, the window frozen until it is done.
+void MarkAllAtOnce(CCBEditDbl& view, const CTableWordMarker& marker) {
+    const std::vector<MarkRun> runs = marker.Mark(view.toPlainText());
+    view.setUpdatesEnabled(false);
+    QTextCursor cursor(view.document());
+    cursor.beginEditBlock();
+    for (const MarkRun& run : runs) {
+        QTextCharFormat colour;
+        colour.setForeground(run.colour == MarkColour::Blue ? QColor(0, 0, 255)
+                                                            : QColor(0, 200, 0));
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(colour);
+    }
+    cursor.endEditBlock();
+    view.setTextCursor(QTextCursor(view.document()));
+    view.setUpdatesEnabled(true);
+    view.repaint();
+}
+
+// Runs the event loop until the view has coloured every word; the longest single pass.
+double DrainSlices(CCBEditDbl& view) {
+    double longest = 0;
+    while (view.Marking()->Pending()) {
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, MillisecondsSince(start));
+    }
+    return longest;
+}
+
+void BM_CommandAllAtOnce(benchmark::State& state) {
+    ShownView shown;
+    const CTableWordMarker marker(data->table);
+    double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        view.setPlainText(data->text);
+        shown.Load(data->text);
         state.ResumeTiming();
-        view.MarkTableWords();
+        const Clock::time_point start = Clock::now();
+        MarkAllAtOnce(shown.view, marker);
+        longest = std::max(longest, MillisecondsSince(start));
     }
+    state.counters["longest"] = longest;
+    state.counters["all"] = benchmark::Counter(longest, benchmark::Counter::kDefaults);
+}
+
+void BM_CommandInSlices(benchmark::State& state) {
+    ShownView shown;
+    double longest = 0, all = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.Load(data->text);
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        shown.view.MarkTableWords();
+        shown.view.repaint(); // the colours in view are on screen
+        state.PauseTiming();
+        longest = std::max(longest, MillisecondsSince(start));
+        longest = std::max(longest, DrainSlices(shown.view));
+        all += MillisecondsSince(start);
+        state.ResumeTiming();
+    }
+    state.counters["longest"] = longest;
+    state.counters["all"] = all / static_cast<double>(state.iterations());
+}
+
+// The colours of the document, one letter per position: the same after either command?
+std::string DocumentColours(const QTextDocument& document) {
+    std::string letters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QColor colour = fragment.charFormat().foreground().color();
+            const char letter = !fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)
+                                    ? '.'
+                                : colour == QColor(0, 0, 255) ? 'b'
+                                : colour == QColor(0, 200, 0) ? 'g'
+                                                              : '?';
+            letters.append(static_cast<size_t>(fragment.length()), letter);
+        }
+        letters += '\n';
+    }
+    return letters;
+}
+
+bool SameColoursEitherWay() {
+    ShownView atOnce, inSlices;
+    atOnce.Load(data->text);
+    inSlices.Load(data->text);
+    MarkAllAtOnce(atOnce.view, CTableWordMarker(data->table));
+    inSlices.view.MarkTableWords();
+    DrainSlices(inSlices.view);
+    return DocumentColours(*atOnce.view.document()) == DocumentColours(*inSlices.view.document());
 }
 
 BENCHMARK(BM_OnePassMarker)->Name("MarkTableWords 1 MB/fast")->Unit(benchmark::kMillisecond);
@@ -74,10 +191,14 @@ BENCHMARK(BM_SearchPerWord)
     ->Name("MarkTableWords 1 MB/baseline")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_MarkCommandOnTheView)
-    ->Name("MarkTableWords command on the view")
+BENCHMARK(BM_CommandAllAtOnce)
+    ->Name("MarkTableWords shown on the view/baseline")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_CommandInSlices)
+    ->Name("MarkTableWords shown on the view/fast")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
@@ -90,6 +211,10 @@ int main(int argc, char** argv) {
     if (CTableWordMarker(loaded.table).ColoursOf(loaded.text.left(50000)) !=
         MarkBySearching(loaded.table, loaded.text.left(50000))) {
         std::fputs("the one-pass and the search-per-word colours differ\n", stderr);
+        return 1;
+    }
+    if (!SameColoursEitherWay()) {
+        std::fputs("the command in slices and at once colour differently\n", stderr);
         return 1;
     }
     return RunBenchmarksWithRatios(argc, argv);

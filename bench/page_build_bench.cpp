@@ -1,5 +1,6 @@
 // The DOM build of each page, with its serialization for the first display, against parsing and
-// serializing the bare template: what the build adds to the least a page costs.
+// serializing the bare template: what the build adds to the least a page costs. And the
+// serialization of the built classification page against libxml2's serializer.
 #include "bench_table.h"
 #include "ratio_main.h"
 
@@ -10,6 +11,7 @@
 #include "pages/page_word.h"
 
 #include <benchmark/benchmark.h>
+#include <libxml/HTMLtree.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +88,27 @@ void WordPage(benchmark::State& state) {
     }
 }
 
+// Serializing the built classification page: our writer against libxml2's HTML serializer
+// with its output copied into a string, as the page was served before.
+template <bool Ours> void SerializeBuilt(benchmark::State& state) {
+    UseTable();
+    CPageKind page;
+    page.SetCountLimit(CWordTable::kEntries);
+    page.LoadTemplate();
+    xmlDoc* doc = page.Document()->DocumentElement().Raw()->doc;
+    for (auto _ : state) {
+        if constexpr (Ours) {
+            benchmark::DoNotOptimize(page.SerializeHtml());
+        } else {
+            xmlChar* buffer = nullptr;
+            int size = 0;
+            htmlDocDumpMemoryFormat(doc, &buffer, &size, 0);
+            benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(buffer), size));
+            xmlFree(buffer);
+        }
+    }
+}
+
 void KindByClass(benchmark::State& state) {
     BuiltPage<CPageKind>(state, 0);
 }
@@ -99,6 +122,8 @@ void Home(benchmark::State& state) {
     BuiltPage<CPageHome>(state, 0);
 }
 
+BENCHMARK_TEMPLATE(SerializeBuilt, false)->Name("SerializeKindByClass/baseline");
+BENCHMARK_TEMPLATE(SerializeBuilt, true)->Name("SerializeKindByClass/fast");
 BENCHMARK_TEMPLATE(BareTemplate, CPageKind)->Name("KindByClass/reference");
 BENCHMARK(KindByClass)->Name("KindByClass/measured");
 BENCHMARK_TEMPLATE(BareTemplate, CPageKind)->Name("KindByFormation/reference");

@@ -1,7 +1,9 @@
 // BuildWordTree(7476) with the table's indexed lookups, against the same build over plain
-// linear scans of the records; prints the ratio.
+// linear scans of the records; prints the ratio, and the cost per entry of the indexed build
+// of 7476 and of 1000 records.
 #include "bench_table.h"
 #include "fixture.h"
+#include "plain_scan_table.h"
 #include "ratio_main.h"
 
 #include "data/practice_table.h"
@@ -18,66 +20,36 @@
 
 namespace {
 
-// The lookups the build uses, each a straightforward scan of the records in order.
-class PlainScanTable : public CPracticeTable {
-public:
-    CharKey NextOf(CharKey key) const {
-        for (int i = 0; i < links.Count(); ++i) {
-            if (links.At(i).head == key)
-                return links.At(i).next;
-        }
-        return missingKey;
-    }
-    int IndexOf(CharKey key) const {
-        for (int i = 0; i < links.Count(); ++i) {
-            if (links.At(i).head == key)
-                return i;
-        }
-        return links.Count();
-    }
-    void RemoveLink(int i) { links.RemoveAt(i); }
-    const CFixedArray<CharKey>& WordsEndingWith(CharKey key, CharKey except, bool remove) {
-        queryResult.Clear();
-        for (int i = 0; i < links.Count();) {
-            const WordLink link = links.At(i);
-            if (link.next == key && link.head != except) {
-                queryResult.Add(link.head);
-                if (remove) {
-                    links.RemoveAt(i);
-                    continue;
-                }
-            }
-            ++i;
-        }
-        return queryResult;
-    }
-};
-
-template <class Table> void Build(Table& table, CLabelTree& tree) {
-    CWordTreeBuilder<Table>(table).Build(CWordTable::kEntries, tree);
+template <class Table> void Build(Table& table, CLabelTree& tree, int n) {
+    CWordTreeBuilder<Table>(table).Build(n, tree);
 }
 
-template <class Table> std::string BuiltText() {
+template <class Table> std::string BuiltText(int n) {
     Table table;
     CLabelTree tree;
-    Build(table, tree);
+    Build(table, tree, n);
     return IndentedText(tree);
 }
 
-template <class Table> void BuildRepeatedly(benchmark::State& state) {
+template <class Table> void BuildRepeatedly(benchmark::State& state, int n) {
     Table table;
     CLabelTree tree;
     for (auto _ : state) {
-        Build(table, tree);
+        Build(table, tree, n);
         benchmark::DoNotOptimize(tree.Size());
     }
+    state.counters["entries"] = n;
 }
 
 void BM_IndexedBuild(benchmark::State& state) {
-    BuildRepeatedly<CPracticeTable>(state);
+    BuildRepeatedly<CPracticeTable>(state, CWordTable::kEntries);
 }
 void BM_PlainScanBuild(benchmark::State& state) {
-    BuildRepeatedly<PlainScanTable>(state);
+    BuildRepeatedly<PlainScanTable>(state, CWordTable::kEntries);
+}
+// The build of the first 1000 records, to show that the cost per entry does not grow with n.
+void BM_IndexedBuildOf1000(benchmark::State& state) {
+    BuildRepeatedly<CPracticeTable>(state, 1000);
 }
 
 // The whole command on a shown view: build, mirror into the widget, lay out and paint.
@@ -93,6 +65,8 @@ void BM_ShownViewBuild(benchmark::State& state) {
 
 BENCHMARK(BM_ShownViewBuild)->Name("BuildWordTree on a shown view")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedBuild)->Name("BuildWordTree/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedBuild)->Name("BuildWordTree/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedBuildOf1000)->Name("BuildWordTree/small")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainScanBuild)
     ->Name("BuildWordTree/baseline")
     ->Unit(benchmark::kMillisecond)
@@ -105,9 +79,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ScopedCurrentDir cwd; // no practice files: every record starts unvisited
     UseBenchmarkTable();
-    if (BuiltText<CPracticeTable>() != BuiltText<PlainScanTable>()) {
-        std::fputs("the indexed and the plain-scan build differ\n", stderr);
-        return 1;
+    for (int n : {1000, CWordTable::kCommon, CWordTable::kEntries}) {
+        if (BuiltText<CPracticeTable>(n) != BuiltText<PlainScanTable>(n)) {
+            std::fprintf(stderr, "the indexed and the plain-scan build of %d differ\n", n);
+            return 1;
+        }
     }
     return RunBenchmarksWithRatios(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "commands/command_table.h"
 
+#include <string_view>
+
 namespace menu {
 
 namespace {
@@ -82,6 +84,23 @@ constexpr Menu kViewMenus[] = {
 
 std::span<const Menu> MainMenu() {
     return kMainMenu;
+}
+
+const cmd::Command* FindMainMenuCommand(int id) {
+    for (const Menu& popup : MainMenu())
+        for (const cmd::Command* command : popup.items)
+            if (command && command->id == id)
+                return command;
+    return nullptr;
+}
+
+bool MainPopupHolds(const char* title, const cmd::Command& command) {
+    for (const Menu& popup : MainMenu())
+        if (std::string_view(popup.title) == title)
+            for (const cmd::Command* item : popup.items)
+                if (item == &command)
+                    return true;
+    return false;
 }
 
 std::span<const cmd::Command* const> MainToolbar() {

@@ -205,6 +205,10 @@ struct Menu {
 
 // Menu 128: its popups, left to right.
 std::span<const Menu> MainMenu();
+// The main-menu command with this id (ids are unique within menu 128), or nullptr.
+const cmd::Command* FindMainMenuCommand(int id);
+// Whether the main menu's popup titled `title` holds `command`.
+bool MainPopupHolds(const char* title, const cmd::Command& command);
 // Toolbar 128: its buttons, left to right.
 std::span<const cmd::Command* const> MainToolbar();
 // Every popup menu of the views (201-210), by id.

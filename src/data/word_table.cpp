@@ -3,12 +3,28 @@
 #include "data/line_file.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 std::uint32_t WordKeyOf(const WordLink& link) {
     return (link.head & 0xFFFF) | ((link.next & 0xFFFF) << 16);
+}
+
+// The two-byte halves a and b as text, each cut at a zero byte, as KeyChar(a) + KeyChar(b).
+CStr HalvesText(std::uint16_t a, std::uint16_t b) {
+    char bytes[4];
+    int n = 0;
+    for (std::uint16_t half : {a, b}) {
+        for (int k = 0; k < 2; ++k) {
+            const char c = static_cast<char>((half >> (8 * k)) & 0xFF);
+            if (c == 0)
+                break;
+            bytes[n++] = c;
+        }
+    }
+    return CStr(bytes, n);
 }
 
 } // namespace
@@ -36,7 +52,8 @@ CWordTable::CWordTable() {
     linksLoaded_ = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
     queryResult.Init(0, 400);
     chainTails.Init(0, 800);
-    RebuildIndex();
+    live_.Reset(links.Count());
+    IndexRecords();
 }
 
 CWordTable::~CWordTable() = default;
@@ -52,12 +69,16 @@ bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failed
 }
 
 bool CWordTable::LoadExtra(int kind, std::string* failedPath) {
-    classCodes.Init(kEntries, kEntries);
-    const std::string codesPath = platform::DataPath(datafile::kClassCodes);
-    if (classCodes.LoadRecords(codesPath) != 0) {
-        if (failedPath)
-            *failedPath = codesPath;
-        return false;
+    // The class codes do not change while the program runs: read once per table.
+    if (!classCodesLoaded_) {
+        classCodes.Init(kEntries, kEntries);
+        const std::string codesPath = platform::DataPath(datafile::kClassCodes);
+        if (classCodes.LoadRecords(codesPath) != 0) {
+            if (failedPath)
+                *failedPath = codesPath;
+            return false;
+        }
+        classCodesLoaded_ = true;
     }
     switch (kind) {
     case 1:
@@ -77,128 +98,124 @@ bool CWordTable::LoadScripture() {
     return scripture.LoadRecords(platform::DataPath(datafile::kScripture)) == 0;
 }
 
-// ---- index -------------------------------------------------------------------------------
+// ---- index ------------------------------------------------------------------------------
 
-void CWordTable::RebuildIndex() {
-    const int n = links.Count();
-    idAt_.resize(static_cast<size_t>(n));
-    live_.assign(static_cast<size_t>(n), 1);
-    fenwick_.assign(static_cast<size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        fenwick_[static_cast<size_t>(i)] += 1;
-        int parent = i + (i & -i);
-        if (parent <= n)
-            fenwick_[static_cast<size_t>(parent)] += fenwick_[static_cast<size_t>(i)];
+void CWordTable::IndexRecords() {
+    const WordLink* records = links.Data();
+    const size_t n = static_cast<size_t>(links.Count());
+    if (n <= indexed_.size() && std::equal(records, records + n, indexed_.begin(),
+                                           [](const WordLink& a, const WordLink& b) {
+                                               return a.head == b.head && a.next == b.next;
+                                           }))
+        return;
+    indexed_.assign(records, records + n);
+    std::vector<std::uint32_t> heads(n), nexts(n), words(n);
+    for (size_t i = 0; i < n; ++i) {
+        heads[i] = records[i].head;
+        nexts[i] = records[i].next;
+        words[i] = WordKeyOf(records[i]);
     }
-    byHead_.clear();
-    byNext_.clear();
-    byWord_.clear();
-    for (int i = 0; i < n; ++i) {
-        idAt_[static_cast<size_t>(i)] = i;
-        const WordLink& link = links.At(i);
-        byHead_[link.head].ids.push_back(i);
-        byNext_[link.next].ids.push_back(i);
-        byWord_[WordKeyOf(link)].ids.push_back(i);
-    }
+    byHead_.Build(heads);
+    byNext_.Build(nexts);
+    byWord_.Build(words);
 }
 
-int CWordTable::FirstLive(const BucketMap& map, std::uint32_t key) const {
-    auto it = map.find(key);
-    if (it == map.end())
-        return -1;
-    Bucket& bucket = const_cast<Bucket&>(it->second);
-    while (bucket.firstLive < bucket.ids.size() &&
-           !live_[static_cast<size_t>(bucket.ids[bucket.firstLive])])
-        ++bucket.firstLive;
-    return bucket.firstLive < bucket.ids.size() ? bucket.ids[bucket.firstLive] : -1;
+std::span<const int> CWordTable::LiveIds(const CKeyIndex& index, std::uint32_t key) const {
+    return index.LiveFrom(key, [this](int id) { return live_.IsRemoved(id); });
 }
 
-int CWordTable::PositionOf(int id) const {
-    int sum = 0; // live ids below id
-    for (int i = id; i > 0; i -= i & -i)
-        sum += fenwick_[static_cast<size_t>(i)];
-    return sum;
+int CWordTable::FirstLive(const CKeyIndex& index, std::uint32_t key) const {
+    const std::span<const int> ids = LiveIds(index, key);
+    // The index may cover more records than were read last: those are not in the table.
+    return ids.empty() || ids.front() >= links.Count() ? -1 : ids.front();
+}
+
+const CFixedArray<WordLink>& CWordTable::Links() const {
+    if (!live_.AnyRemoved())
+        return links;
+    if (liveLinksStale_) {
+        liveLinks_.Init(0, links.Capacity());
+        for (int id = 0; id < links.Count(); ++id) {
+            if (!live_.IsRemoved(id))
+                liveLinks_.Add(links.At(id));
+        }
+        liveLinksStale_ = false;
+    }
+    return liveLinks_;
 }
 
 void CWordTable::RemoveLink(int i) {
-    if (i < 0 || i >= links.Count())
+    if (i < 0 || i >= Count())
         return;
-    const int id = idAt_[static_cast<size_t>(i)];
-    links.RemoveAt(i);
-    idAt_.erase(idAt_.begin() + i);
-    live_[static_cast<size_t>(id)] = 0;
-    const int n = static_cast<int>(live_.size());
-    for (int k = id + 1; k <= n; k += k & -k)
-        fenwick_[static_cast<size_t>(k)] -= 1;
+    live_.Remove(live_.IdAt(i));
+    liveLinksStale_ = true;
 }
 
 bool CWordTable::ReloadLinks(int n) {
     links.SetCount(n);
     const bool ok = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
-    RebuildIndex();
+    live_.Reset(links.Count());
+    liveLinksStale_ = true;
+    IndexRecords();
+    byHead_.ResetCursors();
+    byNext_.ResetCursors();
+    byWord_.ResetCursors();
     return ok;
 }
 
 // ---- lookups -----------------------------------------------------------------------------
 
 CStr CWordTable::WordText(int i) const {
-    const WordLink& link = links.At(i);
-    return CStr::Concat(KeyChar(link.head), KeyChar(link.next));
+    const WordLink& link = LinkAt(i);
+    return HalvesText(KeyCharacter(link.head), KeyCharacter(link.next));
 }
 
 CStr CWordTable::CodesText(int i) const {
-    const WordLink& link = links.At(i);
-    return CStr::Concat(KeyChar(link.head >> 16), KeyChar(link.next >> 16));
+    const WordLink& link = LinkAt(i);
+    return HalvesText(static_cast<std::uint16_t>(link.head >> 16),
+                      static_cast<std::uint16_t>(link.next >> 16));
 }
 
 CStr CWordTable::RecordText(int i) const {
-    return CStr(reinterpret_cast<const char*>(&links.At(i)), 8);
+    return CStr(reinterpret_cast<const char*>(&LinkAt(i)), 8);
 }
 
 CharKey CWordTable::NextOf(CharKey key) const {
     const int id = FirstLive(byHead_, key);
-    return id < 0 ? missingKey : links.At(PositionOf(id)).next;
+    return id < 0 ? missingKey : links.At(id).next;
 }
 
 int CWordTable::IndexOf(CharKey key) const {
     const int id = FirstLive(byHead_, key);
-    return id < 0 ? links.Count() : PositionOf(id);
+    return id < 0 ? Count() : live_.PositionOf(id);
 }
 
 const CFixedArray<CharKey>& CWordTable::WordsEndingWith(CharKey key, CharKey except, bool remove) {
     queryResult.Clear();
-    auto it = byNext_.find(key);
-    if (it == byNext_.end())
-        return queryResult;
-    Bucket& bucket = it->second;
-    // Removal shifts positions, so collect the matches first, then remove from the back.
-    scratch_.clear();
-    for (size_t k = bucket.firstLive; k < bucket.ids.size(); ++k) {
-        const int id = bucket.ids[k];
-        if (!live_[static_cast<size_t>(id)])
-            continue;
-        const int pos = PositionOf(id);
-        const CharKey head = links.At(pos).head;
-        if (head == except)
+    for (const int id : LiveIds(byNext_, key)) {
+        if (id >= links.Count())
+            break;
+        const CharKey head = links.At(id).head;
+        if (live_.IsRemoved(id) || head == except)
             continue;
         queryResult.Add(head);
-        if (remove)
-            scratch_.push_back(pos);
+        if (remove) {
+            live_.Remove(id);
+            liveLinksStale_ = true;
+        }
     }
-    for (auto p = scratch_.rbegin(); p != scratch_.rend(); ++p)
-        RemoveLink(*p);
     return queryResult;
 }
 
 CStr CWordTable::CodesOfWord(const CStr& word) const {
     if (word.Length() < 4)
         return "aaaa";
-    const std::uint32_t wordKey = static_cast<std::uint32_t>(KeyOf(word));
-    const int id = FirstLive(byWord_, wordKey);
+    const int id = FirstLive(byWord_, KeyOf(word));
     if (id < 0)
         return "aaaa";
-    const WordLink& link = links.At(PositionOf(id));
-    return CStr::Concat(KeyChar(link.head >> 16), KeyChar(link.next >> 16));
+    const WordLink& link = links.At(id);
+    return HalvesText(static_cast<std::uint16_t>(link.head >> 16),
+                      static_cast<std::uint16_t>(link.next >> 16));
 }
 
 char CWordTable::CodeChar(CharKey key, int which) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "data/fixed_array.h"
+#include "data/key_index.h"
+#include "data/live_ids.h"
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A character in one reading: the low half holds the GBK character (first byte lowest), the
@@ -48,7 +49,8 @@ inline constexpr const char* kEnglish = "WordList.DAT";
 
 // The word table: the links of CiBiao.DAT and the parallel tables, all indexed by entry
 // number. Lookups keep the "first link in table order wins" rule of a linear scan, but are
-// answered from indexes that follow every removal.
+// answered from indexes built once over the records as read; a removal only marks its record,
+// and positions count the records still in the table.
 class CWordTable {
 public:
     static constexpr int kEntries = 7476;
@@ -66,13 +68,17 @@ public:
     bool LinksLoaded() const { return linksLoaded_; }
 
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
-    // Kinds 1-3 load the class codes too. A file that cannot be read is named in `failedPath`
-    // and gives false; its lookups then answer as for missing lines.
+    // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
+    // at every call. A file that cannot be read is named in `failedPath` and gives false; its
+    // lookups then answer as for missing lines.
     bool LoadExtra(int kind, std::string* failedPath = nullptr);
 
-    const CFixedArray<WordLink>& Links() const { return links; }
-    int Count() const { return links.Count(); }
-    // Takes link i out of the table; later lookups no longer see it.
+    // The links still in the table, in table order: what the records would be had every
+    // removal shifted the ones after it. Valid until the next removal or reload.
+    const CFixedArray<WordLink>& Links() const;
+    int Count() const { return live_.Count(); }
+    // Takes link i (a position among the links still in the table) out of the table; later
+    // lookups no longer see it.
     void RemoveLink(int i);
     // Sets the record count to n and reads the first n records of CiBiao.DAT again, which
     // undoes earlier removals. False when the file cannot be read (the records are then zero).
@@ -118,7 +124,7 @@ public:
     CFixedArray<CharKey>& ChainTails() { return chainTails; }
 
 protected:
-    CFixedArray<WordLink> links;
+    CFixedArray<WordLink> links; // the records as read; removals never shift them
     CFixedArray<ClassCodes> classCodes;
     CFixedArray<WordLink> scripture;
     CStrList explanations;
@@ -135,22 +141,23 @@ private:
     static CStr LineOf(const CStrList& list, int i);
     bool LoadLines(const char* name, CStrList& list, std::string* failedPath);
 
-    // Index over the links. Every link keeps the id it had when the links were read; ids stay
-    // in table order, so the first live id of a bucket is the first match of a linear scan.
-    struct Bucket {
-        std::vector<int> ids;
-        size_t firstLive = 0; // ids before this are all removed
-    };
-    using BucketMap = std::unordered_map<std::uint32_t, Bucket>;
-    void RebuildIndex();
-    int FirstLive(const BucketMap& map, std::uint32_t key) const;
-    int PositionOf(int id) const; // current index of a live id
+    // The link at a position among those still in the table.
+    const WordLink& LinkAt(int i) const { return links.At(live_.IdAt(i)); }
+    // The ids of `key` in an index from the first one still in the table (later ones may be
+    // removed or lie past the records read), and the first of them in the table, or -1.
+    std::span<const int> LiveIds(const CKeyIndex& index, std::uint32_t key) const;
+    int FirstLive(const CKeyIndex& index, std::uint32_t key) const;
+    // Indexes the records as read unless they are those already indexed.
+    void IndexRecords();
 
-    std::vector<int> idAt_;    // current index -> id
-    std::vector<char> live_;   // id -> still in the table
-    std::vector<int> fenwick_; // live counts, for PositionOf
-    mutable BucketMap byHead_;
-    mutable BucketMap byNext_;
-    mutable BucketMap byWord_; // head character | next character << 16
-    mutable std::vector<int> scratch_;
+    // A record's id is its place in `links`; the indexes list ids by head key, by next key and
+    // by word (head character | next character << 16), and hold for the records in `indexed_`.
+    CLiveIds live_;
+    CKeyIndex byHead_;
+    CKeyIndex byNext_;
+    CKeyIndex byWord_;
+    std::vector<WordLink> indexed_;
+    mutable CFixedArray<WordLink> liveLinks_; // Links() after removals, made when asked for
+    mutable bool liveLinksStale_ = true;
+    bool classCodesLoaded_ = false;
 };

@@ -103,6 +103,13 @@ public:
     // data files goes through SetInnerText.
     void SetInnerHtml(const CStr& html);
 
+    // A new element <tag> (lower case) as the last child of this node, or inserted before
+    // `reference`, one of its children; returns it.
+    CDomNode AppendElement(const char* tag) { return InsertElement(tag, CDomNode()); }
+    CDomNode InsertElement(const char* tag, CDomNode reference);
+    // Appends a text node holding `text`, never parsed as markup.
+    void AppendText(const CStr& text);
+
     // A copy of this node (with its whole subtree when deep), not yet in the tree.
     CDomNode CloneNode(bool deep) const;
     // Moves child to the end of this node's children; returns it.
@@ -199,6 +206,7 @@ private:
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
     bool selectionChanged_ = false;
+    size_t serializedSize_ = 0; // of the last serialization, to reserve the next one
 };
 
 // A range over the body's text, as the browser's text range: Move, FindText, ParentElement,

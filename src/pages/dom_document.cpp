@@ -110,7 +110,10 @@ std::vector<CDomNode> CDomDocument::All() {
 }
 
 int CDomDocument::ElementCount() {
-    return static_cast<int>(All().size());
+    int count = 0;
+    for (xmlNode* n = FirstElementInOrder(doc_); n; n = dom::NextInOrder(n, nullptr))
+        count += dom::IsElement(n);
+    return count;
 }
 
 CDomNode CDomDocument::ElementAt(int index) {
@@ -136,11 +139,8 @@ int CDomDocument::IndexOf(CDomNode element) {
 }
 
 std::string CDomDocument::SerializeHtml() {
-    xmlChar* buffer = nullptr;
-    int size = 0;
-    htmlDocDumpMemoryFormat(doc_, &buffer, &size, 0);
-    std::string html(buffer ? reinterpret_cast<const char*>(buffer) : "", buffer ? size : 0);
-    xmlFree(buffer);
+    std::string html = dom::SerializeHtml(doc_, serializedSize_ + serializedSize_ / 8);
+    serializedSize_ = html.size();
     // A fresh page shows no edits; its selection is still to be made.
     reload_ = false;
     patches_.clear();

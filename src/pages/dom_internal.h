@@ -33,4 +33,8 @@ std::string WithStyleDisplay(std::string_view style, std::string_view value);
 
 bool IsHidden(const xmlNode* element);
 
+// The document as HTML, the bytes libxml2's HTML serializer gives (unformatted), in a string
+// reserved for sizeHint bytes.
+std::string SerializeHtml(xmlDoc* doc, size_t sizeHint);
+
 } // namespace dom

@@ -150,6 +150,31 @@ void CDomNode::SetInnerHtml(const CStr& html) {
     }
 }
 
+CDomNode CDomNode::InsertElement(const char* tag, CDomNode reference) {
+    xmlNode* node = Checked();
+    if (reference && reference.node_->parent != node)
+        throw CDomError("the reference node is not a child of this node");
+    xmlNode* element =
+        xmlNewDocNode(node->doc, nullptr, reinterpret_cast<const xmlChar*>(tag), nullptr);
+    if (!element)
+        throw CDomError("element cannot be made");
+    if (reference)
+        xmlAddPrevSibling(reference.node_, element);
+    else
+        xmlAddChild(node, element);
+    document_->NoteStructure();
+    return {document_, element};
+}
+
+void CDomNode::AppendText(const CStr& text) {
+    xmlNode* node = Checked();
+    const std::string utf8 = Utf8(text);
+    if (utf8.empty())
+        return;
+    xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
+    document_->NoteStructure();
+}
+
 CDomNode CDomNode::CloneNode(bool deep) const {
     xmlNode* copy = xmlDocCopyNode(Checked(), node_->doc, deep ? 1 : 2);
     if (!copy)

@@ -11,6 +11,14 @@ int GroupIndex(int first, int second, int digit) {
     return (first * CPageKind::kSecondLevels + second) * CPageKind::kDigits + digit;
 }
 
+// An empty group of this capacity; the storage of the last build is kept when it fits.
+void SetUpGroup(CStrList& group, int capacity) {
+    if (group.HasStorage() && group.Capacity() == capacity)
+        group.Clear();
+    else
+        group.Init(0, capacity);
+}
+
 CStr Bracketed(const CStr& text) {
     CStr out("(");
     out.Append(text).Append(")");
@@ -42,14 +50,15 @@ bool CPageKind::OnDocumentReady() {
 }
 
 void CPageKind::GroupByClass(int count) {
-    for (CStrList& group : *wordGroups)
-        group.Init(0, 0);
+    std::vector<int> capacity(wordGroups->size(), 0);
     for (int i = 0; i < std::min(majorNames.Count(), kFirstLevels); ++i) {
         for (int j = 0; j < std::min(minorNames[i].Count(), kSecondLevels); ++j) {
             for (int k = 0; k < kUsedDigits; ++k)
-                (*wordGroups)[GroupIndex(i, j, k)].Init(0, kClassGroupCapacity);
+                capacity[GroupIndex(i, j, k)] = kClassGroupCapacity;
         }
     }
+    for (size_t g = 0; g < wordGroups->size(); ++g)
+        SetUpGroup((*wordGroups)[g], capacity[g]);
     for (int e = 0; e < count; ++e) {
         const int first = words.MajorOf(e), second = words.MinorOf(e);
         const int digit = words.ClassDigitOf(e);
@@ -70,7 +79,7 @@ void CPageKind::GroupByFormation(int count) {
             ++counted[GroupIndex(first, second, digit)];
     }
     for (size_t g = 0; g < wordGroups->size(); ++g)
-        (*wordGroups)[g].Init(0, counted[g]);
+        SetUpGroup((*wordGroups)[g], counted[g]);
     for (int e = 0; e < count; ++e) {
         const int first = words.FormationOf(e), second = words.FormationSubOf(e);
         const int digit = words.ClassDigitOf(e);
@@ -162,17 +171,34 @@ void CPageKind::WriteSubSection(CDomNode small, int i, int j) {
     WriteWords(small.LastChild(), i, j);
 }
 
+// Each word gets a link of the template's form, <span><a id="tx" title="...">word</a> </span>,
+// made directly before the template's own link, which stays last and untouched ("……") unless
+// the last word of the ninth digit group takes it: the page a copy of the untouched link for
+// every word but that one gives.
 void CPageKind::WriteWords(CDomNode list, int i, int j) {
+    static const CStr linkId("tx");
+    static const CStr blank(" ");
+    CDomNode spare = list.LastChild();
     for (int k = 0; k < kUsedDigits; ++k) {
         const CStrList& group = Group(i, j, k);
         for (int m = 0; m < group.Count(); ++m) {
             const bool more = k + 1 < kUsedDigits || m + 1 < group.Count();
-            CDomNode a = CloneLast(list, more).FirstChild();
             const CStr& rec = group.At(m);
             const CStr word = CStr::Concat(rec.Mid(0, 2), rec.Mid(4, 2));
             const CStr codes = CStr::Concat(rec.Mid(2, 2), rec.Mid(6, 2));
-            a.SetInnerText(word);
-            a.SetTitle(LinkTitle(word, codes));
+            CDomNode a;
+            if (more) {
+                CDomNode item = list.InsertElement("span", spare);
+                a = item.AppendElement("a");
+                a.SetId(linkId);
+                a.SetTitle(LinkTitle(word, codes));
+                a.SetInnerText(word);
+                item.AppendText(blank);
+            } else {
+                a = spare.FirstChild();
+                a.SetInnerText(word);
+                a.SetTitle(LinkTitle(word, codes));
+            }
         }
     }
 }

@@ -2,11 +2,21 @@
 
 #include "utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
 namespace platform {
 namespace {
+
+// ASCII is the same in GBK and UTF-8: such a text needs no converter.
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
 
 // One iconv descriptor per direction, opened on first use and kept for the process.
 class Converter {
@@ -22,35 +32,38 @@ public:
     bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts in; each input unit that cannot be converted is skipped and replaced by
-    // `replacement`. A unit is one byte, or with `utf8Units` one UTF-8 sequence.
-    std::string Run(std::string_view in, std::string_view replacement, bool utf8Units = false) {
+    // `replacement`. A unit is one byte, or with `utf8Units` one UTF-8 sequence. The output
+    // starts at `expected` bytes and grows only when that does not hold it; bad units add
+    // their replacement in place.
+    std::string Run(std::string_view in, size_t expected, std::string_view replacement,
+                    bool utf8Units = false) {
         std::string out;
         if (!Valid())
             return out;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        out.resize(in.size() * 4 + 16);
+        out.resize(expected + 16);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
         char* dst = out.data();
         size_t dstLeft = out.size();
+        const auto grow = [&] {
+            const size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(out.size() * 2);
+            dst = out.data() + used;
+            dstLeft = out.size() - used;
+        };
         while (srcLeft > 0) {
-            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            if (r != static_cast<size_t>(-1))
+            if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
                 break;
             if (errno == E2BIG) {
-                size_t used = static_cast<size_t>(dst - out.data());
-                out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = out.size() - used;
+                grow();
                 continue;
             }
-            // EILSEQ or EINVAL (a character cut off at the end): replace one byte, go on.
-            size_t used = static_cast<size_t>(dst - out.data());
-            out.resize(used);
-            out.append(replacement);
-            out.resize(out.size() + srcLeft * 4 + 16);
-            dst = out.data() + used + replacement.size();
-            dstLeft = out.size() - used - replacement.size();
+            // EILSEQ or EINVAL (a character cut off at the end): replace one unit, go on.
+            while (dstLeft < replacement.size())
+                grow();
+            dst = std::copy(replacement.begin(), replacement.end(), dst);
+            dstLeft -= replacement.size();
             size_t skip = 1;
             if (utf8Units) {
                 skip = 0;
@@ -71,14 +84,21 @@ private:
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk))
+        return std::string(gbk);
     static Converter conv("UTF-8", "CP936");
-    return conv.Run(gbk, "\xEF\xBF\xBD");
+    // A two-byte character takes three bytes in UTF-8 (GBK holds only characters below
+    // U+10000), an ASCII byte one: enough unless the text has bytes that are no GBK.
+    return conv.Run(gbk, gbk.size() + gbk.size() / 2, "\xEF\xBF\xBD");
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     static Converter conv("CP936", "UTF-8");
+    // No character takes more bytes in GBK than in UTF-8.
     if (IsValidUtf8(utf8))
-        return conv.Run(utf8, "?", true);
+        return conv.Run(utf8, utf8.size(), "?", true);
     // Invalid UTF-8 is first made valid so that each bad byte costs exactly one '?'.
     std::string cleaned;
     cleaned.reserve(utf8.size());
@@ -91,7 +111,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
         else
             cleaned.push_back('?');
     }
-    return conv.Run(cleaned, "?", true);
+    return conv.Run(cleaned, cleaned.size(), "?", true);
 }
 
 } // namespace platform

@@ -6,9 +6,12 @@
 
 namespace {
 
-std::uint32_t PairKey(QChar a, QChar b) {
-    return static_cast<std::uint32_t>(a.toCaseFolded().unicode()) |
-           (static_cast<std::uint32_t>(b.toCaseFolded().unicode()) << 16);
+std::uint32_t PairKey(char16_t a, char16_t b) {
+    return static_cast<std::uint32_t>(a) | (static_cast<std::uint32_t>(b) << 16);
+}
+
+char16_t Folded(QChar c) {
+    return c.toCaseFolded().unicode();
 }
 
 QString WordOf(const CWordTable& table, int i) {
@@ -43,30 +46,39 @@ std::vector<MarkColour> ColoursOfEntries(const std::vector<int>& lastEntry) {
 } // namespace
 
 CTableWordMarker::CTableWordMarker(const CWordTable& table) {
+    std::vector<std::uint32_t> keys;
     for (int i = 0; i < table.Count(); ++i) {
         const QString word = WordOf(table, i);
-        if (word.size() == 2)
-            lastEntry_[PairKey(word[0], word[1])] = i;
-        else if (!word.isEmpty())
+        if (word.size() == 2) {
+            keys.push_back(PairKey(Folded(word[0]), Folded(word[1])));
+            pairEntry_.push_back(i);
+        } else if (!word.isEmpty()) {
             oddWords_.push_back({word, i});
+        }
     }
+    pairs_.Build(keys);
 }
 
 std::vector<MarkColour> CTableWordMarker::ColoursOf(const QString& text) const {
     std::vector<int> lastEntry(static_cast<size_t>(text.size()), -1);
     // A word of one repeated character ("哈哈") matches a run of it at every other position,
     // as successive searches do; other words cannot overlap themselves.
+    std::vector<char16_t> folded(static_cast<size_t>(text.size()));
+    for (qsizetype p = 0; p < text.size(); ++p)
+        folded[static_cast<size_t>(p)] = Folded(text[p]);
     bool previousWasRepeat = false;
     std::uint32_t previousKey = 0;
-    for (qsizetype p = 0; p + 1 < text.size(); ++p) {
-        const std::uint32_t key = PairKey(text[p], text[p + 1]);
-        const auto found = lastEntry_.find(key);
+    for (size_t p = 0; p + 1 < folded.size(); ++p) {
+        const std::uint32_t key = PairKey(folded[p], folded[p + 1]);
+        const std::span<const int> words = pairs_.Ids(key);
         const bool repeat = (key & 0xFFFF) == (key >> 16);
-        if (found == lastEntry_.end() || (repeat && previousWasRepeat && key == previousKey)) {
+        if (words.empty() || (repeat && previousWasRepeat && key == previousKey)) {
             previousWasRepeat = false;
             continue;
         }
-        Cover(lastEntry, p, 2, found->second);
+        // The last entry with the word decides its colour.
+        Cover(lastEntry, static_cast<qsizetype>(p), 2,
+              pairEntry_[static_cast<size_t>(words.back())]);
         previousWasRepeat = repeat;
         previousKey = key;
     }

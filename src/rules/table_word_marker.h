@@ -5,12 +5,12 @@
 // table order decides. The words are searched as a forward find does: case-insensitive,
 // each search going on after the end of the previous match.
 
+#include "data/key_index.h"
 #include "data/word_table.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 enum class MarkColour : std::uint8_t { None, Blue, Green };
@@ -40,8 +40,9 @@ private:
         QString text;
         int entry;
     };
-    // Case-folded pair of UTF-16 units -> the last entry with that word.
-    std::unordered_map<std::uint32_t, int> lastEntry_;
+    // Case-folded pairs of UTF-16 units of the two-unit words, and their entries.
+    CKeyIndex pairs_;
+    std::vector<int> pairEntry_;
     std::vector<OddWord> oddWords_; // words that are not two units long (damaged records)
 };
 

@@ -29,24 +29,6 @@
 
 namespace {
 
-// The main-menu command with this id: ids are unique within menu 128.
-const cmd::Command* MainMenuCommand(int id) {
-    for (const menu::Menu& popup : menu::MainMenu())
-        for (const cmd::Command* command : popup.items)
-            if (command && command->id == id)
-                return command;
-    return nullptr;
-}
-
-bool InPopup(const char* title, const cmd::Command& command) {
-    for (const menu::Menu& popup : menu::MainMenu())
-        if (qstrcmp(popup.title, title) == 0)
-            for (const cmd::Command* item : popup.items)
-                if (item == &command)
-                    return true;
-    return false;
-}
-
 // The toolbar's icons: the desktop theme's where it has one, ours otherwise.
 QIcon ToolbarIcon(const cmd::Command& command) {
     struct Icon {
@@ -185,7 +167,7 @@ void CMainFrame::ShareActionsWithViews() {
 }
 
 QAction* CMainFrame::Action(int id) const {
-    if (const cmd::Command* command = MainMenuCommand(id))
+    if (const cmd::Command* command = menu::FindMainMenuCommand(id))
         return actions_->Action(*command);
     return nullptr;
 }
@@ -193,7 +175,7 @@ QAction* CMainFrame::Action(int id) const {
 bool CMainFrame::OnCommand(int id) {
     if (cmd::skin::IsSkinCommand(id))
         return skinMenu_->SwitchSkin(id);
-    const cmd::Command* command = MainMenuCommand(id);
+    const cmd::Command* command = menu::FindMainMenuCommand(id);
     return command && Run(*command);
 }
 
@@ -228,9 +210,9 @@ bool CMainFrame::Run(const cmd::Command& command) {
     }
     if (&command == &cmd::skin::kAdd)
         return skinMenu_->SwitchSkin(command.id);
-    if (InPopup("分类视图", command))
+    if (menu::MainPopupHolds("分类视图", command))
         return view_->KindPage()->OnCommand(command.id);
-    if (InPopup("树形视图", command))
+    if (menu::MainPopupHolds("树形视图", command))
         return view_->WordTree()->OnCommand(command.id);
     return false;
 }

@@ -64,6 +64,8 @@ void CCBView::Create() {
 
     scripturePage->SetPageMode(1);
     formationPage->SetPageMode(2);
+    // The home page asks nothing of the other views: its browser starts while they fill.
+    homePage->Create();
     detailList->FillDetails(CWordTable::kEntries);
 
     rightTabs->AddPage(wordPage, QStringLiteral("页面视图"), true);
@@ -108,9 +110,8 @@ void CCBView::LoadPages() {
     if (pagesLoaded_)
         return;
     pagesLoaded_ = true;
-    // The pages in view first; the hidden ones once the home page is on screen, so that their
-    // builds do not hold it up.
-    homePage->Create();
+    // The word page in view first (the home page started with the fills); the hidden ones
+    // once the home page is on screen, so that their builds do not hold it up.
     wordPage->Create();
     connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
             Qt::SingleShotConnection);

@@ -6,6 +6,7 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
 #include "rules/table_word_marker.h"
+#include "views/mark_applier.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -37,13 +38,10 @@ const CTableWordMarker& SharedMarker() {
     return *marker;
 }
 
-QColor ColourOf(MarkColour colour) {
-    return colour == MarkColour::Blue ? QColor(0, 0, 255) : QColor(0, 200, 0);
-}
-
 } // namespace
 
-CCBEditDbl::CCBEditDbl(QWidget* parent) : CEditViewEx(menu::kTextView, parent) {
+CCBEditDbl::CCBEditDbl(QWidget* parent)
+    : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
 }
 
@@ -106,21 +104,10 @@ bool CCBEditDbl::SaveTo(const QString& path) {
 }
 
 void CCBEditDbl::MarkTableWords() {
-    const std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
-    setUpdatesEnabled(false);
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const MarkRun& run : runs) {
-        QTextCharFormat colour;
-        colour.setForeground(ColourOf(run.colour));
-        cursor.setPosition(run.start);
-        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(colour);
-    }
-    cursor.endEditBlock();
+    std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
+    // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
-    setUpdatesEnabled(true);
-    viewport()->update();
+    marking_->Start(std::move(runs));
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {

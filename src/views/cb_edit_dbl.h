@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class CMarkApplier;
+
 class CCBEditDbl : public CEditViewEx {
     Q_OBJECT
 public:
@@ -26,7 +28,10 @@ public:
     // file, and the old file stays.
     void SaveTextFile();
     bool SaveTo(const QString& path);
+    // Colours the words of the table: what is in view at once, the rest in slices from the
+    // event loop (Marking() tells when all are).
     void MarkTableWords();
+    CMarkApplier* Marking() const { return marking_; }
     // Replaces the whole text by a GBK text ("\r\n" line ends allowed).
     void SetGbkText(const QByteArray& gbk);
     // "新建": clears the text; the remembered file name stays.
@@ -60,4 +65,5 @@ private:
         QString text;
     };
     std::optional<OpenedFile> opened_;
+    CMarkApplier* marking_;
 };

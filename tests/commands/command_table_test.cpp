@@ -59,14 +59,6 @@ TEST(CommandTable, MainMenuHoldsItsPopupsItemsAndSeparatorsInOrder) {
     }
 }
 
-const cmd::Command* MainMenuCommand(int id) {
-    for (const menu::Menu& popup : menu::MainMenu())
-        for (const cmd::Command* c : popup.items)
-            if (c && c->id == id)
-                return c;
-    return nullptr;
-}
-
 TEST(CommandTable, PromptsShortNamesAndShortcutsOfTheMainMenu) {
     struct Case {
         int id;
@@ -86,7 +78,7 @@ TEST(CommandTable, PromptsShortNamesAndShortcutsOfTheMainMenu) {
         {32788, "", "", ""},
     };
     for (const Case& c : cases) {
-        const cmd::Command* command = MainMenuCommand(c.id);
+        const cmd::Command* command = menu::FindMainMenuCommand(c.id);
         ASSERT_TRUE(command) << c.id;
         EXPECT_STREQ(command->prompt, c.prompt) << c.id;
         EXPECT_STREQ(command->shortName, c.shortName) << c.id;

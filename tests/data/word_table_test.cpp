@@ -139,6 +139,22 @@ TEST_F(WordTableTest, DecodesClassCodesAndCachesTheLastEntry) {
     EXPECT_EQ(words.FormationSubOf(2), 0);
 }
 
+TEST_F(WordTableTest, ClassCodesAreReadOncePerTableAndRetriedUntilRead) {
+    root.Remove("CiBiaoFL.DAT");
+    CWordTable words;
+    std::string failed;
+    EXPECT_FALSE(words.LoadExtra(0, &failed));
+    EXPECT_NE(failed.find("CiBiaoFL.DAT"), std::string::npos);
+    root.Write();
+    ASSERT_TRUE(words.LoadExtra(0));
+    EXPECT_EQ(words.MajorOf(2), 15);
+    // Once read, the codes stay with the table; another table reads the file for itself.
+    root.Remove("CiBiaoFL.DAT");
+    EXPECT_TRUE(words.LoadExtra(0));
+    EXPECT_EQ(words.MajorOf(1), 1);
+    EXPECT_FALSE(CWordTable().LoadExtra(0));
+}
+
 TEST_F(WordTableTest, LineTablesAnswerByEntryAndBlankPastTheLastLine) {
     root.Entries()[1].gloss = "地面|方向";
     root.Write();

@@ -5,6 +5,8 @@
 #include "fixture.h"
 #include "pages/page_kind.h"
 
+#include <libxml/HTMLtree.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,15 @@ std::string WordNumber(int i) {
                                                    "金", "土", "日", "月", "星", "风", "云",
                                                    "雨", "雪", "花", "草", "鸟", "鱼"};
     return chars[i % chars.size()] + chars[(i / chars.size() + i + 1) % chars.size()];
+}
+
+// A node and its subtree as HTML.
+std::string Markup(CDomNode node) {
+    xmlBuffer* buffer = xmlBufferCreate();
+    htmlNodeDump(buffer, node.Raw()->doc, node.Raw());
+    std::string html(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
+    xmlBufferFree(buffer);
+    return html;
 }
 
 class PageKindTest : public ::testing::Test {
@@ -155,6 +166,37 @@ TEST_F(PageKindTest, ByClassCatalogSectionsAndCappedGroups) {
     for (int i = 0; i < 27; ++i) {
         const bool shown = i < 20 || (i >= 21 && i <= 24);
         EXPECT_EQ(std::count(links.begin(), links.end(), WordNumber(i)), shown ? 1 : 0) << i;
+    }
+}
+
+TEST_F(PageKindTest, EveryWordLinkIsTheTemplatesLinkCopiedAndFilled) {
+    AddWords(3, ClassCode(1, 0, 0)); // a spare copy after the last
+    AddWords(2, ClassCode(9, 0, 1)); // the last in the ninth digit group takes the template
+    AddWords(1, ClassCode(1, 3, 5, 5, 1));
+    root.Write();
+    CPageKind unbuilt;
+    ASSERT_TRUE(unbuilt.LoadTemplate());
+    const CDomNode original = unbuilt.Document()->GetElementById("a1div").LastChild();
+    for (int mode : {0, 2}) {
+        auto page = Built(mode, CWordTable::kEntries);
+        int words = 0, spares = 0;
+        for (CDomNode a : page->Document()->All()) {
+            if (a.TagName() != "A" || a.Id() != "tx")
+                continue;
+            // The steps of a build by copies: a copy of the untouched link, then its text
+            // and title.
+            CDomNode copy = original.CloneNode(true);
+            if (a.InnerText() == G("……")) {
+                ++spares;
+            } else {
+                ++words;
+                copy.FirstChild().SetInnerText(a.InnerText());
+                copy.FirstChild().SetTitle(a.Title());
+            }
+            EXPECT_EQ(Markup(a.ParentNode()), Markup(copy)) << mode;
+        }
+        EXPECT_EQ(words, 6) << mode;
+        EXPECT_GT(spares, 0) << mode;
     }
 }
 

@@ -31,6 +31,21 @@ TEST(Gbk, BytesThatAreNotGbkBecomeReplacementCharacters) {
         EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8) << c.gbk;
 }
 
+TEST(Gbk, LongTextsAndTextsFullOfBadBytesConvertWhole) {
+    // Far more than the converter's buffer holds, with characters across every boundary.
+    std::string utf8;
+    for (int i = 0; i < 5000; ++i)
+        utf8 += i % 7 == 0 ? "a" : i % 3 == 0 ? "词语" : "，中";
+    EXPECT_EQ(GbkToUtf8(Utf8ToGbk(utf8)), utf8);
+    std::string bad, replaced;
+    for (int i = 0; i < 20000; ++i) {
+        bad += i % 2 ? "\xFF" : "\xB0\xA1";
+        replaced += i % 2 ? "\xEF\xBF\xBD" : "啊";
+    }
+    EXPECT_EQ(GbkToUtf8(bad), replaced);
+    EXPECT_EQ(Utf8ToGbk(std::string(30000, '\xC3')), std::string(30000, '?'));
+}
+
 TEST(Gbk, CharactersGbkCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToGbk("a😀b"), "a?b");
     EXPECT_EQ(Utf8ToGbk("a\xC3"), "a?"); // invalid UTF-8

@@ -8,6 +8,7 @@
 #include "rules/table_word_marker.h"
 #include "rules/text_file_codec.h"
 #include "views/cb_edit_dbl.h"
+#include "views/mark_applier.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -486,6 +488,96 @@ TEST_F(MarkTest, OnePassGivesTheColoursOfSearchingEveryWord) {
     EXPECT_EQ(Letters(ColoursInView(marked)), "bgggbb.ggbb.gg.ggbbbbgg.bbgg.");
     EXPECT_EQ(Letters(CTableWordMarker(table).ColoursOf(text)),
               Letters(MarkBySearching(table, text)));
+}
+
+// A text far longer than the view shows, marked a batch of runs per slice.
+class MarkInSlicesTest : public MarkTest {
+protected:
+    void SetUp() override {
+        MarkTest::SetUp();
+        for (int line = 0; line < 3000; ++line)
+            text += QStringLiteral("天地人口哈哈x地人ａｂ\n");
+        view.setPlainText(text);
+        view.Marking()->SetSliceBudget(std::chrono::milliseconds(0));
+    }
+    // Runs the event loop until every run is coloured.
+    void Drain() {
+        for (int pass = 0; view.Marking()->Pending() && pass < 100000; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(view.Marking()->Pending());
+    }
+    std::string Expected(const QString& of) const {
+        return Letters(CTableWordMarker(CWordTable()).ColoursOf(of));
+    }
+    // The colours in view against those expected, naming the first difference.
+    static void ExpectColours(const CCBEditDbl& view, const std::string& expected) {
+        const std::string got = Letters(ColoursInView(view));
+        size_t at = 0;
+        while (at < got.size() && at < expected.size() && got[at] == expected[at])
+            ++at;
+        if (at < got.size() || at < expected.size())
+            ADD_FAILURE() << "colours differ at " << at << " of " << got.size() << " / "
+                          << expected.size() << ": " << got.substr(at < 20 ? 0 : at - 20, 60)
+                          << " instead of " << expected.substr(at < 20 ? 0 : at - 20, 60);
+    }
+
+    QString text;
+    CCBEditDbl view;
+};
+
+TEST_F(MarkInSlicesTest, WhatIsInViewFirstTheRestLaterAsOnePassAndOneUndoStep) {
+    view.MarkTableWords();
+    ASSERT_TRUE(view.Marking()->Pending());
+    const std::string expected = Expected(text);
+    const std::string now = Letters(ColoursInView(view));
+    const size_t line = static_cast<size_t>(text.indexOf(QLatin1Char('\n')) + 1);
+    EXPECT_EQ(now.substr(0, line), expected.substr(0, line)) << "the first line is in view";
+    EXPECT_EQ(now.substr(now.size() - line), std::string(line, '.')) << "the last is not yet";
+
+    QSignalSpy finished(view.Marking(), &CMarkApplier::finished);
+    Drain();
+    EXPECT_EQ(finished.count(), 1);
+    ExpectColours(view, expected);
+    EXPECT_EQ(view.toPlainText(), text);
+    EXPECT_EQ(view.textCursor().position(), 0);
+
+    view.undo();
+    ExpectColours(view, std::string(expected.size(), '.'));
+    EXPECT_EQ(view.toPlainText(), text);
+}
+
+TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
+    view.MarkTableWords();
+    // Text put before everything, then 人 taken out of the last line's 地人口.
+    QTextCursor edit(view.document());
+    edit.insertText(QStringLiteral("新x\n"), QTextCharFormat());
+    const int lastLine = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
+    edit.setPosition(lastLine + 2);
+    edit.deletePreviousChar();
+    Drain();
+
+    std::string expected = "..." + Expected(text);
+    ASSERT_EQ(expected.substr(static_cast<size_t>(lastLine), 4), "bggg");
+    expected.replace(static_cast<size_t>(lastLine) + 1, 3, ".."); // 地口: dropped
+    ExpectColours(view, expected);
+}
+
+TEST_F(MarkInSlicesTest, NewTextOrAnotherMarkMeanwhile) {
+    view.MarkTableWords();
+    view.NewText();
+    EXPECT_FALSE(view.Marking()->Pending());
+    QTextCursor(view.document()).insertText(QStringLiteral("天地人口"), QTextCharFormat());
+    QCoreApplication::processEvents();
+    ExpectColours(view, "...."); // nothing meant for the first text
+
+    CCBEditDbl again;
+    again.setPlainText(text);
+    again.Marking()->SetSliceBudget(std::chrono::milliseconds(0));
+    again.MarkTableWords();
+    again.MarkTableWords(); // starts over
+    for (int pass = 0; again.Marking()->Pending() && pass < 100000; ++pass)
+        QCoreApplication::processEvents();
+    ExpectColours(again, Expected(text));
 }
 
 TEST(TextViewBundledTest, ReadingTextsOpenAndSaveBackByteForByte) {

@@ -2,6 +2,7 @@
 
 #include "commands/command_table.h"
 #include "data/practice_table.h"
+#include "plain_scan_table.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "rules/label_tree.h"
@@ -15,13 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
-std::string BuiltTree(int n) {
-    CPracticeTable table;
+template <class Table = CPracticeTable> std::string BuiltTree(int n) {
+    Table table;
     CLabelTree tree;
-    CWordTreeBuilder<CPracticeTable>(table).Build(n, tree);
+    CWordTreeBuilder<Table>(table).Build(n, tree);
     return IndentedText(tree);
 }
 
@@ -219,6 +222,37 @@ TEST_F(WordTreeTest, FontCommandKeepsTreeAndSelection) {
     EXPECT_EQ(view.font().pointSize(), 30);
     EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("提高"));
     EXPECT_EQ(ShownTree(view), "个数：4\n  大家\n    伟大\n    高大\n      提高\n");
+}
+
+TEST_F(WordTreeTest, TheIndexedTableBuildsThePlainScansTrees) {
+    // Repeated words and keys, one character under two codes, words ending on their own head,
+    // a character with a zero byte, a cycle, a long chain, more words ending alike than a
+    // node lists; the zero records after them.
+    root.Add("天地", "tidi").Add("天地", "tidi").Add("地人", "dirn").Add("人天", "rnti");
+    root.Add("天天", "titi").Add("天地", "tFdi").Add("哈哈", "haha").Add("哈哈", "haha");
+    for (int i = 0; i < 60; ++i)
+        root.Add(NthHanzi(i) + NthHanzi(i + 1), "abab");
+    for (int i = 0; i < 450; ++i)
+        root.Add(NthHanzi(200 + i % 50) + "天", "abti");
+    root.Write();
+    std::string records = Gbk("地") + "di" + std::string("a\0", 2) + "xy";
+    root.WriteBytes("CiBiao.DAT", [&] {
+        std::ifstream in(root.File("CiBiao.DAT"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }() + records);
+    for (int n : {3, 9, 300, 3800, 7476})
+        EXPECT_EQ(BuiltTree(n), BuiltTree<PlainScanTable>(n)) << n;
+}
+
+TEST(WordTreeBundledTest, TheIndexedTableBuildsThePlainScansTrees) {
+    const std::string bundled = std::filesystem::absolute(BundledRoot()).string();
+    if (!std::filesystem::exists(bundled + "/CiBiao.DAT"))
+        GTEST_SKIP() << "no bundled data";
+    ScopedCurrentDir cwd;
+    setenv("QUORIN_DATA_ROOT", bundled.c_str(), 1);
+    for (int n : {1000, 3800, 7476})
+        EXPECT_EQ(BuiltTree(n), BuiltTree<PlainScanTable>(n)) << n;
+    unsetenv("QUORIN_DATA_ROOT");
 }
 
 TEST(WordTreeBundledTest, BuildsFromTheBundledTable) {

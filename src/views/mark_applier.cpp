@@ -1,0 +1,157 @@
+#include "views/mark_applier.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Runs coloured between two looks at the clock.
+constexpr int kBatch = 256;
+// Characters a slice may colour, at first and at the least and most.
+constexpr int kFirstStretch = 8000;
+constexpr int kMinStretch = 1000;
+constexpr int kMaxStretch = 1 << 20;
+
+} // namespace
+
+CMarkApplier::CMarkApplier(QTextEdit* view) : QObject(view), view_(view), timer_(new QTimer(this)) {
+    blue_.setForeground(QColor(0, 0, 255));
+    green_.setForeground(QColor(0, 200, 0));
+    timer_->setSingleShot(true);
+    timer_->setInterval(0);
+    connect(timer_, &QTimer::timeout, this, [this] { Slice(std::chrono::steady_clock::now()); });
+    connect(view_->document(), &QTextDocument::contentsChange, this,
+            &CMarkApplier::OnContentsChange);
+}
+
+void CMarkApplier::Start(std::vector<MarkRun> runs) {
+    runs_ = std::move(runs);
+    next_ = 0;
+    stretch_ = kFirstStretch;
+    left_ = runs_.size();
+    joinable_ = false;
+    timer_->stop();
+    // What is in view now; the rest from the event loop, once the window has shown it.
+    applying_ = true;
+    Edit([this] { ApplyVisible(); });
+    applying_ = false;
+    Continue();
+}
+
+void CMarkApplier::Continue() {
+    if (left_) {
+        timer_->start();
+        return;
+    }
+    runs_.clear();
+    Q_EMIT finished();
+}
+
+void CMarkApplier::Slice(std::chrono::steady_clock::time_point started) {
+    if (!left_)
+        return;
+    applying_ = true;
+    // What is in view, an edit of its own: each edit has its stretch of text laid out again,
+    // and a run far from the next ones would stretch the sweep's.
+    Edit([this] { ApplyVisible(); });
+    Edit([this, started] { Sweep(started); });
+    applying_ = false;
+    // Stretches in proportion, so that the next slice (laying out included) fits the budget.
+    const auto spent = std::chrono::steady_clock::now() - started;
+    const double scale = std::clamp(std::chrono::duration<double>(budget_) /
+                                        std::max(spent, std::chrono::steady_clock::duration(1)),
+                                    0.5, 2.0);
+    stretch_ = std::clamp(static_cast<int>(stretch_ * scale), kMinStretch, kMaxStretch);
+    Continue();
+}
+
+template <class Work> void CMarkApplier::Edit(Work work) {
+    QTextCursor cursor(view_->document());
+    if (joinable_)
+        cursor.joinPreviousEditBlock();
+    else
+        cursor.beginEditBlock();
+    const size_t before = left_;
+    work();
+    cursor.endEditBlock();
+    // An edit block that changed nothing leaves no undo step to join.
+    joinable_ = joinable_ || left_ < before;
+}
+
+void CMarkApplier::Sweep(std::chrono::steady_clock::time_point started) {
+    while (next_ < runs_.size() && runs_[next_].length == 0)
+        ++next_;
+    if (next_ == runs_.size())
+        return;
+    const int end = runs_[next_].start + stretch_;
+    for (int n = 1; next_ < runs_.size() && runs_[next_].start < end; ++next_, ++n) {
+        Apply(next_);
+        // Half the budget for colouring; laying the stretch out again takes the rest.
+        if (n % kBatch == 0 && std::chrono::steady_clock::now() - started >= budget_ / 2) {
+            ++next_;
+            break;
+        }
+    }
+}
+
+bool CMarkApplier::Apply(size_t i) {
+    MarkRun& run = runs_[i];
+    if (run.length == 0)
+        return false;
+    QTextCursor cursor(view_->document());
+    cursor.setPosition(run.start);
+    cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(run.colour == MarkColour::Blue ? blue_ : green_);
+    run.length = 0;
+    --left_;
+    return true;
+}
+
+void CMarkApplier::ApplyVisible() {
+    // Corners inside the document's margin: a point in the margin hits no line.
+    const int margin = static_cast<int>(view_->document()->documentMargin()) + 1;
+    const QRect area = view_->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    int first = view_->cursorForPosition(area.topLeft()).position();
+    int last = view_->cursorForPosition(area.bottomRight()).position();
+    if (first > last)
+        std::swap(first, last);
+    auto it =
+        std::lower_bound(runs_.begin() + static_cast<std::ptrdiff_t>(next_), runs_.end(), first,
+                         [](const MarkRun& run, int p) { return run.start + run.length <= p; });
+    // Done runs have length 0 and may sit among them; a run starting past the view ends it.
+    for (; it != runs_.end() && it->start <= last; ++it)
+        Apply(static_cast<size_t>(it - runs_.begin()));
+}
+
+void CMarkApplier::OnContentsChange(int position, int removed, int added) {
+    if (applying_ || !left_)
+        return;
+    // An edit of someone else: our next slice is an undo step of its own, and the runs not
+    // yet coloured follow the text.
+    joinable_ = false;
+    const int end = position + removed;
+    for (size_t i = next_; i < runs_.size(); ++i) {
+        MarkRun& run = runs_[i];
+        if (run.start + run.length <= position)
+            continue;
+        if (run.start >= end) {
+            run.start += added - removed;
+            continue;
+        }
+        // The edit touches the run: dropped, and kept in order where the edit is.
+        if (run.length) {
+            run.length = 0;
+            --left_;
+        }
+        run.start = position;
+    }
+    if (!left_) {
+        timer_->stop();
+        runs_.clear();
+        Q_EMIT finished();
+    }
+}
