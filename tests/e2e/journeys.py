@@ -315,14 +315,18 @@ def journey_test(q, table):
                if r["entry"] >= 0 and not r["shown"] and not r["hidden"]
                and "a" <= r["answer"] <= "z"]
     check(waiting, "no word waits for an answer in the upper rows")
-    _, row = waiting[0]
+    letter = waiting[0][1]["answer"]
     hidden_before = later["practice"]["hidden"]
-    q.type(row["answer"])
+    before = {r["entry"] for r in later["rows"] if r["entry"] >= 0 and r["hidden"]}
+    q.type(letter)
     after = q.probe("drawn", name="CBTest")
-    answered = [r for r in after["rows"] if r["entry"] == row["entry"]]
-    check(answered and answered[0]["shown"] and answered[0]["hidden"],
-          "the answered word %r is not shown and hidden" % row)
-    check(answered[0]["text"].startswith(table.word(row["entry"])),
+    # One letter answers one word: the lowest in the answer zone that waits for it.
+    answered = [r for r in after["rows"] if r["entry"] >= 0 and r["hidden"]
+                and r["entry"] not in before]
+    check(len(answered) == 1, "%r answered %r" % (letter, answered))
+    check(answered[0]["answer"] == letter and answered[0]["shown"],
+          "the answered word %r does not show its second character" % answered[0])
+    check(answered[0]["text"].startswith(table.word(answered[0]["entry"])),
           "the answered row shows " + answered[0]["text"])
     check(after["practice"]["hidden"] == hidden_before + 1, "hidden count %d after %d"
           % (after["practice"]["hidden"], hidden_before))
@@ -442,10 +446,13 @@ def journey_save_utf8(q, table):
 def journey_close(q, table):
     """Closing the window ends with 0 and writes the skin; the next start shows that skin."""
     q.click_tab("rightTabs", "静态练习")
+    plain = q.probe("drawn", name="CBSkim")
+    plain_look = dominant_colour(q, plain["rect"])
     q.choose("界面风格", "深色风格")
-    dark = q.probe("drawn", name="CBSkim")
-    until(lambda: dominant_colour(q, dark["rect"]) != (255, 255, 255), "the dark look")
-    dark_look = dominant_colour(q, dark["rect"])
+    dark = until(lambda: (lambda d: d if d["colours"] != plain["colours"] else None)(
+        q.probe("drawn", name="CBSkim")), "the dark colours")
+    dark_look = until(lambda: (lambda c: c if c != plain_look else None)(
+        dominant_colour(q, dark["rect"])), "the dark look on screen")
     skin = os.path.join(q.skins_folder, "深色风格.skn")
     written = os.stat(skin)
     request_close(q.window)
