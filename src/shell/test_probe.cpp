@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -361,7 +362,9 @@ private:
 void StartTestProbe(CMainFrame& frame) {
     bool ok = false;
     const int descriptor = qEnvironmentVariableIntValue("QUORIN_TEST_PROBE", &ok);
-    if (!ok || descriptor < 3 || ::fcntl(descriptor, F_GETFD) < 0)
+    // Only a socket the test handed down: never standard input or output, nor a file.
+    struct stat status {};
+    if (!ok || descriptor < 3 || ::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode))
         return;
     // The browser's helper processes have no business with it.
     ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A window into the running program for its end-to-end tests, off unless a test turns it on:
-// the environment variable QUORIN_TEST_PROBE then holds the number of an open descriptor, the
+// the environment variable QUORIN_TEST_PROBE then holds the descriptor number of a socket, the
 // program's end of a socket pair the test made. On it the probe answers requests, one JSON
 // object a line, with what the program shows (widget state, text colours, trees, the drawn
 // views, the browser's DOM) and the screen places of what a test clicks. It opens nothing

@@ -1,10 +1,11 @@
-// The end-to-end tests' probe: off unless its variable names an open descriptor; then it
+// The end-to-end tests' probe: off unless its variable names an open socket; then it
 // answers each request line with one JSON line of what the window shows.
 #include "platform/skin/skin_file.h"
 #include "shell/main_frame.h"
 #include "shell/test_probe.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,11 +81,16 @@ protected:
     QByteArray pending;
 };
 
-TEST_F(TestProbeTest, IsOffUnlessItsVariableNamesAnOpenDescriptor) {
+TEST_F(TestProbeTest, IsOffUnlessItsVariableNamesAnOpenSocket) {
     const int before = Notifiers();
     qunsetenv("QUORIN_TEST_PROBE");
     StartTestProbe(*frame);
-    for (const char* value : {"", "probe", "2", "987654"}) {
+    // An open file is no socket of a test's either.
+    QFile file(dir.filePath(QStringLiteral("not-a-socket")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray fileDescriptor = QByteArray::number(file.handle());
+    for (const QByteArray& value : {QByteArray(), QByteArray("probe"), QByteArray("2"),
+                                    QByteArray("987654"), fileDescriptor}) {
         qputenv("QUORIN_TEST_PROBE", value);
         StartTestProbe(*frame);
     }
