@@ -5,7 +5,8 @@
 // program's end of a socket pair the test made. On it the probe answers requests, one JSON
 // object a line, with what the program shows (widget state, text colours, trees, the drawn
 // views, the browser's DOM) and the screen places of what a test clicks. It opens nothing
-// itself and changes nothing: the test drives the program with real input events from outside.
+// itself and sends the program no input: the test drives it with real input events from
+// outside, and its scripts only read the page (or scroll into view what it will click).
 //
 // Requests ({"op": ...}):
 //   state                  the window, tabs, bars, find box, text views, popup and dialog
