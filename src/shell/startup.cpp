@@ -6,6 +6,7 @@
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
 #include "shell/main_frame.h"
+#include "shell/test_probe.h"
 
 #include <QApplication>
 #include <QFont>
@@ -94,6 +95,7 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         CMainFrame frame(skin);
         frame.Create();
         frame.show();
+        StartTestProbe(frame);
         if (shown)
             shown(frame);
         code = app.exec();

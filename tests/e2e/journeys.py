@@ -1,0 +1,520 @@
+"""Journeys through the installed quorin as a user makes them: real input events, assertions on
+what the program shows. Each journey starts the program in a scratch home of its own and ends
+with a screenshot in the shots folder.
+
+Usage: journeys.py --prefix PREFIX --shots FOLDER NAME...   (under xvfb-run; see CMakeLists.txt)
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+from quorin_e2e import (JourneyFailed, Picture, Quorin, WordTable, centre, check, hex_colour,
+                        near, remove, request_close, scratch_home, until)
+
+WORD_LINKS = ("Array.prototype.map.call(document.querySelectorAll('a#tx'),"
+              " function (a) { return a.textContent; })")
+FILLERS = ("……", "　　")
+
+
+def record_word(q):
+    """The word the record view shows (its first line)."""
+    first = q.widget("recordView")["text"].split("\n", 1)[0]
+    return first.split("：", 1)[1].strip() if "：" in first else ""
+
+
+def page_word(q):
+    """The word the word page shows (its first field), as the browser has it."""
+    shown = q.js("wordPage", "document.getElementById('main').rows[0].cells[1].textContent")
+    return (shown["result"] or "").strip()
+
+
+def wait_for_pages(q):
+    # The word page asks for "啊" once its template has loaded; from then on it shows records.
+    until(lambda: page_word(q).startswith("啊"), "the word page")
+
+
+def element_centre(q, view, element):
+    """Where the middle of a page element (a script giving it) is on the screen, scrolled into
+    view first."""
+    answer = q.js(view, "(function () { var e = %s; e.scrollIntoView({block: 'center'});"
+                        " var r = e.getBoundingClientRect();"
+                        " return [r.left + r.width / 2, r.top + r.height / 2]; })()" % element)
+    x, y = answer["result"]
+    return answer["browser"]["x"] + round(x), answer["browser"]["y"] + round(y)
+
+
+def link_with_text(text):
+    return ("Array.prototype.find.call(document.querySelectorAll('a'),"
+            " function (a) { return a.textContent === '%s'; })" % text)
+
+
+def local_rect(rect, x, y, w, h):
+    """A rectangle given inside a widget, on the screen."""
+    return {"x": rect["x"] + int(x), "y": rect["y"] + int(y), "w": int(w), "h": int(h)}
+
+
+def cell_rect(drawn, column, row):
+    g = drawn["grid"]
+    return local_rect(drawn["rect"], (column + g["left"]) * g["cellWidth"] + g["originX"],
+                      (row + g["top"]) * g["cellHeight"] + g["originY"], g["cellWidth"],
+                      g["cellHeight"])
+
+
+def dominant_colour(q, rect):
+    colours = Picture.grab(rect).colours()
+    return max(colours, key=colours.get)
+
+
+def tool(q, *args):
+    return subprocess.run([os.path.join(q.prefix, "bin", "quorin-tool"), *args], check=True,
+                          capture_output=True, text=True).stdout
+
+
+# ---- the journeys ---------------------------------------------------------------------------
+
+def journey_find(q, table):
+    """的 in the find box, Enter twice: the first two words beginning with 的, in table order,
+    in the record view and on the word page; the history holds 的 once."""
+    wait_for_pages(q)
+    expected = [table.word(i) for i in table.entries_beginning_with("的")[:2]]
+    check(len(expected) == 2 and expected[0] != expected[1], "the data has no two 的 words")
+    q.click_rect(q.widget("findCombo")["rect"])
+    q.type("的")
+    shown = []
+    for word in expected:
+        q.key("Return")
+        until(lambda: record_word(q) == word and page_word(q) == word,
+              "%s in the record view and on the word page (they show %s and %s)"
+              % (word, record_word(q), page_word(q)))
+        shown.append(word)
+    combo = q.widget("findCombo")
+    check(combo["items"] == ["的"], "the find history is %r" % combo["items"])
+    q.screenshot("journey_find")
+
+
+def journey_word_link(q, table):
+    """A click on a word link of 页面视图 shows that word's record."""
+    wait_for_pages(q)
+    before = page_word(q)
+    links = [t for t in q.js("wordPage", WORD_LINKS)["result"] if t not in FILLERS]
+    target = next((t for t in links if t != before), None)
+    check(target, "the word page has no link to another word")
+    q.click(*element_centre(q, "wordPage", link_with_text(target)))
+    until(lambda: record_word(q) == target and page_word(q) == target,
+          "the record of %s (the record view shows %s, the page %s)"
+          % (target, record_word(q), page_word(q)))
+    q.screenshot("journey_word_link")
+
+
+def journey_reading(q, table):
+    """开始 → 关雎 opens the reading text; 标记 colours its table words as the marker does;
+    a click on a coloured character shows the record of the first word beginning with it."""
+    wait_for_pages(q)
+    q.click(*element_centre(q, "homePage", link_with_text("关雎")))
+    until(lambda: q.widget("leftTabs")["tabs"]["current"] == 1, "the reading tab")
+    path = os.path.join(q.data_root, "Reading", "关雎.txt")
+    with open(path, "rb") as f:
+        text = f.read().decode("gbk").replace("\r\n", "\n")
+    until(lambda: q.widget("readingView")["text"] == text.rstrip("\n")
+          or q.widget("readingView")["text"] == text, "the text of 关雎 in the reading view")
+    reading = q.widget("readingView")
+    shown_text = reading["text"]
+    blue, green = (0, 0, 255), (0, 200, 0)
+    count = lambda picture, colour: picture.count(lambda c: near(c, colour, 50))
+    before = Picture.grab(reading["rect"])
+    check(count(before, blue) < 20 and count(before, green) < 20, "colours before 标记")
+
+    mark = [a for a in q.widget("toolBar")["actions"] if a["text"] == "标记"]
+    check(mark, "no 标记 on the toolbar")
+    q.click_rect(mark[0]["rect"])
+    expected = ["\n" if c == "\n" else "-" for c in shown_text]
+    for line in tool(q, "mark", path).splitlines():
+        start, length, colour = line.split()[:3]
+        for i in range(int(start), int(start) + int(length)):
+            expected[i] = colour[0]
+    expected = "".join(expected)
+    check("b" in expected and "g" in expected, "the marker colours nothing in 关雎")
+    until(lambda: q.probe("colours", name="readingView")["colours"] == expected,
+          "the colours of the marker in the reading view")
+    after = Picture.grab(reading["rect"])
+    check(count(after, blue) > 50 and count(after, green) > 50,
+          "blue and green pixels after 标记: %d, %d" % (count(after, blue), count(after, green)))
+
+    position = expected.index("b")
+    character = shown_text[position]
+    word = table.word(table.entries_beginning_with(character)[0])
+    q.click_rect(q.probe("charRect", name="readingView", index=position)["rect"])
+    until(lambda: record_word(q) == word and page_word(q) == word,
+          "the record of %s after a click on %s (shown: %s)" % (word, character, record_word(q)))
+    q.screenshot("journey_reading")
+
+
+def subtree_heights(items):
+    """The height of each item's sub-tree, items given in pre-order as [depth, label]."""
+    heights = [0] * len(items)
+    for i in range(len(items) - 1, -1, -1):
+        depth = items[i][0]
+        j = i + 1
+        while j < len(items) and items[j][0] > depth:
+            if items[j][0] == depth + 1:
+                heights[i] = max(heights[i], heights[j] + 1)
+            j += 1
+    return heights
+
+
+def deepest_first(items):
+    """True when every item's children come in the order of their heights, deepest first."""
+    heights = subtree_heights(items)
+    last = {}  # depth -> the height of the previous sibling
+    for (depth, _), height in zip(items, heights):
+        for d in [d for d in last if d > depth]:
+            del last[d]
+        if depth in last and last[depth] < height:
+            return False
+        last[depth] = height
+    return True
+
+
+def journey_word_tree(q, table):
+    """树形视图 → 全部6763字, then 最多层次在前: the root counts the words, the deepest chains
+    come first."""
+    q.click_tab("leftTabs", "树形视图")
+    q.choose("树形视图", "全部6763字")
+    built = tool(q, "tree", "7476").splitlines()
+    built_items = [[(len(l) - len(l.lstrip(" "))) // 2, l.strip()] for l in built]
+    check(not deepest_first(built_items), "the built tree is already deepest first")
+    until(lambda: q.probe("tree", name="wordTree")["items"][0][1] == built[0].strip(),
+          "the built tree")
+    q.choose("树形视图", "最多层次在前")
+    items = q.probe("tree", name="wordTree")["items"]
+    check(items[0][1] == "个数：%d" % (len(items) - 1), "the root reads " + items[0][1])
+    check(items[0][1] == built[0].strip(), "the root reads %s, the tool %s"
+          % (items[0][1], built[0].strip()))
+    check(sorted(l for _, l in items) == sorted(l for _, l in built_items),
+          "the sorted tree holds other words than the built one")
+    check(deepest_first(items), "the tree is not deepest first")
+    heights = subtree_heights(items)
+    check(heights[1] == max(heights[i] for i, it in enumerate(items) if it[0] == 1),
+          "the first chain is not the deepest")
+    q.screenshot("journey_word_tree")
+
+
+def journey_hide_tails(q, table):
+    """分类视图 → 全部6763字, then 隐藏词尾字: every word link shows its first character and ？."""
+    wait_for_pages(q)
+    q.click_tab("leftTabs", "分类视图")
+    q.choose("分类视图", "全部6763字")
+    page = tool(q, "page", "kind", "7476")
+    words = [w for w in re.findall(r'<a id="tx"[^>]*>([^<]*)</a>', page) if w not in FILLERS]
+    check(len(words) > 1000, "the tool's page has %d word links" % len(words))
+    shown = lambda: [t for t in q.js("kindPage", WORD_LINKS)["result"] if t not in FILLERS]
+    until(lambda: shown() == words, "the page of all entries", timeout=90)
+    q.choose("分类视图", "隐藏词尾字")
+    hidden = [w[0] + "？" for w in words]
+    until(lambda: shown() == hidden, "every word link as its first character and ？")
+    # The catalogue's first category jumps to its words, for the picture.
+    q.click(*element_centre(q, "kindPage", "document.querySelector('#catalog a[href^=\"#ab\"]')"))
+    until(lambda: q.js("kindPage", "window.scrollY")["result"], "the jump to the first words")
+    q.screenshot("journey_hide_tails")
+
+
+def skim_start(table, visible):
+    """An entry among the visible ones whose chain runs five words without stopping, and the
+    five entries: letters answer words 1, 3 and 5 (hiding them), Space words 2 and 4. Of those,
+    the one with the most words in view."""
+    starts = []
+    for k in range(visible):
+        chain, hidden, key = [], set(), table.heads[k]
+        for step in range(5):
+            e = table.index_of_key(key)
+            if e is None or e in hidden:
+                break
+            if step % 2 == 0:
+                if not ("a" <= table.answer_letter(e) <= "z"):
+                    break
+                hidden.add(e)
+            chain.append(e)
+            key = table.next_key(e)
+        if len(chain) == 5 and table.index_of_key(key) is not None and len(set(chain)) == 5:
+            starts.append((sum(e < visible for e in chain), k, chain))
+    check(starts, "no chain of five words among the visible heads")
+    in_view, k, chain = max(starts, key=lambda s: (s[0], -s[1]))
+    check(in_view >= 2 and chain[0] < visible, "no chain keeps two words in view")
+    return k, chain
+
+
+def journey_skim(q, table):
+    """静态练习: a click in the upper table starts a chain there; right letters and Space for
+    five words raise the counters and change the table's colours."""
+    q.click_tab("rightTabs", "静态练习")
+    list_a = q.probe("drawn", name="CBListA")
+    columns, rows = list_a["grid"]["columns"], list_a["grid"]["rows"]
+    check(list_a["firstIndex"] == 0 and columns > 0 and rows > 0, "the table shows no cells")
+    k, chain = skim_start(table, columns * rows)
+    skim = q.probe("drawn", name="CBSkim")
+    check(skim["practice"] == {"seen": 0, "hidden": 0}, "counters at start: %r" % skim["practice"])
+    in_view = [(step, e) for step, e in enumerate(chain) if e < columns * rows]
+    cells = [cell_rect(list_a, e % columns, e // columns) for _, e in in_view]
+    before = [Picture.grab(c).colours() for c in cells]
+    counter_line = local_rect(skim["rect"], 20, 8, skim["rect"]["w"] - 40, 30)
+    counters_before = Picture.grab(counter_line).rows
+
+    q.click_rect(cell_rect(list_a, k % columns, k // columns))
+    until(lambda: q.probe("drawn", name="CBSkim")["slots"][0] == table.head_char(k) + "？",
+          "the chain to start at %s" % table.head_char(k))
+    check(q.state().get("focus") == "CBSkim", "the skim view has not the keyboard focus")
+    for step, e in enumerate(chain):
+        if step % 2 == 0:
+            q.type(table.answer_letter(e))
+        else:
+            q.key("space")
+    skim = q.probe("drawn", name="CBSkim")
+    check(skim["practice"] == {"seen": 5, "hidden": 3}, "counters after five words: %r"
+          % skim["practice"])
+    if skim["grid"]["columns"] > 5:
+        check(skim["slots"][:5] == [table.word(e) + "  " for e in chain],
+              "the chain shows %r" % skim["slots"])
+    list_a = q.probe("drawn", name="CBListA")
+    marks = [list_a["marks"][e] for e in chain]
+    check(marks == [0x81, 0x01, 0x81, 0x01, 0x81], "the table's marks: %r" % marks)
+    hidden_colour = hex_colour(list_a["colours"][7])
+    until(lambda: all(Picture.grab(cell).count(lambda c: near(c, hidden_colour, 10)) > 0
+                      for cell, (step, _) in zip(cells, in_view) if step % 2 == 0),
+          "the hidden words in the hidden colour")
+    check(all(Picture.grab(c).colours() != b for c, b in zip(cells, before)),
+          "a table cell kept its colours")
+    check(Picture.grab(counter_line).rows != counters_before, "the counter line did not change")
+    q.screenshot("journey_skim")
+
+
+def journey_test(q, table):
+    """动态测试 for ten seconds: words fall a row a second; a typed answer hides one."""
+    q.click_tab("rightTabs", "动态测试")
+    q.click(*centre(q.probe("drawn", name="CBTest")["rect"]))
+    time.sleep(10)
+    first = q.probe("drawn", name="CBTest")
+    filled = [r for r in first["rows"] if r["entry"] >= 0]
+    check(len(filled) >= min(8, len(first["rows"])), "%d rows filled after ten seconds"
+          % len(filled))
+    entries = [r["entry"] for r in first["rows"]]
+    later = until(lambda: (lambda d: d if [r["entry"] for r in d["rows"]] != entries else None)(
+        q.probe("drawn", name="CBTest")), "the next second", timeout=5)
+    moved = [r["entry"] for r in later["rows"]]
+    check(moved[1:] == entries[:-1], "the rows did not move down one: %r, then %r"
+          % (entries, moved))
+    for r, e in zip(later["rows"], moved):
+        check(e < 0 or r["text"].startswith(table.head_char(e)), "row shows %s" % r["text"])
+
+    zone_end = later["zoneEnd"]
+    waiting = [(j, r) for j, r in enumerate(later["rows"][:zone_end])
+               if r["entry"] >= 0 and not r["shown"] and not r["hidden"]
+               and "a" <= r["answer"] <= "z"]
+    check(waiting, "no word waits for an answer in the upper rows")
+    letter = waiting[0][1]["answer"]
+    hidden_before = later["practice"]["hidden"]
+    before = {r["entry"] for r in later["rows"] if r["entry"] >= 0 and r["hidden"]}
+    q.type(letter)
+    after = q.probe("drawn", name="CBTest")
+    # One letter answers one word: the lowest in the answer zone that waits for it.
+    answered = [r for r in after["rows"] if r["entry"] >= 0 and r["hidden"]
+                and r["entry"] not in before]
+    check(len(answered) == 1, "%r answered %r" % (letter, answered))
+    check(answered[0]["answer"] == letter and answered[0]["shown"],
+          "the answered word %r does not show its second character" % answered[0])
+    check(answered[0]["text"].startswith(table.word(answered[0]["entry"])),
+          "the answered row shows " + answered[0]["text"])
+    check(after["practice"]["hidden"] == hidden_before + 1, "hidden count %d after %d"
+          % (after["practice"]["hidden"], hidden_before))
+    q.screenshot("journey_test")
+
+
+def skin_items(q):
+    popup = q.open_menu("界面风格")
+    q.key("Escape")
+    until(lambda: "popup" not in q.state(), "the menu to close")
+    return [(a["text"], a["checked"]) for a in popup]
+
+
+def journey_skins(q, table):
+    """界面风格 → 增加 ...: the new skin is listed, checked, the next time the menu opens, and
+    the views keep their looks; choosing 普通风格 again restyles them."""
+    q.click_tab("rightTabs", "静态练习")
+    skim_rect = q.probe("drawn", name="CBSkim")["rect"]
+    plain = q.probe("drawn", name="CBSkim")["colours"]
+    plain_look = dominant_colour(q, skim_rect)
+    items = skin_items(q)
+    check([t for t, _ in items][-1] == "增加 ...", "the menu: %r" % items)
+    check(not any(c for _, c in items), "a check mark with no skin stored: %r" % items)
+    shipped = [t for t, _ in items[:-1]]
+
+    q.choose("界面风格", "深色风格")
+    dark = until(lambda: (lambda c: c if c != plain else None)(
+        q.probe("drawn", name="CBSkim")["colours"]), "the dark colours")
+    dark_look = until(lambda: (lambda c: c if c != plain_look else None)(
+        dominant_colour(q, skim_rect)), "the dark look on screen")
+
+    q.choose("界面风格", "增加 ...")
+    new_name = "新建皮肤%d" % (len(shipped) + 1)
+    check(q.state()["skinName"] == new_name + ".skn", "the stored skin is " + q.state()["skinName"])
+    check(os.path.exists(os.path.join(q.skins_folder, new_name + ".skn")), "no new skin file")
+    popup = q.open_menu("界面风格")
+    q.screenshot("journey_skins")
+    q.key("Escape")
+    items = [(a["text"], a["checked"]) for a in popup]
+    check([t for t, c in items if c] == [new_name], "checked after 增加: %r" % items)
+    check(sorted(t for t, _ in items[:-1]) == sorted(shipped + [new_name]), "listed: %r" % items)
+    check(q.probe("drawn", name="CBSkim")["colours"] == dark, "增加 changed the views' colours")
+
+    q.choose("界面风格", "普通风格")
+    until(lambda: q.probe("drawn", name="CBSkim")["colours"] == plain, "the plain colours")
+    until(lambda: dominant_colour(q, skim_rect) == plain_look, "the plain look on screen")
+    check(dark_look != plain_look, "the skins look alike")
+    check(q.state()["skinName"] == "普通风格.skn", "stored: " + q.state()["skinName"])
+
+
+def journey_bars(q, table):
+    """视图 → 工具栏 hides menu bar, toolbar and find box; the keyboard brings them back."""
+    q.choose("视图(&V)", "工具栏(&T)")
+    names = ("toolBar", "findBox", "barsHiddenNote")
+    hidden = lambda: (lambda s: (s["menuBar"]["visible"],) + tuple(
+        s["widgets"][n]["visible"] for n in names))(q.state())
+    until(lambda: hidden() == (False, False, False, True), "the bars hidden: %r" % (hidden(),))
+    q.screenshot("journey_bars")
+    q.key("ctrl+shift+t")
+    until(lambda: hidden() == (True, True, True, False), "the bars back: %r" % (hidden(),))
+    popup = q.open_menu("视图(&V)")
+    q.key("Escape")
+    check([a["checked"] for a in popup if a["text"] == "工具栏(&T)"] == [True],
+          "工具栏 is not checked again")
+
+
+def dialog(q, kind):
+    return until(lambda: (lambda d: d if d and d["class"] == kind else None)(
+        q.state().get("dialog")), "a " + kind)
+
+
+def journey_save_utf8(q, table):
+    """打开... a UTF-8 text, type into it, 保存: the file holds the text, still UTF-8."""
+    folder = os.path.join(q.home, "文档")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "笔记.txt")
+    original = "天下的话\n한국어 — ünïcödé\n"
+    with open(path, "wb") as f:
+        f.write(original.encode("utf-8"))
+
+    q.choose("文件(&F)", "打开...")
+    opened = dialog(q, "QFileDialog")
+    check(any(e["focus"] for e in opened["edits"]), "the open dialog has no focused name field")
+    q.type(path)
+    q.key("Return")
+    until(lambda: "dialog" not in q.state(), "the open dialog to close")
+    check(q.widget("leftTabs")["tabs"]["current"] == 1, "the reading tab is not current")
+    until(lambda: q.widget("readingView")["text"] == original.rstrip("\n")
+          or q.widget("readingView")["text"] == original, "the file in the reading view")
+
+    reading = q.widget("readingView")["rect"]
+    q.click(reading["x"] + 20, reading["y"] + reading["h"] - 20)
+    q.key("ctrl+End")
+    typed = "加一句"
+    q.type(typed)
+    until(lambda: q.widget("readingView")["text"].endswith(typed), "the typed text")
+    text = q.widget("readingView")["text"]
+    check(text == original + typed, "the reading view holds %r" % text)
+
+    save = [a for a in q.widget("toolBar")["actions"] if a["text"] == "保存"]
+    q.click_rect(save[0]["rect"])
+    saving = dialog(q, "QFileDialog")
+    check(any(e["text"] == "笔记.txt" for e in saving["edits"]), "the save dialog offers %r"
+          % [e["text"] for e in saving["edits"]])
+    q.key("Return")
+    confirm = dialog(q, "QMessageBox")
+    yes = [b for b in confirm["buttons"] if b["text"].replace("&", "") == "Yes"]
+    check(yes, "no Yes in %r" % [b["text"] for b in confirm["buttons"]])
+    q.click_rect(yes[0]["rect"])
+    until(lambda: "dialog" not in q.state(), "the dialogs to close")
+    with open(path, "rb") as f:
+        saved = f.read()
+    check(saved == text.encode("utf-8"), "the file holds %r" % saved)
+    q.screenshot("journey_save_utf8")
+
+
+def journey_close(q, table):
+    """Closing the window ends with 0 and writes the skin; the next start shows that skin."""
+    q.click_tab("rightTabs", "静态练习")
+    plain = q.probe("drawn", name="CBSkim")
+    plain_look = dominant_colour(q, plain["rect"])
+    q.choose("界面风格", "深色风格")
+    dark = until(lambda: (lambda d: d if d["colours"] != plain["colours"] else None)(
+        q.probe("drawn", name="CBSkim")), "the dark colours")
+    dark_look = until(lambda: (lambda c: c if c != plain_look else None)(
+        dominant_colour(q, dark["rect"])), "the dark look on screen")
+    skin = os.path.join(q.skins_folder, "深色风格.skn")
+    written = os.stat(skin)
+    request_close(q.window)
+    code = q.wait_exit()
+    check(code == 0, "exit code %d after closing the window: %s" % (code, q.errors()))
+    now = os.stat(skin)
+    check((now.st_ino, now.st_mtime_ns) != (written.st_ino, written.st_mtime_ns),
+          "the skin file was not written at the end")
+    with open(q.settings_file, encoding="utf-8") as f:
+        check("SkinName=深色风格.skn" in f.read(), "the settings do not name the dark skin")
+
+    q.stop()
+    q.start()
+    check(q.state()["skinPath"].endswith("/深色风格.skn"), "the second start opened "
+          + q.state()["skinPath"])
+    q.click_tab("rightTabs", "静态练习")
+    again = q.probe("drawn", name="CBSkim")
+    check(again["colours"] == dark["colours"], "the second start shows other colours")
+    until(lambda: dominant_colour(q, again["rect"]) == dark_look, "the dark look again")
+    q.screenshot("journey_close")
+    q.choose("文件(&F)", "退出(&X)", closes_window=True)
+    check(q.wait_exit() == 0, "exit code after 退出")
+
+
+JOURNEYS = {name[len("journey_"):]: f for name, f in globals().items()
+            if name.startswith("journey_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--prefix", required=True, help="where quorin is installed")
+    parser.add_argument("--shots", required=True, help="where the screenshots go")
+    parser.add_argument("--keep", action="store_true", help="keep the scratch home")
+    parser.add_argument("names", nargs="+", choices=sorted(JOURNEYS) + ["all"])
+    args = parser.parse_args()
+    names = sorted(JOURNEYS) if "all" in args.names else args.names
+    os.makedirs(args.shots, exist_ok=True)
+    table = WordTable(os.path.join(args.prefix, "share", "quorin"))
+    failed = 0
+    for name in names:
+        home = scratch_home()
+        q = Quorin(args.prefix, home, args.shots)
+        started = time.monotonic()
+        try:
+            q.start()
+            JOURNEYS[name](q, table)
+            print("ok   %s (%.1f s)" % (name, time.monotonic() - started))
+        except Exception as e:  # every fault of a journey is its failure, told with its name
+            failed += 1
+            print("FAIL %s: %s" % (name, e if isinstance(e, JourneyFailed) else repr(e)))
+            if not isinstance(e, JourneyFailed):
+                traceback.print_exc()
+            try:
+                q.screenshot("journey_%s_failed" % name)
+            except Exception:
+                pass
+        finally:
+            q.stop()
+            if not args.keep:
+                remove(home)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
