@@ -2,19 +2,17 @@
 
 #include "data/practice_table.h"
 #include "platform/paths.h"
+#include "platform/qtcore/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace progress {
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("quorin");
-const QString kApplication = QStringLiteral("quorin");
 const QString kKey = QStringLiteral("KeepProgress");
 
 QString MarksPath(const QString& folder) {
@@ -49,14 +47,11 @@ bool WriteAtomically(const QString& path, const std::string& bytes, QString* err
 } // namespace
 
 bool KeepProgress() {
-    return QSettings(kOrganisation, kApplication).value(kKey, false).toBool();
+    return platform::ReadSetting(kKey, false).toBool();
 }
 
 bool SetKeepProgress(bool keep) {
-    QSettings settings(kOrganisation, kApplication);
-    settings.setValue(kKey, keep);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return platform::WriteSetting(kKey, keep);
 }
 
 QString KeptFolder(const QString& exercise) {

@@ -1,18 +1,16 @@
 #include "platform/skin/skin_name.h"
 
 #include "platform/paths.h"
+#include "platform/qtcore/settings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace skin {
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("quorin");
-const QString kApplication = QStringLiteral("quorin");
 const QString kKey = QStringLiteral("SkinName");
 
 bool IsPlainFileName(const QString& name) {
@@ -27,16 +25,12 @@ QString DefaultSkinName() {
 }
 
 QString ReadSkinName() {
-    QSettings settings(kOrganisation, kApplication);
-    const QString name = settings.value(kKey).toString();
+    const QString name = platform::ReadSetting(kKey).toString();
     return IsPlainFileName(name) ? name : QString();
 }
 
 bool WriteSkinName(const QString& name) {
-    QSettings settings(kOrganisation, kApplication);
-    settings.setValue(kKey, name);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return platform::WriteSetting(kKey, name);
 }
 
 QString CurrentSkinPath() {
