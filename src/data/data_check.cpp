@@ -3,11 +3,11 @@
 #include "data/kind_name.h"
 #include "data/token_list.h"
 #include "data/word_table.h"
+#include "platform/bounded_file.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -17,15 +17,46 @@ constexpr int kEntries = CWordTable::kEntries;
 constexpr int kScriptureUsed = 4360;
 constexpr size_t kMaxLineBytes = 1198;
 
+// More findings of one kind in one file than this are told as one line with a count: a
+// damaged file can give one per line, thousands of lines that say the same.
+constexpr int kSameFindingsListed = 10;
+
 class Findings {
 public:
     void Add(const std::string& file, const std::string& where, const std::string& what) {
-        list_.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
+        list_.push_back({file, where, what});
     }
-    std::vector<std::string> Take() { return std::move(list_); }
+    // One line per finding, in the order found; a kind of finding that occurs more than
+    // kSameFindingsListed times in a file is one line at its first place, with the count.
+    std::vector<std::string> Take() {
+        std::map<std::pair<std::string, std::string>, int> counts;
+        for (const Finding& f : list_)
+            ++counts[{f.file, f.what}];
+        std::vector<std::string> lines;
+        for (const Finding& f : list_) {
+            int& count = counts[{f.file, f.what}];
+            if (count <= kSameFindingsListed) {
+                lines.push_back(Text(f.file, f.where, f.what));
+            } else if (count > 0) {
+                const std::string more = " and " + std::to_string(count - 1) + " more";
+                lines.push_back(Text(f.file, f.where.empty() ? "" : f.where + more, f.what));
+                count = -1; // told
+            }
+        }
+        list_.clear();
+        return lines;
+    }
 
 private:
-    std::vector<std::string> list_;
+    struct Finding {
+        std::string file, where, what;
+    };
+    static std::string Text(const std::string& file, const std::string& where,
+                            const std::string& what) {
+        return file + ": " + (where.empty() ? "" : where + ": ") + what;
+    }
+
+    std::vector<Finding> list_;
 };
 
 std::string Entry(int i) {
@@ -38,11 +69,31 @@ std::string Utf8(const CStr& gbk) {
     return gbk.ToUtf8();
 }
 
-std::optional<std::string> ReadFile(const char* name) {
-    std::ifstream in(platform::DataPath(name), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The bytes of a data file, read as the loaders read it: only a regular file within the
+// data-file limit. A file that cannot be read is one finding.
+std::optional<std::string> ReadFile(const char* name, Findings& out) {
+    platform::FileFault fault = platform::FileFault::None;
+    std::optional<std::string> bytes =
+        platform::ReadBoundedFile(platform::DataPath(name), platform::kDataFileLimit, &fault);
+    if (!bytes) {
+        std::string why = "cannot be read" + platform::FileFaultDetail(fault);
+        if (fault == platform::FileFault::TooLarge)
+            why += " (over " + std::to_string(platform::kDataFileLimit >> 20) + " MB)";
+        out.Add(name, "", why);
+    }
+    return bytes;
+}
+
+// NUL bytes and bytes that are not GBK in line i of a text file: the line reader stops a line
+// at a NUL byte, and what is no GBK shows as U+FFFD.
+void CheckLineBytes(const std::string& file, int i, const std::string& line, Findings& out) {
+    const auto at = [i](size_t offset) {
+        return Line(i) + ", byte " + std::to_string(offset + 1);
+    };
+    if (const size_t nul = line.find('\0'); nul != std::string::npos)
+        out.Add(file, at(nul), "a NUL byte");
+    if (const size_t bad = platform::FirstNonGbkByte(line); bad != std::string::npos)
+        out.Add(file, at(bad), "bytes that are not GBK");
 }
 
 // Lines of a file as the text-mode reader sees them (CR LF or LF ends); `unterminated` is set
@@ -68,11 +119,9 @@ std::vector<std::string> SplitLines(const std::string& bytes, bool& unterminated
 }
 
 bool CheckRecordFile(const char* name, int expected, Findings& out) {
-    const auto bytes = ReadFile(name);
-    if (!bytes) {
-        out.Add(name, "", "cannot be read");
+    const auto bytes = ReadFile(name, out);
+    if (!bytes)
         return false;
-    }
     if (bytes->size() != static_cast<size_t>(expected) * 8)
         out.Add(name, "",
                 std::to_string(bytes->size()) + " bytes, expected " + std::to_string(expected * 8) +
@@ -115,11 +164,9 @@ void CheckClassCodes(CWordTable& words, const CKindName& names, Findings& out) {
 }
 
 void CheckLineFile(const char* name, bool needsBar, Findings& out) {
-    const auto bytes = ReadFile(name);
-    if (!bytes) {
-        out.Add(name, "", "cannot be read");
+    const auto bytes = ReadFile(name, out);
+    if (!bytes)
         return;
-    }
     bool unterminated = false;
     const std::vector<std::string> lines = SplitLines(*bytes, unterminated);
     if (lines.size() != static_cast<size_t>(kEntries))
@@ -128,6 +175,7 @@ void CheckLineFile(const char* name, bool needsBar, Findings& out) {
     if (unterminated)
         out.Add(name, Line(static_cast<int>(lines.size()) - 1), "not ended by a line feed");
     for (size_t i = 0; i < lines.size(); ++i) {
+        CheckLineBytes(name, static_cast<int>(i), lines[i], out);
         if (lines[i].size() > kMaxLineBytes)
             out.Add(name, Line(static_cast<int>(i)),
                     std::to_string(lines[i].size()) + " bytes, at most 1198 are read");
@@ -138,11 +186,9 @@ void CheckLineFile(const char* name, bool needsBar, Findings& out) {
 }
 
 void CheckScripture(CWordTable& words, Findings& out) {
-    const auto bytes = ReadFile(datafile::kScripture);
-    if (!bytes) {
-        out.Add(datafile::kScripture, "", "cannot be read");
+    const auto bytes = ReadFile(datafile::kScripture, out);
+    if (!bytes)
         return;
-    }
     if (bytes->size() < static_cast<size_t>(kScriptureUsed) * 8)
         out.Add(datafile::kScripture, "",
                 std::to_string(bytes->size() / 8) + " records, the verse page reads " +
@@ -172,11 +218,9 @@ void CheckScripture(CWordTable& words, Findings& out) {
 
 void CheckResearchFile(const CWordTable& words, const std::string& name, Findings& out) {
     const std::string path = "Paraphrase/" + name;
-    const auto bytes = ReadFile(path.c_str());
-    if (!bytes) {
-        out.Add(path, "", "cannot be read");
+    const auto bytes = ReadFile(path.c_str(), out);
+    if (!bytes)
         return;
-    }
     bool unterminated = false;
     const std::vector<std::string> lines = SplitLines(*bytes, unterminated);
     if (lines.empty()) {
@@ -198,6 +242,7 @@ void CheckResearchFile(const CWordTable& words, const std::string& name, Finding
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const int n = static_cast<int>(i);
+        CheckLineBytes(path, n, line, out);
         if (line.size() > kMaxLineBytes)
             out.Add(path, Line(n), "longer than 1198 bytes");
         if (i == 0)

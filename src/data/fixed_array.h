@@ -2,6 +2,7 @@
 
 #include "data/cstr.h"
 #include "data/messages.h"
+#include "platform/bounded_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -80,15 +81,15 @@ public:
 
     // Reads a file of 8-byte records. Without storage the array is first sized from the file
     // ((size + 1) / 8 records, one spare). Up to Count() records are read; records the file
-    // lacks are zero bytes. 0 on success; 1 when the file cannot be opened, in which case all
-    // Count() records are zeroed.
-    int LoadRecords(const std::string& path) {
+    // lacks are zero bytes. 0 on success; 1 when the file cannot be read (missing, not a
+    // regular file, over the data-file limit, a read error), in which case all Count()
+    // records are zeroed and *fault, when given, says why.
+    int LoadRecords(const std::string& path, platform::FileFault* fault = nullptr) {
         static_assert(sizeof(T) == 8 && std::is_trivially_copyable_v<T>,
                       "LoadRecords reads 8-byte records");
-        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::FILE* f = platform::OpenBoundedFile(path, platform::kDataFileLimit, fault);
         if (!f) {
-            if (items_)
-                std::memset(static_cast<void*>(items_.get()), 0, sizeof(T) * count_);
+            ZeroRecords();
             return 1;
         }
         if (!items_) {
@@ -102,13 +103,26 @@ public:
             }
         }
         size_t got = std::fread(items_.get(), sizeof(T), static_cast<size_t>(count_), f);
+        const bool failed = std::ferror(f) != 0;
         std::fclose(f);
+        if (failed) {
+            // Half a file read is no file: the records are what a missing one leaves.
+            ZeroRecords();
+            if (fault)
+                *fault = platform::FileFault::ReadError;
+            return 1;
+        }
         if (got < static_cast<size_t>(count_))
             std::memset(static_cast<void*>(items_.get() + got), 0, sizeof(T) * (count_ - got));
         return 0;
     }
 
 private:
+    void ZeroRecords() {
+        if (items_)
+            std::memset(static_cast<void*>(items_.get()), 0, sizeof(T) * count_);
+    }
+
     std::unique_ptr<T[]> items_;
     int count_ = 0;
     int capacity_ = 0;

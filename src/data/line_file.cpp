@@ -5,14 +5,12 @@
 
 #include <cstring>
 
-bool CLineFile::Open(const std::string& path, const CStr& mode) {
+bool CLineFile::Open(const std::string& path, const CStr& mode, platform::FileFault* fault) {
     Close();
+    // The C library on Linux has no text mode: the file is read in binary and CRs are dropped
+    // here.
     textMode_ = mode.Find("b") < 0;
-    // The C library on Linux has no text mode: open in binary and drop CRs ourselves.
-    std::string m = mode.Text();
-    if (textMode_)
-        m += "b";
-    file_ = std::fopen(path.c_str(), m.c_str());
+    file_ = platform::OpenBoundedFile(path, platform::kDataFileLimit, fault);
     return file_ != nullptr;
 }
 
@@ -37,12 +35,19 @@ void CLineFile::Close() {
     }
 }
 
-bool ReadLinesInto(const std::string& path, CFixedArray<CStr>& list, int limit) {
+bool ReadLinesInto(const std::string& path, CFixedArray<CStr>& list, int limit,
+                   platform::FileFault* fault) {
     CLineFile file;
-    if (!file.Open(path, "r"))
+    if (!file.Open(path, "r", fault))
         return false;
+    const int before = list.Count();
     while (list.Count() < limit && !file.AtEnd())
         list.Add(file.ReadLine());
-    file.Close();
+    if (file.Failed()) {
+        list.SetCount(before);
+        if (fault)
+            *fault = platform::FileFault::ReadError;
+        return false;
+    }
     return true;
 }

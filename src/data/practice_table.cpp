@@ -1,7 +1,25 @@
 #include "data/practice_table.h"
 
+#include "platform/bounded_file.h"
+
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Up to `size` bytes of a practice file into `out`; the count read, or 0 when the file cannot
+// be read (missing, no regular file, a read error), as if it were not there.
+size_t ReadPracticeFile(const std::string& path, void* out, size_t size) {
+    std::FILE* f = platform::OpenBoundedFile(path, platform::kDataFileLimit, nullptr);
+    if (!f)
+        return 0;
+    const size_t got = std::fread(out, 1, size, f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return failed ? 0 : got;
+}
+
+} // namespace
 
 CPracticeTable::CPracticeTable() {
     marks.Init(kEntries, kEntries);
@@ -23,22 +41,17 @@ void CPracticeTable::LoadPracticeFiles() {
 void CPracticeTable::LoadPracticeFilesFrom(const std::string& marksPath,
                                            const std::string& countersPath) {
     // A file shorter than its size gives what it holds: the rest of the marks is 0, and
-    // counters it lacks keep their defaults.
-    std::memset(marks.Data(), 0, static_cast<size_t>(marks.Capacity()));
-    if (std::FILE* f = std::fopen(marksPath.c_str(), "rb")) {
-        (void)std::fread(marks.Data(), 1, static_cast<size_t>(marks.Capacity()), f);
-        std::fclose(f);
-    }
+    // counters it lacks keep their defaults. A file that cannot be read counts as missing.
+    const size_t markBytes = static_cast<size_t>(marks.Capacity());
+    std::memset(marks.Data(), 0, markBytes);
+    if (ReadPracticeFile(marksPath, marks.Data(), markBytes) == 0)
+        std::memset(marks.Data(), 0, markBytes);
 
     commonCount = 3500;
     ResetCounters();
     unusedCounters_[0] = unusedCounters_[1] = 0;
-    std::FILE* f = std::fopen(countersPath.c_str(), "rb");
-    if (!f)
-        return;
     unsigned char bytes[kCountersSize] = {};
-    const size_t got = std::fread(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
+    const size_t got = ReadPracticeFile(countersPath, bytes, sizeof bytes);
     const int values = static_cast<int>(got / 4);
     auto value = [&bytes](int k) {
         const unsigned char* b = bytes + 4 * k;

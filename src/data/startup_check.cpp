@@ -2,27 +2,23 @@
 
 #include "data/messages.h"
 #include "data/word_table.h"
+#include "platform/bounded_file.h"
 #include "platform/paths.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
-bool Readable(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+platform::FileFault FaultOf(const std::string& path) {
+    return platform::CheckBoundedFile(path, platform::kDataFileLimit);
 }
 
 } // namespace
 
 int CheckDataFiles(DataNeed need, std::string* missing) {
     const std::string links = platform::DataPath(datafile::kLinks);
-    if (!Readable(links)) {
-        ReportMissingFile(links, "文件没有找到 !");
+    if (const platform::FileFault fault = FaultOf(links); fault != platform::FileFault::None) {
+        ReportMissingFile(links, "文件没有找到 !", fault);
         if (missing)
             *missing = links;
         return 1;
@@ -33,8 +29,8 @@ int CheckDataFiles(DataNeed need, std::string* missing) {
     for (const char* name : {datafile::kClassCodes, datafile::kExplanations, datafile::kPinyin,
                              datafile::kEnglish, datafile::kCharGlosses}) {
         const std::string path = platform::DataPath(name);
-        if (!Readable(path)) {
-            ReportMissingFile(path, nullptr);
+        if (const platform::FileFault fault = FaultOf(path); fault != platform::FileFault::None) {
+            ReportMissingFile(path, nullptr, fault);
             if (missing)
                 *missing = path;
             return 1;

@@ -58,22 +58,23 @@ CWordTable::CWordTable() {
 
 CWordTable::~CWordTable() = default;
 
-bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failedPath) {
+bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failedPath,
+                           platform::FileFault* fault) {
     list.Init(0, kEntries);
     const std::string path = platform::DataPath(name);
-    if (ReadLinesInto(path, list, kEntries))
+    if (ReadLinesInto(path, list, kEntries, fault))
         return true;
     if (failedPath)
         *failedPath = path;
     return false;
 }
 
-bool CWordTable::LoadExtra(int kind, std::string* failedPath) {
+bool CWordTable::LoadExtra(int kind, std::string* failedPath, platform::FileFault* fault) {
     // The class codes do not change while the program runs: read once per table.
     if (!classCodesLoaded_) {
         classCodes.Init(kEntries, kEntries);
         const std::string codesPath = platform::DataPath(datafile::kClassCodes);
-        if (classCodes.LoadRecords(codesPath) != 0) {
+        if (classCodes.LoadRecords(codesPath, fault) != 0) {
             if (failedPath)
                 *failedPath = codesPath;
             return false;
@@ -82,20 +83,20 @@ bool CWordTable::LoadExtra(int kind, std::string* failedPath) {
     }
     switch (kind) {
     case 1:
-        return LoadLines(datafile::kExplanations, explanations, failedPath) &&
-               LoadLines(datafile::kPinyin, pinyinLines, failedPath);
+        return LoadLines(datafile::kExplanations, explanations, failedPath, fault) &&
+               LoadLines(datafile::kPinyin, pinyinLines, failedPath, fault);
     case 2:
-        return LoadLines(datafile::kEnglish, englishLines, failedPath);
+        return LoadLines(datafile::kEnglish, englishLines, failedPath, fault);
     case 3:
-        return LoadLines(datafile::kCharGlosses, charGlosses, failedPath);
+        return LoadLines(datafile::kCharGlosses, charGlosses, failedPath, fault);
     default:
         return true;
     }
 }
 
-bool CWordTable::LoadScripture() {
+bool CWordTable::LoadScripture(platform::FileFault* fault) {
     scripture.Init(kScriptureCapacity, kScriptureCapacity);
-    return scripture.LoadRecords(platform::DataPath(datafile::kScripture)) == 0;
+    return scripture.LoadRecords(platform::DataPath(datafile::kScripture), fault) == 0;
 }
 
 // ---- index ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "data/fixed_array.h"
 #include "data/key_index.h"
 #include "data/live_ids.h"
+#include "platform/bounded_file.h"
 
 #include <cstdint>
 #include <string>
@@ -69,9 +70,10 @@ public:
 
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
     // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
-    // at every call. A file that cannot be read is named in `failedPath` and gives false; its
-    // lookups then answer as for missing lines.
-    bool LoadExtra(int kind, std::string* failedPath = nullptr);
+    // at every call. A file that cannot be read is named in `failedPath`, with the reason in
+    // `fault`, and gives false; its lookups then answer as for missing lines.
+    bool LoadExtra(int kind, std::string* failedPath = nullptr,
+                   platform::FileFault* fault = nullptr);
 
     // The links still in the table, in table order: what the records would be had every
     // removal shifted the ones after it. Valid until the next removal or reload.
@@ -117,8 +119,9 @@ public:
     // The two syllables of entry i, as the word lists show them: "tian di".
     CStr TwoSyllables(int i) const;
 
-    // Reads CiJing.DAT into `scripture` (count and capacity 4400). False when it cannot be read.
-    bool LoadScripture();
+    // Reads CiJing.DAT into `scripture` (count and capacity 4400). False when it cannot be read;
+    // *fault, when given, says why.
+    bool LoadScripture(platform::FileFault* fault = nullptr);
     const CFixedArray<WordLink>& Scripture() const { return scripture; }
 
     CFixedArray<CharKey>& ChainTails() { return chainTails; }
@@ -139,7 +142,8 @@ protected:
 
 private:
     static CStr LineOf(const CStrList& list, int i);
-    bool LoadLines(const char* name, CStrList& list, std::string* failedPath);
+    bool LoadLines(const char* name, CStrList& list, std::string* failedPath,
+                   platform::FileFault* fault);
 
     // The link at a position among those still in the table.
     const WordLink& LinkAt(int i) const { return links.At(live_.IdAt(i)); }

@@ -59,6 +59,12 @@ const char* FileFaultText(FileFault fault) {
     return "";
 }
 
+std::string FileFaultDetail(FileFault fault) {
+    if (fault == FileFault::None || fault == FileFault::Missing)
+        return std::string();
+    return std::string(": ") + FileFaultText(fault);
+}
+
 std::FILE* OpenBoundedFile(const std::string& path, std::uint64_t limit, FileFault* fault) {
     const int fd = OpenChecked(path, limit, fault);
     if (fd < 0)

@@ -21,6 +21,10 @@ enum class FileFault {
 // A short English description of the fault, for a message or a check finding.
 const char* FileFaultText(FileFault fault);
 
+// What a message adds to "cannot open FILE" for the fault: nothing for a missing file, which
+// the message says already, else ": " and its description ("…: not a regular file").
+std::string FileFaultDetail(FileFault fault);
+
 // Sizes above which the loaders refuse a file. The bundled table's largest file is under 1 MB.
 inline constexpr std::uint64_t kDataFileLimit = 64ull << 20;
 inline constexpr std::uint64_t kTextFileLimit = 64ull << 20;

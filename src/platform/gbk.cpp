@@ -77,16 +77,46 @@ public:
         return out;
     }
 
+    // The offset of the first unit of `in` that cannot be converted; npos when none.
+    size_t FirstUnconvertible(std::string_view in) {
+        if (!Valid())
+            return std::string_view::npos;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char scratch[4096];
+        while (srcLeft > 0) {
+            char* dst = scratch;
+            size_t dstLeft = sizeof scratch;
+            if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
+                break;
+            if (errno != E2BIG)
+                return static_cast<size_t>(src - in.data());
+        }
+        return std::string_view::npos;
+    }
+
 private:
     iconv_t cd_;
 };
 
+Converter& GbkDecoder() {
+    static Converter conv("UTF-8", "CP936");
+    return conv;
+}
+
 } // namespace
+
+size_t FirstNonGbkByte(std::string_view gbk) {
+    if (IsAscii(gbk))
+        return std::string_view::npos;
+    return GbkDecoder().FirstUnconvertible(gbk);
+}
 
 std::string GbkToUtf8(std::string_view gbk) {
     if (IsAscii(gbk))
         return std::string(gbk);
-    static Converter conv("UTF-8", "CP936");
+    Converter& conv = GbkDecoder();
     // A two-byte character takes three bytes in UTF-8 (GBK holds only characters below
     // U+10000), an ASCII byte one: enough unless the text has bytes that are no GBK.
     return conv.Run(gbk, gbk.size() + gbk.size() / 2, "\xEF\xBF\xBD");
