@@ -49,7 +49,7 @@ CStr KeyChar(CharKey key) {
 
 CWordTable::CWordTable() {
     links.Init(kEntries, kEntries);
-    linksLoaded_ = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
+    links.LoadRecords(platform::DataPath(datafile::kLinks), &linksFault_);
     queryResult.Init(0, 400);
     chainTails.Init(0, 800);
     live_.Reset(links.Count());
@@ -154,7 +154,7 @@ void CWordTable::RemoveLink(int i) {
 
 bool CWordTable::ReloadLinks(int n) {
     links.SetCount(n);
-    const bool ok = links.LoadRecords(platform::DataPath(datafile::kLinks)) == 0;
+    const bool ok = links.LoadRecords(platform::DataPath(datafile::kLinks), &linksFault_) == 0;
     live_.Reset(links.Count());
     liveLinksStale_ = true;
     IndexRecords();

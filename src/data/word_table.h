@@ -66,7 +66,9 @@ public:
     CWordTable(const CWordTable&) = delete;
     CWordTable& operator=(const CWordTable&) = delete;
 
-    bool LinksLoaded() const { return linksLoaded_; }
+    bool LinksLoaded() const { return linksFault_ == platform::FileFault::None; }
+    // Why CiBiao.DAT could not be read at the last load; None when it was.
+    platform::FileFault LinksFault() const { return linksFault_; }
 
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
     // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
@@ -137,7 +139,7 @@ protected:
     CFixedArray<CharKey> queryResult;
     CFixedArray<CharKey> chainTails;
     int decodedIndex = -1;
-    bool linksLoaded_ = false;
+    platform::FileFault linksFault_ = platform::FileFault::Missing;
     int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
 
 private:

@@ -63,9 +63,10 @@ bool CPageDocument::LoadTemplate() {
 }
 
 bool CPageDocument::LoadDocument(std::string_view gbkHtml) {
+    failure_.clear();
     std::unique_ptr<CDomDocument> fresh = CDomDocument::ParseGbk(gbkHtml);
     if (!fresh || fresh->Body().IsNull()) {
-        qCWarning(lcPages, "the page %s cannot be read", GetPageName().ToUtf8().c_str());
+        Fail("the page " + GetPageName().ToUtf8() + " cannot be read");
         return false;
     }
     document = std::move(fresh);
@@ -204,10 +205,15 @@ bool CPageDocument::Guarded(const char* what, const std::function<void()>& opera
         operation();
         return true;
     } catch (const CDomError& e) {
-        qCWarning(lcPages, "%s of %s abandoned: %s", what, GetPageName().ToUtf8().c_str(),
-                  e.what());
+        Fail(std::string(what) + " of " + GetPageName().ToUtf8() + " abandoned: " + e.what());
         return false;
     }
+}
+
+void CPageDocument::Fail(const std::string& why) {
+    qCWarning(lcPages, "%s", why.c_str());
+    if (failure_.empty())
+        failure_ = why;
 }
 
 CDomNode CPageDocument::ElementById(const char* id) {

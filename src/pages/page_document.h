@@ -62,6 +62,11 @@ public:
     // Where PageLinkNotify goes: the GBK text of a clicked word link.
     std::function<void(const CStr&)> linkNotify;
 
+    // Why a page operation since the page was last loaded (LoadTemplate, LoadDocument and the
+    // build they run, later commands) could not be completed: the first data file it could
+    // not read or DOM step it abandoned. Empty when every one was.
+    const std::string& Failure() const { return failure_; }
+
     // The page as HTML to display (UTF-8), and what changed since the last call of either.
     std::string SerializeHtml();
     PageChanges TakeChanges();
@@ -79,6 +84,9 @@ public:
 
 protected:
     void PageLinkNotify(const CStr& text);
+    // Logs why a page operation cannot be completed (one line on standard error) and keeps it
+    // as the page's Failure() unless an earlier one is kept.
+    void Fail(const std::string& why);
     // Runs a page operation; a failing DOM step abandons it with one line on standard error.
     bool Guarded(const char* what, const std::function<void()>& operation);
     // The element with this id; a missing one abandons the operation.
@@ -89,4 +97,7 @@ protected:
     int pageMode = 0;
     int countLimit = 0;
     CWordTable words;
+
+private:
+    std::string failure_;
 };

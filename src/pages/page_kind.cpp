@@ -1,6 +1,6 @@
 #include "pages/page_kind.h"
 
-#include "pages/page_log.h"
+#include "platform/bounded_file.h"
 
 #include <algorithm>
 #include <vector>
@@ -92,10 +92,11 @@ bool CPageKind::BuildPage(int count) {
     if (!document)
         return false;
     std::string failed;
-    if (!words.LoadExtra(0, &failed)) {
+    platform::FileFault fault = platform::FileFault::None;
+    if (!words.LoadExtra(0, &failed, &fault)) {
         // Without the class codes there is nothing to group: the page stays as it is.
-        qCWarning(lcPages, "%s cannot be read; the page %s is not built", failed.c_str(),
-                  GetPageName().ToUtf8().c_str());
+        Fail(failed + " cannot be read" + platform::FileFaultDetail(fault) + "; the page " +
+             GetPageName().ToUtf8() + " is not built");
         return false;
     }
     const int n = std::clamp(count, 0, words.Count());

@@ -1,6 +1,6 @@
 #include "pages/page_poem.h"
 
-#include "pages/page_log.h"
+#include "platform/bounded_file.h"
 #include "platform/paths.h"
 
 CPagePoem::CPagePoem() = default;
@@ -38,9 +38,11 @@ bool CPagePoem::OnDocumentReady() {
 }
 
 bool CPagePoem::ArrangeVerses(int count) {
-    if (!words.LoadScripture()) {
-        qCWarning(lcPages, "%s cannot be read; the page %s is not built",
-                  platform::DataPath(datafile::kScripture).c_str(), GetPageName().ToUtf8().c_str());
+    platform::FileFault fault = platform::FileFault::None;
+    if (!words.LoadScripture(&fault)) {
+        Fail(platform::DataPath(datafile::kScripture) + " cannot be read" +
+             platform::FileFaultDetail(fault) + "; the page " + GetPageName().ToUtf8() +
+             " is not built");
         return false;
     }
     for (CStrList& slot : verseSlots)

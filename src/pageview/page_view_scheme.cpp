@@ -1,6 +1,7 @@
 #include "pageview/page_view_scheme.h"
 
 #include "pageweb/web_address.h"
+#include "platform/bounded_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -84,12 +85,16 @@ void CPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         Reply(job, QByteArrayLiteral("text/html"), entry->second.source());
         return;
     }
-    QFile file(*pageweb::HelpFilePath(address->name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A help file is outside input too: a pipe or a huge file there is not found, not waited on.
+    const QString path = *pageweb::HelpFilePath(address->name);
+    const std::optional<std::string> bytes = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), platform::kTextFileLimit, nullptr);
+    if (!bytes) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     // The help files name their charset in a meta element; the type comes from the name.
-    const QByteArray mime = QMimeDatabase().mimeTypeForFile(file.fileName()).name().toLatin1();
-    Reply(job, mime, file.readAll());
+    const QByteArray mime =
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    Reply(job, mime, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
 }

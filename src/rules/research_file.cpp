@@ -34,5 +34,5 @@ bool ReadResearchFile(const std::string& path, CListRows& rows) {
         for (int f = 1; f < titles.Count() && f < fields.Count(); ++f)
             rows.SetCell(row, f, fields.At(f));
     }
-    return true;
+    return !file.Failed();
 }

@@ -14,5 +14,6 @@ CStr ResearchLayout(const CStr& header);
 
 // Reads the table at `path` into `rows` (columns and rows replaced). Reading stops at the end
 // of the file, at the first line with fewer than two fields, or after 10000 rows. False when
-// the file cannot be opened; `rows` is then left unchanged.
+// the file cannot be opened (`rows` is then left unchanged) or a read fails (`rows` then holds
+// part of the table, which the caller drops).
 bool ReadResearchFile(const std::string& path, CListRows& rows);

@@ -3,6 +3,8 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/utf8.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -25,7 +27,10 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
     const QByteArray body = bom ? bytes.mid(kBom.size()) : bytes;
     if (platform::IsValidUtf8(std::string_view(body.data(), body.size()))) {
         out.format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
-        out.text = QString::fromUtf8(body);
+        // QString::fromUtf8 would drop a U+FEFF that begins the text after the mark, and the
+        // save would lose it.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        out.text = decoder(body);
     } else {
         out.format.encoding = TextEncoding::Gbk;
         out.text = platform::FromGbk(bytes);

@@ -2,6 +2,7 @@
 
 #include "data/startup_check.h"
 #include "rules/word_search.h"
+#include "tools/table_need.h"
 
 #include <cstdio>
 
@@ -23,8 +24,10 @@ int RunFind(const ToolArgs& args) {
     if (const int code = CheckDataFiles(DataNeed::WordFiles))
         return code;
     CWordTable words;
-    words.LoadExtra(1);
-    words.LoadExtra(2);
+    if (const int code = NeedEntries(words))
+        return code;
+    if (const int code = NeedExtra(words, {1, 2}))
+        return code;
     const std::vector<int> found = CWordSearch(words).Find(args[0]);
     if (found.empty()) {
         std::fprintf(stderr, "quorin-tool: nothing matches %s\n", args[0].c_str());

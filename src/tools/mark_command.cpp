@@ -3,11 +3,13 @@
 #include "data/startup_check.h"
 #include "data/word_table.h"
 #include "rules/table_word_marker.h"
+#include "platform/bounded_file.h"
 #include "rules/text_file_codec.h"
-
-#include <QFile>
+#include "tools/table_need.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Prints the runs of marked characters "标记" gives a text file: start and length in
@@ -18,16 +20,22 @@ int RunMark(const ToolArgs& args) {
         return 2;
     }
     UseDataRootArgument(args, 1);
-    QFile file(QString::fromStdString(args[0]));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The text is read as the reading view reads it: a regular file within the text limit.
+    platform::FileFault fault = platform::FileFault::None;
+    const std::optional<std::string> bytes =
+        platform::ReadBoundedFile(args[0], platform::kTextFileLimit, &fault);
+    if (!bytes) {
         std::fprintf(stderr, "quorin-tool: cannot open %s: %s\n", args[0].c_str(),
-                     file.errorString().toLocal8Bit().constData());
+                     platform::FileFaultText(fault));
         return 1;
     }
-    const QString text = DecodeTextFile(file.readAll()).text;
+    const QString text =
+        DecodeTextFile(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()))).text;
     if (const int code = CheckDataFiles(DataNeed::Links))
         return code;
     const CWordTable table;
+    if (const int code = NeedEntries(table))
+        return code;
     const std::vector<MarkRun> runs = CTableWordMarker(table).Mark(text);
 
     // Runs count UTF-16 units; characters beyond the BMP take two of them.

@@ -3,6 +3,7 @@
 #include "data/startup_check.h"
 #include "data/word_record.h"
 #include "tools/entry_lookup.h"
+#include "tools/table_need.h"
 
 #include <cstdio>
 
@@ -18,8 +19,10 @@ int RunRecord(const ToolArgs& args) {
         return code;
     const CStr word = CStr::FromUtf8(args[0]);
     CWordTable words;
-    for (int kind = 0; kind <= 3; ++kind)
-        words.LoadExtra(kind);
+    if (const int code = NeedEntries(words))
+        return code;
+    if (const int code = NeedExtra(words, {0, 1, 2, 3}))
+        return code;
     const CKindName names;
     const int i = FirstEntryBeginningWith(words, word);
     if (i < 0) {

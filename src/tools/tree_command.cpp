@@ -4,6 +4,7 @@
 #include "data/startup_check.h"
 #include "rules/label_tree.h"
 #include "rules/word_tree_builder.h"
+#include "tools/table_need.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,8 @@ int RunTree(const ToolArgs& args) {
     if (const int code = CheckDataFiles(DataNeed::Links))
         return code;
     CPracticeTable table;
+    if (const int code = NeedEntries(table))
+        return code;
     CLabelTree tree;
     CWordTreeBuilder<CPracticeTable>(table).Build(static_cast<int>(n), tree);
     std::fputs(IndentedText(tree).c_str(), stdout);

@@ -2,6 +2,7 @@
 
 #include "commands/command_table.h"
 #include "data/word_table.h"
+#include "platform/bounded_file.h"
 #include "platform/paths.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
@@ -46,18 +47,16 @@ CCBEditDbl::CCBEditDbl(QWidget* parent)
 }
 
 bool CCBEditDbl::LoadTextFile(const QString& path) {
-    QFile file(path);
-    QByteArray bytes;
-    bool ok = file.open(QIODevice::ReadOnly);
-    if (ok) {
-        bytes = file.readAll();
-        ok = file.error() == QFileDevice::NoError;
-    }
-    if (!ok) {
+    platform::FileFault fault = platform::FileFault::None;
+    const std::optional<std::string> read = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), platform::kTextFileLimit, &fault);
+    if (!read) {
         ui::ShowError(this, QStringLiteral("打开"),
-                      QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
+                      QStringLiteral("无法打开文件 %1：%2")
+                          .arg(path, QString::fromUtf8(platform::FileFaultText(fault))));
         return false;
     }
+    const QByteArray bytes(read->data(), static_cast<qsizetype>(read->size()));
     DecodedText decoded = DecodeTextFile(bytes);
     ReplaceText(decoded.text);
     format_ = decoded.format;

@@ -16,6 +16,9 @@ TEST(TextFileCodecTest, ReadsAndWritesBackEachEncodingAsItCame) {
         {GbkBytes("天地\r\n人口\r\n"), TextEncoding::Gbk, QStringLiteral("天地\n人口\n")},
         {QByteArray("天地\n人口"), TextEncoding::Utf8, QStringLiteral("天地\n人口")},
         {QByteArray("\xEF\xBB\xBF天地\r\n"), TextEncoding::Utf8Bom, QStringLiteral("天地\n")},
+        // A text that begins with U+FEFF after the mark keeps it.
+        {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF天\n"), TextEncoding::Utf8Bom,
+         QStringLiteral("\uFEFF天\n")},
         {QByteArray("plain\n"), TextEncoding::Utf8, QStringLiteral("plain\n")},
         {QByteArray(), TextEncoding::Utf8, QString()},
     };
