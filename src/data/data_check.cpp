@@ -87,9 +87,7 @@ std::optional<std::string> ReadFile(const char* name, Findings& out) {
 // NUL bytes and bytes that are not GBK in line i of a text file: the line reader stops a line
 // at a NUL byte, and what is no GBK shows as U+FFFD.
 void CheckLineBytes(const std::string& file, int i, const std::string& line, Findings& out) {
-    const auto at = [i](size_t offset) {
-        return Line(i) + ", byte " + std::to_string(offset + 1);
-    };
+    const auto at = [i](size_t offset) { return Line(i) + ", byte " + std::to_string(offset + 1); };
     if (const size_t nul = line.find('\0'); nul != std::string::npos)
         out.Add(file, at(nul), "a NUL byte");
     if (const size_t bad = platform::FirstNonGbkByte(line); bad != std::string::npos)

@@ -10,7 +10,7 @@
 namespace {
 
 platform::FileFault FaultOf(const std::string& path) {
-    return platform::CheckBoundedFile(path, platform::kDataFileLimit);
+    return platform::CheckReadableFile(path, platform::kDataFileLimit);
 }
 
 } // namespace

@@ -41,6 +41,34 @@ int OpenChecked(const std::string& path, std::uint64_t limit, FileFault* fault) 
     return fd;
 }
 
+// Reads a regular file of at most `limit` bytes through, handing each piece to `take`. False
+// when it cannot be opened or read whole.
+template <class Take>
+bool ReadThrough(const std::string& path, std::uint64_t limit, FileFault* fault, Take take) {
+    const int fd = OpenChecked(path, limit, fault);
+    if (fd < 0)
+        return false;
+    std::uint64_t total = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || total + static_cast<std::uint64_t>(got) > limit) {
+            // A file that grows past the limit while it is read is refused too.
+            ::close(fd);
+            Report(fault, got < 0 ? FileFault::ReadError : FileFault::TooLarge);
+            return false;
+        }
+        if (got == 0)
+            break;
+        total += static_cast<std::uint64_t>(got);
+        take(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 const char* FileFaultText(FileFault fault) {
@@ -79,26 +107,10 @@ std::FILE* OpenBoundedFile(const std::string& path, std::uint64_t limit, FileFau
 
 std::optional<std::string> ReadBoundedFile(const std::string& path, std::uint64_t limit,
                                            FileFault* fault) {
-    const int fd = OpenChecked(path, limit, fault);
-    if (fd < 0)
-        return std::nullopt;
     std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > limit) {
-            // A file that grows past the limit while it is read is refused too.
-            ::close(fd);
-            Report(fault, got < 0 ? FileFault::ReadError : FileFault::TooLarge);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    if (!ReadThrough(path, limit, fault,
+                     [&bytes](const char* data, std::size_t size) { bytes.append(data, size); }))
+        return std::nullopt;
     return bytes;
 }
 
@@ -107,6 +119,12 @@ FileFault CheckBoundedFile(const std::string& path, std::uint64_t limit) {
     const int fd = OpenChecked(path, limit, &fault);
     if (fd >= 0)
         ::close(fd);
+    return fault;
+}
+
+FileFault CheckReadableFile(const std::string& path, std::uint64_t limit) {
+    FileFault fault = FileFault::None;
+    ReadThrough(path, limit, &fault, [](const char*, std::size_t) {});
     return fault;
 }
 

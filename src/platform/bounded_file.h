@@ -42,4 +42,7 @@ std::optional<std::string> ReadBoundedFile(const std::string& path, std::uint64_
 // Whether `path` is a regular file of at most `limit` bytes that can be opened for reading.
 FileFault CheckBoundedFile(const std::string& path, std::uint64_t limit);
 
+// The same, and the file is read through, keeping nothing: a read error shows too.
+FileFault CheckReadableFile(const std::string& path, std::uint64_t limit);
+
 } // namespace platform

@@ -2,8 +2,8 @@
 
 #include "data/startup_check.h"
 #include "data/word_table.h"
-#include "rules/table_word_marker.h"
 #include "platform/bounded_file.h"
+#include "rules/table_word_marker.h"
 #include "rules/text_file_codec.h"
 #include "tools/table_need.h"
 
