@@ -84,7 +84,7 @@ def journey_find(q, table):
     expected = [table.word(i) for i in table.entries_beginning_with("的")[:2]]
     check(len(expected) == 2 and expected[0] != expected[1], "the data has no two 的 words")
     q.click_rect(q.widget("findCombo")["rect"])
-    q.type("的")
+    q.type_checked("的", lambda: q.widget("findCombo")["text"])
     shown = []
     for word in expected:
         q.key("Return")
@@ -410,7 +410,8 @@ def journey_save_utf8(q, table):
     q.choose("文件(&F)", "打开...")
     opened = dialog(q, "QFileDialog")
     check(any(e["focus"] for e in opened["edits"]), "the open dialog has no focused name field")
-    q.type(path)
+    q.type_checked(path, lambda: next(e["text"] for e in q.state()["dialog"]["edits"]
+                                      if e["focus"]))
     q.key("Return")
     until(lambda: "dialog" not in q.state(), "the open dialog to close")
     check(q.widget("leftTabs")["tabs"]["current"] == 1, "the reading tab is not current")
@@ -421,8 +422,7 @@ def journey_save_utf8(q, table):
     q.click(reading["x"] + 20, reading["y"] + reading["h"] - 20)
     q.key("ctrl+End")
     typed = "加一句"
-    q.type(typed)
-    until(lambda: q.widget("readingView")["text"].endswith(typed), "the typed text")
+    q.type_checked(typed, lambda: q.widget("readingView")["text"])
     text = q.widget("readingView")["text"]
     check(text == original + typed, "the reading view holds %r" % text)
 

@@ -292,6 +292,26 @@ class Quorin:
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
         time.sleep(0.2)
 
+    def type_checked(self, text, shown, attempts=3):
+        """Types text where shown() reads it back, and waits until it has all arrived.
+        xdotool types a character outside the keymap through a keycode it remaps for a moment;
+        a client busy enough to read the map late loses the character. Such a try is taken
+        back with BackSpace and typed again."""
+        before = shown()
+        for attempt in range(attempts):
+            self.type(text)
+            try:
+                until(lambda: shown() == before + text, "typed", timeout=5)
+                return
+            except JourneyFailed:
+                now = shown()
+                check(now.startswith(before), "typing %r changed the text before it: %r"
+                      % (text, now))
+                if attempt + 1 < attempts:
+                    for _ in range(len(now) - len(before)):
+                        self.key("BackSpace")
+        raise JourneyFailed("typed %r, the widget shows %r" % (text, shown()))
+
     def click_tab(self, tabs, caption):
         """Clicks a tab, first scrolling the tab bar with its arrows as far as it takes."""
         for _ in range(20):
