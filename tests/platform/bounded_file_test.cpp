@@ -55,6 +55,7 @@ TEST_F(BoundedFileTest, EachFileKindGivesItsFault) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(platform::CheckBoundedFile(c.path, c.limit), c.fault);
+        EXPECT_EQ(platform::CheckReadableFile(c.path, c.limit), c.fault);
 
         FileFault fault = FileFault::ReadError;
         std::FILE* file = platform::OpenBoundedFile(c.path, c.limit, &fault);
@@ -77,6 +78,21 @@ TEST_F(BoundedFileTest, ReadsBinaryContentWhole) {
     const auto read = platform::ReadBoundedFile(Write("bin", bytes), bytes.size(), nullptr);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, bytes);
+}
+
+// A regular file whose read fails (the process's own memory, read at address 0) opens, but
+// whatever reads it reports the error instead of a short file.
+TEST_F(BoundedFileTest, AReadErrorIsAFailureNotAnEnd) {
+    const std::string link = dir_ + "/mem";
+    ASSERT_EQ(symlink("/proc/self/mem", link.c_str()), 0);
+    EXPECT_EQ(platform::CheckBoundedFile(link, 100), FileFault::None);
+    EXPECT_EQ(platform::CheckReadableFile(link, 100), FileFault::ReadError);
+    FileFault fault = FileFault::None;
+    EXPECT_FALSE(platform::ReadBoundedFile(link, 100, &fault).has_value());
+    EXPECT_EQ(fault, FileFault::ReadError);
+    EXPECT_EQ(platform::FileFaultDetail(fault), ": read error");
+    EXPECT_EQ(platform::FileFaultDetail(FileFault::Missing), "")
+        << "a missing file is what the message says already";
 }
 
 TEST_F(BoundedFileTest, AnUnreadableFileIsMissing) {
