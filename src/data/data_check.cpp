@@ -38,8 +38,10 @@ public:
             if (count <= kSameFindingsListed) {
                 lines.push_back(Text(f.file, f.where, f.what));
             } else if (count > 0) {
-                const std::string more = " and " + std::to_string(count - 1) + " more";
-                lines.push_back(Text(f.file, f.where.empty() ? "" : f.where + more, f.what));
+                const std::string where =
+                    f.where.empty() ? std::to_string(count) + " times"
+                                    : f.where + " and " + std::to_string(count - 1) + " more";
+                lines.push_back(Text(f.file, where, f.what));
                 count = -1; // told
             }
         }
