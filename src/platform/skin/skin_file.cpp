@@ -143,11 +143,21 @@ bool CSkinFile::WriteFile(const CompoundStorage& root) {
     }
     // QSaveFile writes beside the old file and renames it over only on commit().
     QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk is seen at the write with its reason.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ReportWriteFailure(out.errorString());
         return false;
     }
-    if (out.write(*bytes) != bytes->size()) {
+    // A short write is no error to Qt; the next one, with nothing more written, is, and it
+    // says why (a full disk). Without the loop a cut-short file would be committed.
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const qint64 n = out.write(bytes->constData() + done, bytes->size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != bytes->size()) {
         const QString reason = out.errorString();
         out.cancelWriting();
         ReportWriteFailure(reason);
