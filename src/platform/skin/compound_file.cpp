@@ -15,9 +15,17 @@
 
 namespace {
 
+void Silent(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 void InitGsf() {
     static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    std::call_once(once, [] {
+        gsf_init();
+        // libgsf writes a line to standard error about each damage it meets in a file; the
+        // skin file tells the user once, in its own words, what became of that file.
+        for (const char* domain : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(domain, G_LOG_LEVEL_MASK, Silent, nullptr);
+    });
 }
 
 struct Unref {
