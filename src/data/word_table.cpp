@@ -58,10 +58,10 @@ CWordTable::CWordTable() {
 
 CWordTable::~CWordTable() = default;
 
-bool CWordTable::LoadLines(const char* name, CStrList& list, std::string* failedPath) {
-    list.Init(0, kEntries);
+bool CWordTable::LoadLines(const char* name, SharedLines& list, std::string* failedPath) {
     const std::string path = platform::DataPath(name);
-    if (ReadLinesInto(path, list, kEntries))
+    list = ReadSharedLines(path, kEntries);
+    if (list)
         return true;
     if (failedPath)
         *failedPath = path;
@@ -261,10 +261,10 @@ int CWordTable::SemanticOf(int i) {
     return Decode(i), semantic;
 }
 
-CStr CWordTable::LineOf(const CStrList& list, int i) {
-    if (!list.HasStorage() || i < 0 || i >= list.Capacity())
+CStr CWordTable::LineOf(const SharedLines& list, int i) {
+    if (!list || !list->HasStorage() || i < 0 || i >= list->Capacity())
         return CStr();
-    return list.At(i);
+    return list->At(i);
 }
 
 // ---- pinyin ------------------------------------------------------------------------------

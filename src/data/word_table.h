@@ -3,6 +3,7 @@
 #include "data/fixed_array.h"
 #include "data/key_index.h"
 #include "data/live_ids.h"
+#include "data/shared_lines.h"
 
 #include <cstdint>
 #include <string>
@@ -69,8 +70,9 @@ public:
 
     // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
     // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
-    // at every call. A file that cannot be read is named in `failedPath` and gives false; its
-    // lookups then answer as for missing lines.
+    // at every call, unless the process has read the same unchanged file already (then the
+    // tables share those lines). A file that cannot be read is named in `failedPath` and gives
+    // false; its lookups then answer as for missing lines.
     bool LoadExtra(int kind, std::string* failedPath = nullptr);
 
     // The links still in the table, in table order: what the records would be had every
@@ -127,10 +129,11 @@ protected:
     CFixedArray<WordLink> links; // the records as read; removals never shift them
     CFixedArray<ClassCodes> classCodes;
     CFixedArray<WordLink> scripture;
-    CStrList explanations;
-    CStrList pinyinLines;
-    CStrList charGlosses;
-    CStrList englishLines;
+    // Shared with every other table of the process that read the same files.
+    SharedLines explanations;
+    SharedLines pinyinLines;
+    SharedLines charGlosses;
+    SharedLines englishLines;
     CFixedArray<CharKey> queryResult;
     CFixedArray<CharKey> chainTails;
     int decodedIndex = -1;
@@ -138,8 +141,8 @@ protected:
     int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
 
 private:
-    static CStr LineOf(const CStrList& list, int i);
-    bool LoadLines(const char* name, CStrList& list, std::string* failedPath);
+    static CStr LineOf(const SharedLines& list, int i);
+    bool LoadLines(const char* name, SharedLines& list, std::string* failedPath);
 
     // The link at a position among those still in the table.
     const WordLink& LinkAt(int i) const { return links.At(live_.IdAt(i)); }
