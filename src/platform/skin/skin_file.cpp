@@ -143,13 +143,13 @@ bool CSkinFile::WriteFile(const CompoundStorage& root) {
     }
     // QSaveFile writes beside the old file and renames it over only on commit().
     QSaveFile out(path_);
-    // Unbuffered, so that a full disk is seen at the write with its reason.
+    // Unbuffered, so that a full disk is seen at the write below rather than at commit().
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ReportWriteFailure(out.errorString());
         return false;
     }
-    // A short write is no error to Qt; the next one, with nothing more written, is, and it
-    // says why (a full disk). Without the loop a cut-short file would be committed.
+    // A short write is no error to Qt and leaves errorString() empty; the next write, with
+    // nothing more written, fails and says why (a full disk).
     qint64 done = 0;
     while (done < bytes->size()) {
         const qint64 n = out.write(bytes->constData() + done, bytes->size() - done);
