@@ -75,8 +75,7 @@ TEST(SharedLines, AChangedFileIsReadAgain) {
         const std::string path = root.File("a.txt");
         root.WriteBytes("a.txt", "old\r\nnew\r\n");
         SetModified(path, 1000);
-        ASSERT_EQ(Texts(ReadSharedLines(path, 10)),
-                  (std::vector<std::string>{"old", "new", ""}));
+        ASSERT_EQ(Texts(ReadSharedLines(path, 10)), (std::vector<std::string>{"old", "new", ""}));
         c.change(root, path);
         EXPECT_EQ(Texts(ReadSharedLines(path, 10))[0], "new");
     }
