@@ -100,8 +100,16 @@ void CGDIDrawCore::LoadProperties(CSkinStream* stream) {
     const int got = stream->Read(buffer, PropertyRecord::kSize);
     // A skin without this view's record yet: everything stays as it is, P8 and P9 included.
     const std::optional<PropertyRecord> record = PropertyRecord::Parse(buffer, got);
-    if (!record)
+    if (!record) {
+        // An empty stream is a skin new to this view; a part of a record is damage.
+        if (got > 0)
+            Tell(QStringLiteral("the look of %1 in skin file %2 is cut short (%3 of %4 bytes); "
+                                "the view keeps its current look")
+                     .arg(QString::fromLatin1(SettingsName().Text()), SkinPath())
+                     .arg(got)
+                     .arg(PropertyRecord::kSize));
         return;
+    }
     for (int i = 0; i < kColors; ++i)
         colors[static_cast<size_t>(i)] = ArgbOf(record->colors[static_cast<size_t>(i)]);
     for (int i = 0; i < PropertyRecord::kParams; ++i)
@@ -145,9 +153,20 @@ void CGDIDrawCore::SetBackgroundPicture(bool on) {
         reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     background = d.image;
     if (background.isNull())
-        std::fprintf(stderr,
-                     "quorin: the picture of %s in the skin cannot be read (%s); it is not shown\n",
-                     SettingsName().Text(), d.error.toLocal8Bit().constData());
+        Tell(QStringLiteral("the picture of %1 in skin file %2 cannot be shown (%3); the view "
+                            "draws no picture")
+                 .arg(QString::fromLatin1(SettingsName().Text()), SkinPath(), d.error));
+}
+
+QString CGDIDrawCore::SkinPath() const {
+    return skin_ ? skin_->Path() : QString();
+}
+
+void CGDIDrawCore::Tell(const QString& line) const {
+    if (skin_)
+        skin_->Report(line);
+    else
+        std::fprintf(stderr, "quorin: %s\n", line.toLocal8Bit().constData());
 }
 
 void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) {
@@ -158,12 +177,22 @@ void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) 
     const QByteArray format = drawn::StoredFormat(extension);
     const QByteArray bytes =
         d.image.isNull() ? QByteArray() : drawn::EncodePicture(d.image, format);
-    if (bytes.isEmpty()) {
-        // The picture stored before stays: a file that cannot be read replaces nothing.
+    // The picture stored before stays: a file that cannot be read or stored replaces nothing.
+    const QString name = QFileInfo(path).fileName();
+    if (d.image.isNull()) {
         ui::ShowError(Widget(), QStringLiteral("图片"),
-                      QStringLiteral("图片 %1 无法读取：%2")
-                          .arg(QFileInfo(path).fileName(),
-                               d.error.isEmpty() ? QStringLiteral("无法保存") : d.error));
+                      QStringLiteral("图片 %1 无法读取：%2").arg(name, d.error));
+        return;
+    }
+    // A stream the skin could not read back is never stored.
+    if (bytes.isEmpty() || static_cast<std::uint64_t>(bytes.size()) > kCompoundStreamLimit) {
+        ui::ShowError(
+            Widget(), QStringLiteral("图片"),
+            QStringLiteral("图片 %1 无法保存为 %2%3")
+                .arg(name, QString::fromLatin1(format.toUpper()),
+                     bytes.isEmpty()
+                         ? QString()
+                         : QStringLiteral("：超过 %1").arg(MegabytesText(kCompoundStreamLimit))));
         return;
     }
     if (CSkinStream* stream = Stream(".bmp", true))

@@ -39,13 +39,15 @@ public:
     // with `redraw` the grid is laid out again.
     void SetViewFont(const QFont& font, bool redraw);
 
-    // Reads a 108-byte record; a shorter one keeps the current properties.
+    // Reads a 108-byte record; a shorter one keeps the current properties (and is told, unless
+    // the stream is empty: a skin new to the view).
     void LoadProperties(CSkinStream* stream);
     // True when all 108 bytes were written.
     bool SaveProperties(CSkinStream* stream);
     void SetBackgroundPicture(bool on);
     // Stores the picture file at `path` in the skin (format by `extension`, lower case with
-    // its dot). A file that cannot be read is reported and changes nothing.
+    // its dot). A file that cannot be read, or whose stored form would be larger than a skin
+    // stream may be, is reported and changes nothing.
     void ImportPicture(const QString& path, const QString& extension);
     std::uint32_t ColorRef(int i) const;
     QColor Color(int i) const;
@@ -79,6 +81,9 @@ protected:
 private:
     CSkinStream* Stream(const char* suffix, bool recreate);
     CSkinStream* Stream(CSkinFile& skin, const char* suffix, bool recreate);
+    // What the view finds wrong in the skin goes where the skin file tells its own problems.
+    void Tell(const QString& line) const;
+    QString SkinPath() const;
     void ChooseFontCommand();
     void ChooseColorCommand(int slot);
     void ChoosePictureCommand();

@@ -1,16 +1,50 @@
 #include "drawn/picture.h"
 
+#include "platform/bounded_file.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <optional>
+#include <string>
 
 namespace drawn {
 
 namespace {
 
-Decoded Read(QImageReader& reader) {
+// What the skins store; GDI+ on Windows reads these from a stream, and they are the formats
+// whose decoders a hostile skin may reach.
+bool IsStoredFormat(const QByteArray& format) {
+    return format == "bmp" || format == "jpeg" || format == "gif" || format == "tiff" ||
+           format == "png";
+}
+
+Decoded Read(const QByteArray& bytes, bool storedFormatsOnly) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(kPictureLimitMb);
     Decoded d;
+    const QByteArray format = reader.format();
+    if (format.isEmpty() || (storedFormatsOnly && !IsStoredFormat(format))) {
+        d.error = storedFormatsOnly ? QStringLiteral("not a BMP, JPEG, GIF, TIFF or PNG picture")
+                                    : QStringLiteral("not a picture");
+        return d;
+    }
+    // The header's size decides before any pixel memory is taken, whatever the decoder does
+    // with the allocation limit.
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        static_cast<qint64>(size.width()) * size.height() * 4 > qint64{kPictureLimitMb} << 20) {
+        d.error = QStringLiteral("%1 × %2 pixels, more than %3 MB decoded")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(kPictureLimitMb);
+        return d;
+    }
     d.image = reader.read();
     if (d.image.isNull())
         d.error = reader.errorString();
@@ -20,16 +54,18 @@ Decoded Read(QImageReader& reader) {
 } // namespace
 
 Decoded DecodePicture(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return Read(reader);
+    return Read(bytes, true);
 }
 
 Decoded DecodePictureFile(const QString& path) {
-    QImageReader reader(path);
-    return Read(reader);
+    platform::FileFault fault = platform::FileFault::None;
+    const std::optional<std::string> bytes = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), platform::kSkinFileLimit, &fault);
+    if (!bytes)
+        return {QImage(), QString::fromUtf8(platform::FileFaultText(fault))};
+    // Found by content, as a picture stream is: the name may say another format.
+    return Read(QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                false);
 }
 
 QByteArray StoredFormat(const QString& extension) {

@@ -9,7 +9,8 @@
 
 namespace drawn {
 
-// Pictures are refused above this many megabytes of decoded image.
+// Pictures are refused above this many megabytes of decoded image, reckoned at four bytes a
+// pixel from the size the picture's header gives, before anything is decoded.
 inline constexpr int kPictureLimitMb = 256;
 
 struct Decoded {
@@ -17,7 +18,11 @@ struct Decoded {
     QString error;
 };
 
+// A picture stream of the skin: one of the formats the skins store (BMP, JPEG, GIF, TIFF,
+// PNG); any other content is no picture.
 Decoded DecodePicture(const QByteArray& bytes);
+// A picture file to import, in any format Qt reads: only a regular file of at most
+// platform::kSkinFileLimit is read, without blocking.
 Decoded DecodePictureFile(const QString& path);
 
 // The format a picture is stored in for an extension (".jpg", ".gif", ...): jpeg for ".jpg"

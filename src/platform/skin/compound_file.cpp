@@ -15,9 +15,17 @@
 
 namespace {
 
+void Silent(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 void InitGsf() {
     static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    std::call_once(once, [] {
+        gsf_init();
+        // libgsf writes a line to standard error about each damage it meets in a file; the
+        // skin file tells the user once, in its own words, what became of that file.
+        for (const char* domain : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(domain, G_LOG_LEVEL_MASK, Silent, nullptr);
+    });
 }
 
 struct Unref {
@@ -31,13 +39,24 @@ template <class T> using GsfPtr = std::unique_ptr<T, Unref>;
 // Depth of nested storages we follow; a deeper (or cyclic, in a damaged file) tree is refused.
 constexpr int kMaxDepth = 32;
 
-bool ReadStorage(GsfInfile* infile, CompoundStorage& into, int depth, QString* error) {
+// What the reader has taken so far, against the limits of the header.
+struct Budget {
+    int entries = 0;
+    std::uint64_t bytes = 0;
+};
+
+bool ReadStorage(GsfInfile* infile, CompoundStorage& into, int depth, Budget& budget,
+                 QString* error) {
     if (depth > kMaxDepth) {
         *error = QStringLiteral("storages nested too deeply");
         return false;
     }
     const int n = gsf_infile_num_children(infile);
     for (int i = 0; i < n; ++i) {
+        if (++budget.entries > kCompoundEntryLimit) {
+            *error = QStringLiteral("more than %1 entries").arg(kCompoundEntryLimit);
+            return false;
+        }
         const char* name = gsf_infile_name_by_index(infile, i);
         GsfPtr<GsfInput> child(gsf_infile_child_by_index(infile, i));
         if (!name || !child) {
@@ -46,14 +65,27 @@ bool ReadStorage(GsfInfile* infile, CompoundStorage& into, int depth, QString* e
         }
         GsfInfile* sub = GSF_IS_INFILE(child.get()) ? GSF_INFILE(child.get()) : nullptr;
         if (sub && gsf_infile_num_children(sub) >= 0) {
-            if (!ReadStorage(sub, into.storages[name], depth + 1, error))
+            if (!ReadStorage(sub, into.storages[name], depth + 1, budget, error))
                 return false;
             continue;
         }
+        // Sizes come from the file's directory: checked before anything is allocated.
         const gsf_off_t size = gsf_input_size(child.get());
+        const QString stream = QString::fromUtf8(name);
+        if (size < 0 || static_cast<std::uint64_t>(size) > kCompoundStreamLimit) {
+            *error = QStringLiteral("stream %1 is larger than %2")
+                         .arg(stream, MegabytesText(kCompoundStreamLimit));
+            return false;
+        }
+        budget.bytes += static_cast<std::uint64_t>(size);
+        if (budget.bytes > kCompoundContentLimit) {
+            *error = QStringLiteral("its streams come to more than %1")
+                         .arg(MegabytesText(kCompoundContentLimit));
+            return false;
+        }
         std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
         if (size > 0 && !gsf_input_read(child.get(), static_cast<size_t>(size), bytes.data())) {
-            *error = QStringLiteral("stream %1 is cut short").arg(QString::fromUtf8(name));
+            *error = QStringLiteral("stream %1 is cut short").arg(stream);
             return false;
         }
         into.streams[name] = std::move(bytes);
@@ -100,7 +132,8 @@ std::optional<CompoundStorage> ReadCompoundFile(const QByteArray& bytes, QString
         return std::nullopt;
     }
     CompoundStorage root;
-    if (!ReadStorage(ole.get(), root, 0, error))
+    Budget budget;
+    if (!ReadStorage(ole.get(), root, 0, budget, error))
         return std::nullopt;
     return root;
 }
@@ -123,4 +156,8 @@ std::optional<QByteArray> WriteCompoundFile(const CompoundStorage& root) {
     if (size <= 0 || !data)
         return std::nullopt;
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+QString MegabytesText(std::uint64_t bytes) {
+    return QStringLiteral("%1 MB").arg((bytes + (1u << 20) - 1) >> 20);
 }

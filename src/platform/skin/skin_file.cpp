@@ -1,5 +1,7 @@
 #include "platform/skin/skin_file.h"
 
+#include "platform/bounded_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -36,46 +38,61 @@ void CSkinFile::Open(const QString& path) {
     path_ = path;
     storage_ = CompoundStorage();
     open_ = true;
+    detached_ = false;
 
-    QFile file(path);
-    if (!file.exists()) {
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink()) {
         WriteFile(storage_);
         return;
     }
+    // Bounded and without blocking: the path may name a directory, a pipe or a device.
+    platform::FileFault fault = platform::FileFault::None;
+    const std::optional<std::string> bytes = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), platform::kSkinFileLimit, &fault);
     QString reason;
-    std::optional<CompoundStorage> read;
-    if (file.open(QIODevice::ReadOnly))
-        read = ReadCompoundFile(file.readAll(), &reason);
-    else
-        reason = file.errorString();
-    file.close();
-    if (read) {
-        storage_ = std::move(*read);
+    if (bytes) {
+        std::optional<CompoundStorage> read = ReadCompoundFile(
+            QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size())), &reason);
+        if (read) {
+            storage_ = std::move(*read);
+            return;
+        }
+    } else if (fault == platform::FileFault::TooLarge) {
+        reason = QStringLiteral("larger than %1").arg(MegabytesText(platform::kSkinFileLimit));
+    } else {
+        // Bytes that could not be read may be fine: the file is not ours to move or replace.
+        Detach(QStringLiteral("skin file %1 cannot be read (%2); it is left as it is and the "
+                              "looks of this run stay in memory")
+                   .arg(path, QString::fromUtf8(platform::FileFaultText(fault))));
         return;
     }
     // Start-up never fails on a bad skin: keep the bytes aside for whoever wants them.
     const QString aside = path + QStringLiteral(".bad");
     QFile::remove(aside);
-    if (QFile::rename(path, aside))
-        Report(
-            QStringLiteral("skin file %1 is not a readable compound file (%2); moved aside as %3")
-                .arg(path, reason, aside));
-    else
-        Report(
-            QStringLiteral("skin file %1 is not a readable compound file (%2) and cannot be moved "
-                           "aside; its looks stay in memory")
-                .arg(path, reason));
-    if (!QFile::exists(path))
-        WriteFile(storage_);
-    else
-        writeFailureTold_ = true; // the line above said so already
+    if (!QFile::rename(path, aside)) {
+        Detach(QStringLiteral("skin file %1 is not a usable skin (%2) and cannot be moved aside; "
+                              "the looks of this run stay in memory")
+                   .arg(path, reason));
+        return;
+    }
+    Report(QStringLiteral("skin file %1 is not a usable skin (%2); moved aside as %3")
+               .arg(path, reason, aside));
+    WriteFile(storage_);
+}
+
+void CSkinFile::Detach(const QString& line) {
+    detached_ = true;
+    failureToldFor_ = path_; // the line says already that nothing will be written
+    Report(line);
 }
 
 bool CSkinFile::Close(bool commit) {
     if (!open_)
         return true;
     bool ok = true;
-    if (commit) {
+    if (commit && detached_) {
+        ok = false; // the file there could not be used: this opening never replaces it
+    } else if (commit) {
         CompoundStorage root = storage_;
         for (size_t i = 0; i < streams_.size(); ++i)
             root.streams[streamNames_[i]] = streams_[i]->Bytes();
@@ -118,13 +135,29 @@ bool CSkinFile::WriteFile(const CompoundStorage& root) {
         ReportWriteFailure(QStringLiteral("the compound file could not be built"));
         return false;
     }
+    // A skin the next start would refuse is not written: the old one stays usable.
+    if (static_cast<std::uint64_t>(bytes->size()) > platform::kSkinFileLimit) {
+        ReportWriteFailure(QStringLiteral("it would be larger than %1")
+                               .arg(MegabytesText(platform::kSkinFileLimit)));
+        return false;
+    }
     // QSaveFile writes beside the old file and renames it over only on commit().
     QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk is seen at the write below rather than at commit().
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ReportWriteFailure(out.errorString());
         return false;
     }
-    if (out.write(*bytes) != bytes->size()) {
+    // A short write is no error to Qt and leaves errorString() empty; the next write, with
+    // nothing more written, fails and says why (a full disk).
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const qint64 n = out.write(bytes->constData() + done, bytes->size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != bytes->size()) {
         const QString reason = out.errorString();
         out.cancelWriting();
         ReportWriteFailure(reason);
@@ -143,9 +176,9 @@ bool CSkinFile::WriteFile(const CompoundStorage& root) {
 }
 
 void CSkinFile::ReportWriteFailure(const QString& reason) {
-    if (writeFailureTold_)
+    if (failureToldFor_ == path_)
         return;
-    writeFailureTold_ = true;
+    failureToldFor_ = path_;
     Report(QStringLiteral("cannot write skin file %1 (%2); the looks of this run stay in memory")
                .arg(path_, reason));
 }

@@ -26,13 +26,17 @@ public:
     CSkinFile& operator=(const CSkinFile&) = delete;
 
     // Opens the compound file at `path` (an open one is closed first, without commit). A
-    // missing file is created empty at once. A file that is not a readable compound file is
-    // moved aside as `path` + ".bad" and a new one made, with one line on standard error.
-    // The skin is open afterwards in every case: when the folder cannot be written, the
-    // streams live in memory only (and the reporter says so once).
+    // missing file is created empty at once. A regular file that is no usable skin (not a
+    // compound file, over platform::kSkinFileLimit, a stream over kCompoundStreamLimit) is
+    // moved aside as `path` + ".bad" and a new one made. Anything else that cannot be read
+    // (a directory, a pipe, a device, a read error), or a bad file that cannot be moved
+    // aside, is left as it is and never replaced in this opening. The skin is open afterwards
+    // in every case: when the file cannot be written, the streams live in memory only. Each
+    // of these problems is told in one line.
     void Open(const QString& path);
     // Forgets every stream; with `commit`, first writes the file. False when the commit
-    // failed (the file on disk is then as it was before).
+    // failed or was refused (the file on disk is then as it was before); a commit that would
+    // make a file over platform::kSkinFileLimit is refused.
     bool Close(bool commit);
     bool IsOpen() const { return open_; }
     const QString& Path() const { return path_; }
@@ -43,8 +47,10 @@ public:
     // already in use.
     CSkinStream* OpenStream(const std::string& name, bool recreate);
 
-    // Where problems are told (one line each, no newline); standard error by default.
+    // Where problems with the skin are told (one line each, no newline), also those the drawn
+    // views find in its streams; standard error by default.
     void SetReporter(std::function<void(const QString&)> reporter);
+    void Report(const QString& line) const;
     // Test seam: runs after the new file is written and before it replaces the old one;
     // false abandons the commit as a failed write would.
     void SetBeforeReplace(std::function<bool()> hook);
@@ -52,11 +58,13 @@ public:
 private:
     bool WriteFile(const CompoundStorage& root);
     void ReportWriteFailure(const QString& reason);
-    void Report(const QString& line) const;
+    // Tells `line` and keeps the file at the path from being written.
+    void Detach(const QString& line);
 
     bool open_ = false;
     bool commitOnClose_ = true;
-    bool writeFailureTold_ = false;
+    bool detached_ = false;
+    QString failureToldFor_; // the path whose write failure has been told
     QString path_;
     CompoundStorage storage_; // the file as read at Open, less the streams below
     std::vector<std::string> streamNames_;

@@ -1,5 +1,6 @@
 #include "platform/skin/skin_name.h"
 
+#include "platform/bounded_file.h"
 #include "platform/paths.h"
 #include "platform/qtcore/settings.h"
 
@@ -50,6 +51,11 @@ QString SkinsFolder() {
     const QStringList names =
         shipped.entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& name : names) {
+        // The data root is outside input too: only what a skin can be is copied, so a pipe
+        // never blocks the start and a huge file never fills the disk.
+        if (platform::CheckBoundedFile(QFile::encodeName(shipped.filePath(name)).toStdString(),
+                                       platform::kSkinFileLimit) != platform::FileFault::None)
+            continue;
         // The shipped files may be read-only; the user's copies are theirs to change.
         if (QFile::copy(shipped.filePath(name), dir.filePath(name)))
             QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner |

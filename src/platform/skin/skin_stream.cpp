@@ -1,5 +1,7 @@
 #include "platform/skin/skin_stream.h"
 
+#include "platform/skin/compound_file.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,7 +17,9 @@ int CSkinStream::Read(void* buffer, int n) {
 int CSkinStream::Write(const void* data, int n) {
     if (n <= 0)
         return 0;
-    const auto end = static_cast<size_t>(position_) + static_cast<size_t>(n);
+    const auto end = static_cast<std::uint64_t>(position_) + static_cast<std::uint64_t>(n);
+    if (end > kCompoundStreamLimit)
+        return 0; // a skin holding it would not be read back
     if (end > bytes_.size())
         bytes_.resize(end, 0);
     std::memcpy(bytes_.data() + position_, data, static_cast<size_t>(n));

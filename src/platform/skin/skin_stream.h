@@ -13,7 +13,8 @@ public:
 
     // Copies up to n bytes from the position on; returns how many were copied.
     int Read(void* buffer, int n);
-    // Writes n bytes at the position, growing the stream as needed; returns n.
+    // Writes n bytes at the position, growing the stream as needed; returns n. A write that
+    // would take the stream past kCompoundStreamLimit writes nothing and returns 0.
     int Write(const void* data, int n);
     // Moves to an absolute position (a negative one means 0). Past the end is allowed: a
     // later write fills the gap with zero bytes.

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +69,19 @@ TEST(SkinName, TheSkinsFolderIsSeededOnceFromTheDataRoot) {
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/深色风格.skn")));
     EXPECT_EQ(skin::SkinsFolder(), folder);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("普通风格.skn")});
+}
+
+TEST(SkinName, OnlyShippedSkinsThatCanBeSkinsAreSeeded) {
+    FixtureRoot root;
+    root.WriteBytes("Skins/普通风格.skn", "one");
+    root.WriteBytes("Skins/huge.skn", "");
+    ASSERT_EQ(::truncate(root.File("Skins/huge.skn").c_str(), (64 << 20) + 1), 0); // sparse
+    ASSERT_EQ(::mkfifo(root.File("Skins/pipe.skn").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", root.File("Skins/zero.skn").c_str()), 0);
+    ASSERT_EQ(::mkdir(root.File("Skins/folder.skn").c_str(), 0700), 0);
+    SkinSandbox sandbox;
+
+    const QString folder = skin::SkinsFolder();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("普通风格.skn")});
 }
