@@ -3,6 +3,8 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/utf8.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -25,7 +27,9 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
     const QByteArray body = bom ? bytes.mid(kBom.size()) : bytes;
     if (platform::IsValidUtf8(std::string_view(body.data(), body.size()))) {
         out.format.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
-        out.text = QString::fromUtf8(body);
+        // The mark is gone already: a U+FEFF at the start of the body is the text's own.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        out.text = utf8.decode(body);
     } else {
         out.format.encoding = TextEncoding::Gbk;
         out.text = platform::FromGbk(bytes);

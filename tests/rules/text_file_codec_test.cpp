@@ -16,6 +16,8 @@ TEST(TextFileCodecTest, ReadsAndWritesBackEachEncodingAsItCame) {
         {GbkBytes("天地\r\n人口\r\n"), TextEncoding::Gbk, QStringLiteral("天地\n人口\n")},
         {QByteArray("天地\n人口"), TextEncoding::Utf8, QStringLiteral("天地\n人口")},
         {QByteArray("\xEF\xBB\xBF天地\r\n"), TextEncoding::Utf8Bom, QStringLiteral("天地\n")},
+        {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF天"), TextEncoding::Utf8Bom,
+         QChar(0xFEFF) + QStringLiteral("天")}, // after the mark, U+FEFF is text
         {QByteArray("plain\n"), TextEncoding::Utf8, QStringLiteral("plain\n")},
         {QByteArray(), TextEncoding::Utf8, QString()},
     };
