@@ -89,8 +89,9 @@ void Fuzz(std::unique_ptr<CDomDocument> doc, std::string_view ops) {
     ReadEverything(*doc);
     fuzz::RequireLibxmlSerialization(*doc);
     for (size_t at = 0; at + 2 < ops.size(); at += 3) {
+        // Deep clones of clones double the page: stop before it outgrows any real page.
         const int count = doc->ElementCount();
-        if (count == 0)
+        if (count == 0 || count > 4000)
             break;
         const auto pick = [&](size_t k) {
             return doc->ElementAt(static_cast<unsigned char>(ops[k]) % count);
