@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -58,9 +59,11 @@ QString MegabyteText(const CWordTable& table) {
 // The table with every record cut after its head character, as a damaged CiBiao.DAT could
 // be: 7476 one-character words, most of them many times over.
 std::unique_ptr<CWordTable> OneCharacterTable(const CWordTable& table) {
-    std::string records;
-    for (int i = 0; i < table.Count(); ++i)
-        records += table.RecordText(i).View().substr(0, 4) + std::string(4, '\0');
+    std::string records(static_cast<size_t>(table.Count()) * sizeof(WordLink), '\0');
+    for (int i = 0; i < table.Count(); ++i) {
+        const WordLink cut{table.Links().At(i).head, 0};
+        std::memcpy(records.data() + static_cast<size_t>(i) * sizeof cut, &cut, sizeof cut);
+    }
     FixtureRoot root; // the data root while the table loads
     root.WriteBytes("CiBiao.DAT", records);
     return std::make_unique<CWordTable>();
