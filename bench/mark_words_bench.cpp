@@ -1,9 +1,11 @@
-// "标记" on a 1 MB text: the one-pass marker against one forward search per table word; and the
+// "标记" on a 1 MB text: the one-pass marker against one forward search per table word, with the
+// bundled table and with a damaged one whose every word is one character; and the
 // command on the reading view, shown offscreen, until the colours in view are on screen,
 // against colouring the whole text before the window may paint (as the command did at first),
 // with the longest the window waits at a time ("longest" ms, the command or one slice with
 // its paint) and the time until every word is coloured ("all" ms).
 #include "bench_table.h"
+#include "fixture.h"
 #include "ratio_main.h"
 
 #include "data/word_table.h"
@@ -22,7 +24,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -51,9 +56,23 @@ QString MegabyteText(const CWordTable& table) {
     return text;
 }
 
+// The table with every record cut after its head character, as a damaged CiBiao.DAT could
+// be: 7476 one-character words, most of them many times over.
+std::unique_ptr<CWordTable> OneCharacterTable(const CWordTable& table) {
+    std::string records(static_cast<size_t>(table.Count()) * sizeof(WordLink), '\0');
+    for (int i = 0; i < table.Count(); ++i) {
+        const WordLink cut{table.Links().At(i).head, 0};
+        std::memcpy(records.data() + static_cast<size_t>(i) * sizeof cut, &cut, sizeof cut);
+    }
+    FixtureRoot root; // the data root while the table loads
+    root.WriteBytes("CiBiao.DAT", records);
+    return std::make_unique<CWordTable>();
+}
+
 struct Data {
     CWordTable table;
     QString text = MegabyteText(table);
+    std::unique_ptr<CWordTable> oneCharacter = OneCharacterTable(table);
 };
 Data* data = nullptr;
 
@@ -66,6 +85,17 @@ void BM_OnePassMarker(benchmark::State& state) {
 void BM_SearchPerWord(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(MarkBySearching(data->table, data->text));
+}
+
+void BM_OnePassOneCharacterWords(benchmark::State& state) {
+    const CTableWordMarker marker(*data->oneCharacter);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(marker.Mark(data->text));
+}
+
+void BM_SearchPerOneCharacterWord(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MarkBySearching(*data->oneCharacter, data->text));
 }
 
 using Clock = std::chrono::steady_clock;
@@ -191,6 +221,13 @@ BENCHMARK(BM_SearchPerWord)
     ->Name("MarkTableWords 1 MB/baseline")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_OnePassOneCharacterWords)
+    ->Name("MarkTableWords one-character words 1 MB/fast")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPerOneCharacterWord)
+    ->Name("MarkTableWords one-character words 1 MB/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_CommandAllAtOnce)
     ->Name("MarkTableWords shown on the view/baseline")
     ->Unit(benchmark::kMillisecond)
@@ -208,10 +245,12 @@ int main(int argc, char** argv) {
     UseBenchmarkTable();
     Data loaded;
     data = &loaded;
-    if (CTableWordMarker(loaded.table).ColoursOf(loaded.text.left(50000)) !=
-        MarkBySearching(loaded.table, loaded.text.left(50000))) {
-        std::fputs("the one-pass and the search-per-word colours differ\n", stderr);
-        return 1;
+    for (const CWordTable* table : {&loaded.table, loaded.oneCharacter.get()}) {
+        if (CTableWordMarker(*table).ColoursOf(loaded.text.left(50000)) !=
+            MarkBySearching(*table, loaded.text.left(50000))) {
+            std::fputs("the one-pass and the search-per-word colours differ\n", stderr);
+            return 1;
+        }
     }
     if (!SameColoursEitherWay()) {
         std::fputs("the command in slices and at once colour differently\n", stderr);

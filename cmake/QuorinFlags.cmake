@@ -20,3 +20,9 @@ if(QUORIN_SANITIZE)
                                                   -fno-sanitize-recover=undefined)
     target_link_options(quorin_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUORIN_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz targets link the fuzzer itself.
+    target_compile_options(quorin_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(quorin_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -53,10 +53,55 @@ CTableWordMarker::CTableWordMarker(const CWordTable& table) {
             keys.push_back(PairKey(Folded(word[0]), Folded(word[1])));
             pairEntry_.push_back(i);
         } else if (!word.isEmpty()) {
-            oddWords_.push_back({word, i});
+            AddOddWord(word, i);
         }
     }
     pairs_.Build(keys);
+}
+
+void CTableWordMarker::AddOddWord(const QString& word, int entry) {
+    std::u16string folded;
+    for (const QChar c : word)
+        folded.push_back(Folded(c));
+    auto group = std::find_if(oddLengths_.begin(), oddLengths_.end(),
+                              [&](const OddLength& g) { return g.length == word.size(); });
+    if (group == oddLengths_.end()) {
+        group = oddLengths_.insert(oddLengths_.end(), OddLength{});
+        group->length = word.size();
+        group->starts.assign(0x10000, false);
+    }
+    group->starts[folded[0]] = true;
+    // Words that fold alike are found at the same places: the later entry decides.
+    const auto [at, added] =
+        group->words.try_emplace(std::move(folded), static_cast<int>(oddEntry_.size()));
+    if (added)
+        oddEntry_.push_back(entry);
+    else
+        oddEntry_[static_cast<size_t>(at->second)] = entry;
+}
+
+// Each word's matches as successive forward searches find them: the leftmost, then the next
+// one that starts after its end, so a word that overlaps itself ("aba") skips the overlap.
+void CTableWordMarker::MarkOddWords(const std::vector<char16_t>& folded,
+                                    std::vector<int>& lastEntry) const {
+    std::vector<qsizetype> nextFree(oddEntry_.size(), 0);
+    std::u16string key;
+    const qsizetype n = static_cast<qsizetype>(folded.size());
+    for (const OddLength& group : oddLengths_) {
+        for (qsizetype p = 0; p + group.length <= n; ++p) {
+            if (!group.starts[folded[static_cast<size_t>(p)]])
+                continue;
+            key.assign(folded.begin() + p, folded.begin() + p + group.length);
+            const auto found = group.words.find(key);
+            if (found == group.words.end())
+                continue;
+            const size_t word = static_cast<size_t>(found->second);
+            if (p < nextFree[word])
+                continue;
+            Cover(lastEntry, p, group.length, oddEntry_[word]);
+            nextFree[word] = p + group.length;
+        }
+    }
 }
 
 std::vector<MarkColour> CTableWordMarker::ColoursOf(const QString& text) const {
@@ -82,8 +127,7 @@ std::vector<MarkColour> CTableWordMarker::ColoursOf(const QString& text) const {
         previousWasRepeat = repeat;
         previousKey = key;
     }
-    for (const OddWord& w : oddWords_)
-        CoverBySearching(lastEntry, text, w.text, w.entry);
+    MarkOddWords(folded, lastEntry);
     return ColoursOfEntries(lastEntry);
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 enum class MarkColour : std::uint8_t { None, Blue, Green };
@@ -25,7 +27,9 @@ class CTableWordMarker {
 public:
     explicit CTableWordMarker(const CWordTable& table);
 
-    // The colour of every UTF-16 unit of the text, in one pass with a lookup per position.
+    // The colour of every UTF-16 unit of the text: one pass over the text for the two-unit
+    // words and one per length of the other words, each with a lookup per position, so the
+    // time stays linear in the text whatever the table holds.
     std::vector<MarkColour> ColoursOf(const QString& text) const;
     // Maximal runs of one colour; unmarked text is not listed.
     std::vector<MarkRun> Mark(const QString& text) const { return Runs(ColoursOf(text)); }
@@ -36,14 +40,21 @@ public:
     }
 
 private:
-    struct OddWord {
-        QString text;
-        int entry;
+    // The words of one length other than two (damaged records): each distinct case-folded
+    // text with the last entry holding it, and which units can start one.
+    struct OddLength {
+        qsizetype length = 0;
+        std::vector<bool> starts;                      // by folded UTF-16 unit
+        std::unordered_map<std::u16string, int> words; // folded text -> index into oddEntry_
     };
+    void AddOddWord(const QString& word, int entry);
+    void MarkOddWords(const std::vector<char16_t>& folded, std::vector<int>& lastEntry) const;
+
     // Case-folded pairs of UTF-16 units of the two-unit words, and their entries.
     CKeyIndex pairs_;
     std::vector<int> pairEntry_;
-    std::vector<OddWord> oddWords_; // words that are not two units long (damaged records)
+    std::vector<OddLength> oddLengths_;
+    std::vector<int> oddEntry_;
 };
 
 // The same colours the slow way: one forward search through the whole text per table word.
