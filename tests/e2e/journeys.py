@@ -141,9 +141,9 @@ def journey_reading(q, table):
     check("b" in expected and "g" in expected, "the marker colours nothing in 关雎")
     until(lambda: q.probe("colours", name="readingView")["colours"] == expected,
           "the colours of the marker in the reading view")
-    after = Picture.grab(reading["rect"])
-    check(count(after, blue) > 50 and count(after, green) > 50,
-          "blue and green pixels after 标记: %d, %d" % (count(after, blue), count(after, green)))
+    # The probe reads the colours before the repaint that shows them reaches the screen.
+    until(lambda: (lambda p: count(p, blue) > 50 and count(p, green) > 50)(
+        Picture.grab(reading["rect"])), "blue and green pixels after 标记")
 
     position = expected.index("b")
     character = shown_text[position]
@@ -273,7 +273,10 @@ def journey_skim(q, table):
             q.type(table.answer_letter(e))
         else:
             q.key("space")
-    skim = q.probe("drawn", name="CBSkim")
+    # The last keys may still be on their way; the view is read once all five have landed.
+    skim = until(lambda: (lambda d: d if d["practice"]["seen"] >= 5
+                          and d["practice"]["hidden"] >= 3 else None)(
+        q.probe("drawn", name="CBSkim")), "five words seen, three hidden")
     check(skim["practice"] == {"seen": 5, "hidden": 3}, "counters after five words: %r"
           % skim["practice"])
     if skim["grid"]["columns"] > 5:
@@ -288,8 +291,33 @@ def journey_skim(q, table):
           "the hidden words in the hidden colour")
     check(all(Picture.grab(c).colours() != b for c, b in zip(cells, before)),
           "a table cell kept its colours")
-    check(Picture.grab(counter_line).rows != counters_before, "the counter line did not change")
+    until(lambda: Picture.grab(counter_line).rows != counters_before,
+          "the counter line to change")
     q.screenshot("journey_skim")
+
+
+def row_entries(view):
+    return [r["entry"] for r in view["rows"]]
+
+
+def one_tick(q, attempts=5):
+    """Two views of the test view with the rows moved between them, the first asked for and
+    the second answered within 0.4 s: too short for two ticks, which come a second apart. A
+    busy machine may stretch the wait; such a pair says nothing and is taken again."""
+    for _ in range(attempts):
+        asked, before = time.monotonic(), q.probe("drawn", name="CBTest")
+        deadline = asked + 5
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            asking, now = time.monotonic(), q.probe("drawn", name="CBTest")
+            if row_entries(now) != row_entries(before):
+                if time.monotonic() - asked <= 0.4:
+                    return before, now
+                break
+            asked, before = asking, now
+        else:
+            raise JourneyFailed("timed out waiting for the next second")
+    raise JourneyFailed("no second seen within 0.4 s in %d tries" % attempts)
 
 
 def journey_test(q, table):
@@ -301,15 +329,15 @@ def journey_test(q, table):
     filled = [r for r in first["rows"] if r["entry"] >= 0]
     check(len(filled) >= min(8, len(first["rows"])), "%d rows filled after ten seconds"
           % len(filled))
-    entries = [r["entry"] for r in first["rows"]]
-    later = until(lambda: (lambda d: d if [r["entry"] for r in d["rows"]] != entries else None)(
-        q.probe("drawn", name="CBTest")), "the next second", timeout=5)
-    moved = [r["entry"] for r in later["rows"]]
+    earlier, later = one_tick(q)
+    entries, moved = row_entries(earlier), row_entries(later)
     check(moved[1:] == entries[:-1], "the rows did not move down one: %r, then %r"
           % (entries, moved))
     for r, e in zip(later["rows"], moved):
         check(e < 0 or r["text"].startswith(table.head_char(e)), "row shows %s" % r["text"])
 
+    # Just after a tick: the key lands long before the next one. A word above the zone's last
+    # row stays in the zone even if a tick came first.
     zone_end = later["zoneEnd"]
     waiting = [(j, r) for j, r in enumerate(later["rows"][:zone_end])
                if r["entry"] >= 0 and not r["shown"] and not r["hidden"]
@@ -319,17 +347,28 @@ def journey_test(q, table):
     hidden_before = later["practice"]["hidden"]
     before = {r["entry"] for r in later["rows"] if r["entry"] >= 0 and r["hidden"]}
     q.type(letter)
-    after = q.probe("drawn", name="CBTest")
-    # One letter answers one word: the lowest in the answer zone that waits for it.
-    answered = [r for r in after["rows"] if r["entry"] >= 0 and r["hidden"]
-                and r["entry"] not in before]
-    check(len(answered) == 1, "%r answered %r" % (letter, answered))
-    check(answered[0]["answer"] == letter and answered[0]["shown"],
-          "the answered word %r does not show its second character" % answered[0])
-    check(answered[0]["text"].startswith(table.word(answered[0]["entry"])),
-          "the answered row shows " + answered[0]["text"])
+    # Everything compared below comes from this one view, taken once the key has arrived.
+    after = until(lambda: (lambda d: d if d["practice"]["hidden"] != hidden_before else None)(
+        q.probe("drawn", name="CBTest")), "the answer to %r" % letter)
     check(after["practice"]["hidden"] == hidden_before + 1, "hidden count %d after %d"
           % (after["practice"]["hidden"], hidden_before))
+    # One letter answers one word: the lowest in the answer zone that waits for it. An entry
+    # drawn twice is on two rows; both count as hidden, the answered one shows its word.
+    answered = {r["entry"] for r in after["rows"] if r["entry"] >= 0 and r["hidden"]} - before
+    check(len(answered) == 1, "%r answered the entries %r" % (letter, sorted(answered)))
+    entry = answered.pop()
+    rows = [r for r in after["rows"] if r["entry"] == entry]
+    shown = [r for r in rows if r["shown"]]
+    check(rows[0]["answer"] == letter and shown,
+          "the answered word %r does not show its second character" % rows)
+    # An entry that shares its head with an earlier one is answered and shown as that one.
+    word = table.word(table.shown_as(entry))
+    check(letter == table.answer_letter(table.shown_as(entry)),
+          "%r answered %s, whose letter is %r" % (letter, word,
+                                                 table.answer_letter(table.shown_as(entry))))
+    for r in shown:
+        check(r["text"].startswith(word), "the answered row shows %s, not %s"
+              % (r["text"], word))
     q.screenshot("journey_test")
 
 

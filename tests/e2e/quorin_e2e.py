@@ -71,6 +71,12 @@ class WordTable:
         code = self.records[i][6]
         return chr(code) if code else "o"
 
+    def shown_as(self, i):
+        """The first entry with entry i's head (character and code). The exercises look a
+        word's second character up by its head, so every entry sharing that head is shown and
+        answered as this one."""
+        return self.first_of_head[self.heads[i]]
+
     def entries_beginning_with(self, character):
         return [i for i in range(len(self.records)) if self.head_char(i) == character]
 

@@ -105,6 +105,24 @@ TEST_F(TestPracticeTest, WordsHiddenOrWithAnUpperCaseLetterCannotBeAnswered) {
     EXPECT_EQ(p->hiddenCount, 0);
 }
 
+TEST_F(TestPracticeTest, AWordSharingItsHeadIsAnsweredAndShownAsTheFirstWithThatHead) {
+    // Entry 11, 天空, shares its head with entry 0, 天地: the second character is looked up
+    // by the head, so 天空 waits for 'd' and shows 地.
+    root.Add("天空", "tiko");
+    root.Write();
+    cwd.WriteBytes("CWSKIM.IN2", CounterBytes({0, 0, 0, 0, 3500, 0, 0, kFixtureEntries + 1}));
+    auto p = Start();
+    TickWith(*p, kFixtureEntries, 0);
+    EXPECT_EQ(p->slots[0].entry, kFixtureEntries);
+    EXPECT_EQ(p->slots[0].letters, 'd' * 256 + 't');
+    EXPECT_FALSE(p->Answer('k'));
+    EXPECT_TRUE(p->Answer('d'));
+    EXPECT_EQ(p->slots[0].link, Key("地", "di"));
+    EXPECT_EQ(p->currentKey, Key("地", "di"));
+    EXPECT_TRUE(p->marks.At(kFixtureEntries) & CPracticeTable::kHidden);
+    EXPECT_FALSE(p->marks.At(0) & CPracticeTable::kHidden);
+}
+
 TEST_F(TestPracticeTest, HiddenEntriesAreNeverPicked) {
     cwd.WriteBytes("CWSKIM.INI", HiddenMarks({0, 1}));
     auto p = Start();
