@@ -73,12 +73,13 @@ CMainFrame::CMainFrame(CSkinFile& skin, QWidget* parent)
 CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::Create() {
+    // The view first: its home page's browser starts loading while the rest is built.
+    view_ = new CCBView(&skin_, this);
+    view_->Create();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
-    view_ = new CCBView(&skin_, this);
     setCentralWidget(view_);
-    view_->Create();
     ShareActionsWithViews();
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
