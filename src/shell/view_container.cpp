@@ -86,16 +86,11 @@ void CCBView::Create() {
     rightTabs->ShowPage(0);
 
     ShowRecordOfRow(0);
-
-    // The pages build their documents in the running loop, after the window has shown; the
-    // lists of the tabs not in view fill right after, so that neither holds up the home page.
-    QTimer::singleShot(0, this, &CCBView::LoadPages);
-    QTimer::singleShot(0, this, &CCBView::FillHiddenLists);
-}
-
-void CCBView::FillHiddenLists() {
     catalogue->FillCatalogue(CWordTable::kEntries);
     wordList->FillList(CWordTable::kEntries);
+
+    // The pages build their documents in the running loop, after the window has shown.
+    QTimer::singleShot(0, this, &CCBView::LoadPages);
 }
 
 // The bar starts in the middle of the width the window first shows with.

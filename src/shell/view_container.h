@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's client: two tab controls side by side holding every view, and the routing
-// between them. Views never call each other; each reports
+// The main window's client: two tab controls side by side holding every view, filled before
+// the window shows, and the routing between them. Views never call each other; each reports
 // to the container, which decides what the others show.
 
 #include "data/cstr.h"
@@ -46,9 +46,9 @@ public:
     explicit CCBView(CSkinFile* skin, QWidget* parent = nullptr);
     ~CCBView() override;
 
-    // Adds every view to its tab, fills the detail list and shows the record of row 0. The
-    // page views load their templates once the event loop runs (LoadPages), and the lists of
-    // the tabs not in view fill right after, so that the window can show first.
+    // Adds every view to its tab, fills the lists and trees and shows the record of row 0.
+    // The page views load their templates once the event loop runs (LoadPages), so that the
+    // window can show first.
     void Create();
     // Loads the page views' templates: the home and word pages at once, the hidden pages once
     // the home page is shown. Create queues it; calling it earlier starts it at once, later
@@ -88,7 +88,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FillHiddenLists();
     void LoadHiddenPages();
     void ConnectViews();
     void ShowRecordOfRow(int row);
