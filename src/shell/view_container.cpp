@@ -112,7 +112,9 @@ void CCBView::LoadPages() {
     pagesLoaded_ = true;
     // The word page in view first (the home page started with the fills); the hidden ones
     // once the home page is on screen, so that their builds do not hold it up.
+    loadingWordPage_ = true;
     wordPage->Create();
+    loadingWordPage_ = false;
     connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
             Qt::SingleShotConnection);
 }
@@ -131,7 +133,7 @@ void CCBView::ConnectViews() {
     connect(kindPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(formationPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(scripturePage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
-    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
+    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnWordPageLink);
     connect(homePage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnHomeLink);
 
     const auto show = [this](const QByteArray& gbk) { ShowWord(GbkOf(gbk)); };
@@ -145,18 +147,24 @@ void CCBView::ConnectViews() {
 
 void CCBView::ShowRecordOfRow(int row) {
     recordView->SetGbkText(BytesOf(FormatWordRecord(detailList->BuildWordRecord(row))));
+    currentRow_ = row;
     currentWord_ = detailList->CellText(row, 0);
+}
+
+void CCBView::ShowRecordOnWordPage(int row) {
+    if (!wordPage->Document().HasDocument())
+        return;
+    const WordRecord& record = detailList->BuildWordRecord(row);
+    wordPage->Change([&record](CPageWord& page) { page.ShowRecord(record); });
 }
 
 CStr CCBView::ShowWord(const CStr& text) {
     const int row = detailList->LocateWord(text);
     if (row < 0)
         return CStr();
+    picked_ = true;
     ShowRecordOfRow(row);
-    if (wordPage->Document().HasDocument()) {
-        const WordRecord& record = detailList->BuildWordRecord(row);
-        wordPage->Change([&record](CPageWord& page) { page.ShowRecord(record); });
-    }
+    ShowRecordOnWordPage(row);
     return detailList->CellText(row, 0);
 }
 
@@ -208,6 +216,22 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
     readingView->LoadTextFile(QString::fromStdString(platform::DataPath(relative.View())));
 }
 
+// A word link, or the page's request for its first word once its template has loaded.
+void CCBView::OnWordPageLink(const QByteArray& gbk) {
+    if (!loadingWordPage_) {
+        ShowWordEverywhere(GbkOf(gbk));
+        return;
+    }
+    // The page loads in the running loop, after the window has shown: the user may have picked
+    // another word by then, which the page takes instead. Until then the views show the first word,
+    // and the request is followed as it comes, so that a later search steps on from it.
+    if (picked_)
+        ShowRecordOnWordPage(currentRow_);
+    else
+        ShowWord(GbkOf(gbk));
+}
+
 void CCBView::OnCategorySelected(const QByteArray& contents) {
+    picked_ = true;
     recordView->SetGbkText(contents);
 }

@@ -52,7 +52,7 @@ public:
     void Create();
     // Loads the page views' templates: the home and word pages at once, the hidden pages once
     // the home page is shown. Create queues it; calling it earlier starts it at once, later
-    // calls do nothing. pagesLoaded follows.
+    // calls do nothing. pagesLoaded follows. The word page then shows the record the views show.
     void LoadPages();
 
     // Shows the record of the word `text` locates (see CCBListDbl::LocateWord) in the record
@@ -91,6 +91,8 @@ private:
     void LoadHiddenPages();
     void ConnectViews();
     void ShowRecordOfRow(int row);
+    void ShowRecordOnWordPage(int row);
+    void OnWordPageLink(const QByteArray& gbk);
     void OnHomeLink(const QByteArray& gbk);
     void OnCategorySelected(const QByteArray& contents);
 
@@ -110,7 +112,11 @@ private:
     CCBListFile* researchList;
     CSkimPane* skimPane;
     CTestPane* testPane;
+    int currentRow_ = 0;
     CStr currentWord_;
+    // A word or category has been shown since the views were filled.
+    bool picked_ = false;
+    bool loadingWordPage_ = false;
     bool pagesLoaded_ = false;
     bool split_ = false;
 };

@@ -1,5 +1,6 @@
 // The view container on the bundled data: what a search, a pick or a link shows where.
 #include "fixture.h"
+#include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +199,93 @@ TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingTe
     // The same character again moves on to the next word beginning with it.
     Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
     EXPECT_EQ(RecordWord(), Text(words[1]));
+}
+
+// A container of its own, picked from before its pages have loaded: they load in the running
+// loop, once the window has shown.
+class ContainerBeforePagesTest : public ::testing::Test {
+protected:
+    ContainerBeforePagesTest() {
+        skin.Open(skinDir.filePath(QStringLiteral("test.skn")));
+        view = std::make_unique<CCBView>(&skin);
+        view->resize(840, 600);
+        view->Create();
+        view->show();
+    }
+    ~ContainerBeforePagesTest() override {
+        view.reset();
+        skin.Close(false);
+    }
+
+    void WaitForPages() {
+        QSignalSpy loaded(view.get(), &CCBView::pagesLoaded);
+        ASSERT_TRUE(loaded.wait(20000));
+    }
+    QString RecordWord() const {
+        return view->RecordView()
+            ->toPlainText()
+            .section(QLatin1Char('\n'), 0, 0)
+            .section(QStringLiteral("："), 1)
+            .trimmed();
+    }
+    // The word field of the word page's document.
+    QString PageWord() {
+        CDomNode field = view->WordPage()->Document().Document()->GetElementById("main");
+        return platform::FromGbk(Bytes(field.FirstChild().FirstChild().LastChild().InnerText()))
+            .trimmed();
+    }
+    // Whether the word page's browser comes to show `expected` in its word field (asked from
+    // the world the page view's own scripts run in: the page's scripts are off).
+    bool BrowserShowsWord(const QString& expected) {
+        QString shown;
+        return QTest::qWaitFor(
+            [&] {
+                bool answered = false;
+                view->WordPage()->Browser()->page()->runJavaScript(
+                    QStringLiteral("document.getElementById('main').rows[0].cells[1].textContent"),
+                    QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                        shown = value.toString().trimmed();
+                        answered = true;
+                    });
+                return QTest::qWaitFor([&] { return answered; }, 2000) && shown == expected;
+            },
+            20000);
+    }
+
+    QTemporaryDir skinDir;
+    CSkinFile skin;
+    std::unique_ptr<CCBView> view;
+};
+
+TEST_F(ContainerBeforePagesTest, ASearchStandsWhenTheWordPageLoadsAndThePageShowsItsWord) {
+    ASSERT_FALSE(view->WordPage()->Document().HasDocument());
+    const CStr word = view->DetailList()->CellText(100, 0);
+    view->LeftTabs()->ShowPage(lefttab::kWordList);
+    view->ShowWordEverywhere(word);
+    ASSERT_EQ(RecordWord(), platform::FromGbk(Bytes(word)));
+
+    WaitForPages();
+    EXPECT_EQ(RecordWord(), platform::FromGbk(Bytes(word)));
+    EXPECT_EQ(view->CurrentWord(), word);
+    const std::vector<int> selected = view->WordList()->SelectedRows();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(view->WordList()->CellText(selected[0], 0), word);
+    EXPECT_EQ(PageWord(), platform::FromGbk(Bytes(word)));
+    EXPECT_TRUE(BrowserShowsWord(platform::FromGbk(Bytes(word))));
+}
+
+TEST_F(ContainerBeforePagesTest, ACategoryListingStandsAndThePageShowsTheFirstWord) {
+    QTreeWidgetItem* minor = view->Catalogue()->topLevelItem(0)->child(0)->child(0);
+    ASSERT_NE(minor, nullptr);
+    view->LeftTabs()->ShowPage(lefttab::kCatalogue);
+    view->Catalogue()->setCurrentItem(minor);
+    const QString listing = view->RecordView()->toPlainText();
+    ASSERT_TRUE(
+        listing.startsWith(platform::FromGbk(view->Catalogue()->LabelOf(minor->child(0)).left(4))));
+
+    WaitForPages();
+    EXPECT_EQ(view->RecordView()->toPlainText(), listing);
+    EXPECT_EQ(PageWord(), platform::FromGbk(Bytes(view->DetailList()->CellText(0, 0))));
 }
 
 } // namespace
