@@ -5,11 +5,9 @@
 #include "progress/kept_progress.h"
 #include "skin_sandbox.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,11 +105,3 @@ TEST_F(KeptProgress, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir config;
-    UseTemporaryConfigHome(config.path());
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

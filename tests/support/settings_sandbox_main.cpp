@@ -1,4 +1,5 @@
-// The skin tests need Qt Core only; their settings live in a temporary folder.
+// A main() for tests that need Qt Core only and read or write the user's settings: those
+// settings live in a temporary folder.
 #include "skin_sandbox.h"
 
 #include <QCoreApplication>
