@@ -11,16 +11,24 @@
 #include "platform/ui/popup_menu.h"
 #include "practice/counter_line.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -35,6 +43,42 @@ void RoundRect(QPainter& p, int l, int t, int r, int b, int ew, int eh, QColor p
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(l, t, r - l - 1, b - t - 1), ew / 2.0, eh / 2.0, Qt::AbsoluteSize);
 }
+
+// Runs `work` on the thread pool and `done` with its result on `owner`'s thread; nothing is
+// done once `owner` is gone. `work` must own everything it touches.
+template <class Work, class Done> void OffTheWindow(QWidget* owner, Work work, Done done) {
+    using Result = decltype(work());
+    auto* watcher = new QFutureWatcher<Result>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
+// The busy cursor and a line in the main window's status bar while a picture file is read;
+// both go when the last owner of the guard lets go of it, also when the view is gone first.
+class BusyReading {
+public:
+    BusyReading(QWidget* view, const QString& text) : text_(text) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        if (auto* window = qobject_cast<QMainWindow*>(view->window()))
+            bar_ = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        if (bar_)
+            bar_->showMessage(text_);
+    }
+    ~BusyReading() {
+        QApplication::restoreOverrideCursor();
+        if (bar_ && bar_->currentMessage() == text_)
+            bar_->clearMessage();
+    }
+    BusyReading(const BusyReading&) = delete;
+    BusyReading& operator=(const BusyReading&) = delete;
+
+private:
+    QString text_;
+    QPointer<QStatusBar> bar_;
+};
 
 } // namespace
 
@@ -141,21 +185,44 @@ void CGDIDrawCore::SetBackgroundPicture(bool on) {
         flags &= ~PropertyRecord::kBackgroundPictureOn;
     if (!on) {
         background = QImage();
+        ++loadTicket_;
+        loading_ = false;
         return;
     }
-    if (!background.isNull())
+    if (!background.isNull() || loading_)
         return;
     CSkinStream* stream = Stream(".bmp", false);
     if (!stream || stream->Size() == 0)
         return;
-    const auto& bytes = stream->Bytes();
-    const drawn::Decoded d = drawn::DecodePicture(QByteArray(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-    background = d.image;
-    if (background.isNull())
-        Tell(QStringLiteral("the picture of %1 in skin file %2 cannot be shown (%3); the view "
-                            "draws no picture")
-                 .arg(QString::fromLatin1(SettingsName().Text()), SkinPath(), d.error));
+    const auto& data = stream->Bytes();
+    const QByteArray bytes(reinterpret_cast<const char*>(data.data()),
+                           static_cast<qsizetype>(data.size()));
+    const QSize bound = PictureBound();
+    const int ticket = ++loadTicket_;
+    loading_ = true;
+    OffTheWindow(
+        Widget(), [bytes, bound] { return drawn::DecodePictureShown(bytes, bound); },
+        [this, ticket](const drawn::Decoded& d) {
+            // Turned off, released by a skin switch or replaced by an import meanwhile.
+            if (ticket != loadTicket_)
+                return;
+            loading_ = false;
+            background = d.image;
+            if (background.isNull())
+                Tell(QStringLiteral("the picture of %1 in skin file %2 cannot be shown (%3); "
+                                    "the view draws no picture")
+                         .arg(QString::fromLatin1(SettingsName().Text()), SkinPath(), d.error));
+            Widget()->update();
+        });
+}
+
+QSize CGDIDrawCore::PictureBound() {
+    QScreen* screen = Widget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(4096, 4096);
+    return screen->size() * screen->devicePixelRatio();
 }
 
 QString CGDIDrawCore::SkinPath() const {
@@ -172,31 +239,49 @@ void CGDIDrawCore::Tell(const QString& line) const {
 void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) {
     if (path.isEmpty())
         return;
-    background = QImage();
-    const drawn::Decoded d = drawn::DecodePictureFile(path);
-    const QByteArray format = drawn::StoredFormat(extension);
-    const QByteArray bytes =
-        d.image.isNull() ? QByteArray() : drawn::EncodePicture(d.image, format);
-    // The picture stored before stays: a file that cannot be read or stored replaces nothing.
     const QString name = QFileInfo(path).fileName();
-    if (d.image.isNull()) {
+    const int ticket = ++importTicket_;
+    importing_ = true;
+    auto busy =
+        std::make_shared<BusyReading>(Widget(), QStringLiteral("正在读取图片 %1…").arg(name));
+    const QSize bound = PictureBound();
+    OffTheWindow(
+        Widget(),
+        [path, extension, bound] { return drawn::PreparePicture(path, extension, bound); },
+        [this, ticket, name, busy](const drawn::PreparedPicture& prepared) {
+            // A later import has the last word.
+            if (ticket != importTicket_)
+                return;
+            importing_ = false;
+            FinishImport(name, prepared);
+        });
+}
+
+void CGDIDrawCore::FinishImport(const QString& name, const drawn::PreparedPicture& p) {
+    // The picture stored before stays: a file that cannot be read or stored replaces nothing.
+    if (!p.error.isEmpty() || p.shown.isNull()) {
         ui::ShowError(Widget(), QStringLiteral("图片"),
-                      QStringLiteral("图片 %1 无法读取：%2").arg(name, d.error));
-        return;
-    }
-    // A stream the skin could not read back is never stored.
-    if (bytes.isEmpty() || static_cast<std::uint64_t>(bytes.size()) > kCompoundStreamLimit) {
+                      QStringLiteral("图片 %1 无法读取：%2").arg(name, p.error));
+    } else if (p.stored.isEmpty() ||
+               static_cast<std::uint64_t>(p.stored.size()) > kCompoundStreamLimit) {
+        // A stream the skin could not read back is never stored.
         ui::ShowError(
             Widget(), QStringLiteral("图片"),
             QStringLiteral("图片 %1 无法保存为 %2%3")
-                .arg(name, QString::fromLatin1(format.toUpper()),
-                     bytes.isEmpty()
+                .arg(name, QString::fromLatin1(p.format.toUpper()),
+                     p.stored.isEmpty()
                          ? QString()
                          : QStringLiteral("：超过 %1").arg(MegabytesText(kCompoundStreamLimit))));
-        return;
+    } else if (CSkinStream* stream = Stream(".bmp", true)) {
+        stream->Write(p.stored.constData(), static_cast<int>(p.stored.size()));
+        // What was read for the stream is what the stream shows; a load of the old one
+        // still under way is dropped.
+        background = p.shown;
+        ++loadTicket_;
+        loading_ = false;
     }
-    if (CSkinStream* stream = Stream(".bmp", true))
-        stream->Write(bytes.constData(), static_cast<int>(bytes.size()));
+    SetBackgroundPicture(true);
+    Refresh(true);
 }
 
 std::uint32_t CGDIDrawCore::ColorRef(int i) const {
@@ -300,12 +385,14 @@ void CGDIDrawCore::ChoosePictureCommand() {
         Widget(), QString(),
         QStringLiteral("图片文件 (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.wmf *.emf);;"
                        "全部文件 (*)"));
-    if (path) {
+    if (path && !path->isEmpty()) {
         const QString name = QFileInfo(*path).fileName();
         const int dot = name.lastIndexOf(QLatin1Char('.'));
+        // The import turns the picture on when it ends.
         ImportPicture(*path, dot < 0 ? QString() : name.mid(dot).toLower());
+        return;
     }
-    // Also after a cancel: the picture already stored, if any, is shown.
+    // After a cancel: the picture already stored, if any, is shown.
     SetBackgroundPicture(true);
     Refresh(true);
 }
@@ -313,6 +400,8 @@ void CGDIDrawCore::ChoosePictureCommand() {
 void CGDIDrawCore::SaveToSkin(CSkinFile& skin) {
     SaveProperties(Stream(skin, ".dat", false));
     background = QImage(); // the flags keep bit 16
+    ++loadTicket_;
+    loading_ = false;
 }
 
 void CGDIDrawCore::LoadFromSkin(CSkinFile& skin) {

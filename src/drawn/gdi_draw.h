@@ -11,6 +11,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -19,6 +20,9 @@ class CSkinStream;
 class QEvent;
 class QPainter;
 class QWidget;
+namespace drawn {
+struct PreparedPicture;
+}
 namespace ui {
 class PopupMenu;
 }
@@ -46,9 +50,13 @@ public:
     bool SaveProperties(CSkinStream* stream);
     void SetBackgroundPicture(bool on);
     // Stores the picture file at `path` in the skin (format by `extension`, lower case with
-    // its dot). A file that cannot be read, or whose stored form would be larger than a skin
-    // stream may be, is reported and changes nothing.
+    // its dot) and shows it. A file that cannot be read, or whose stored form would be larger
+    // than a skin stream may be, is reported and changes nothing. The file is read off the
+    // window's thread: the import ends in a later turn of the event loop.
     void ImportPicture(const QString& path, const QString& extension);
+    // True while a picture is being read for the view (from a file or from the skin); the
+    // view is drawn without it meanwhile.
+    bool PictureLoading() const { return importing_ || loading_; }
     std::uint32_t ColorRef(int i) const;
     QColor Color(int i) const;
     QSizeF MeasureText(const QString& text, const QFont* font = nullptr) const;
@@ -87,8 +95,16 @@ private:
     void ChooseFontCommand();
     void ChooseColorCommand(int slot);
     void ChoosePictureCommand();
+    // The largest size a picture is decoded at: the screen's, at its pixel ratio.
+    QSize PictureBound();
+    void FinishImport(const QString& name, const drawn::PreparedPicture& prepared);
 
     CSkinFile* skin_;
+    // A result that comes back after its ticket was superseded is dropped.
+    int importTicket_ = 0;
+    int loadTicket_ = 0;
+    bool importing_ = false;
+    bool loading_ = false;
     ui::PopupMenu* propMenu_ = nullptr;
 };
 

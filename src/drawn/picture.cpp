@@ -1,5 +1,6 @@
 #include "drawn/picture.h"
 
+#include "drawn/png_rows.h"
 #include "platform/bounded_file.h"
 
 #include <QBuffer>
@@ -21,7 +22,22 @@ bool IsStoredFormat(const QByteArray& format) {
            format == "png";
 }
 
-Decoded Read(const QByteArray& bytes, bool storedFormatsOnly) {
+// The format an extension names, before any fallback for want of a writer.
+QByteArray NamedFormat(const QString& extension) {
+    const QString ext = extension.toLower();
+    if (ext == QStringLiteral(".jpg") || ext == QStringLiteral(".jpeg"))
+        return "jpeg";
+    if (ext == QStringLiteral(".gif"))
+        return "gif";
+    if (ext == QStringLiteral(".tiff"))
+        return "tiff";
+    if (ext == QStringLiteral(".png"))
+        return "png";
+    return "bmp";
+}
+
+// `bound` invalid: the whole picture; otherwise at most `bound`, aspect kept.
+Decoded Read(const QByteArray& bytes, bool storedFormatsOnly, QSize bound = QSize()) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -45,6 +61,19 @@ Decoded Read(const QByteArray& bytes, bool storedFormatsOnly) {
                       .arg(kPictureLimitMb);
         return d;
     }
+    if (bound.isValid() && size.isValid() &&
+        (size.width() > bound.width() || size.height() > bound.height())) {
+        const QSize shrunk = size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // Qt's PNG reader decodes the whole picture before it scales; rows shrunk as they
+        // come take a row's memory.
+        if (format == "png") {
+            if (std::optional<QImage> image = ReadPngShrunk(bytes, shrunk, &d.error)) {
+                d.image = *image;
+                return d;
+            }
+        }
+        reader.setScaledSize(shrunk);
+    }
     d.image = reader.read();
     if (d.image.isNull())
         d.error = reader.errorString();
@@ -55,6 +84,43 @@ Decoded Read(const QByteArray& bytes, bool storedFormatsOnly) {
 
 Decoded DecodePicture(const QByteArray& bytes) {
     return Read(bytes, true);
+}
+
+Decoded DecodePictureShown(const QByteArray& bytes, QSize bound) {
+    return Read(bytes, true, bound);
+}
+
+PreparedPicture PreparePicture(const QString& path, const QString& extension, QSize bound) {
+    PreparedPicture p;
+    platform::FileFault fault = platform::FileFault::None;
+    const std::optional<std::string> file = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), platform::kSkinFileLimit, &fault);
+    if (!file) {
+        p.error = QString::fromUtf8(platform::FileFaultText(fault));
+        return p;
+    }
+    const QByteArray bytes(file->data(), static_cast<qsizetype>(file->size()));
+    // Found by content, as a picture stream is: the name may say another format.
+    const Decoded shown = Read(bytes, false, bound);
+    if (shown.image.isNull()) {
+        p.error = shown.error;
+        return p;
+    }
+    p.shown = shown.image;
+    p.format = StoredFormat(extension);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer).format() == NamedFormat(extension)) {
+        // Already what the stream keeps: the user's own file, without a decode at full size.
+        p.format = NamedFormat(extension);
+        p.stored = bytes;
+        return p;
+    }
+    const Decoded whole = Read(bytes, false);
+    if (!whole.image.isNull())
+        p.stored = EncodePicture(whole.image, p.format);
+    return p;
 }
 
 Decoded DecodePictureFile(const QString& path) {
@@ -69,16 +135,7 @@ Decoded DecodePictureFile(const QString& path) {
 }
 
 QByteArray StoredFormat(const QString& extension) {
-    const QString ext = extension.toLower();
-    QByteArray format = "bmp";
-    if (ext == QStringLiteral(".jpg") || ext == QStringLiteral(".jpeg"))
-        format = "jpeg";
-    else if (ext == QStringLiteral(".gif"))
-        format = "gif";
-    else if (ext == QStringLiteral(".tiff"))
-        format = "tiff";
-    else if (ext == QStringLiteral(".png"))
-        format = "png";
+    QByteArray format = NamedFormat(extension);
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
     return format;

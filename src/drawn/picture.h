@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace drawn {
@@ -24,6 +25,22 @@ Decoded DecodePicture(const QByteArray& bytes);
 // A picture file to import, in any format Qt reads: only a regular file of at most
 // platform::kSkinFileLimit is read, without blocking.
 Decoded DecodePictureFile(const QString& path);
+
+// A picture stream decoded to be shown: no larger than `bound` (its aspect kept), so that a
+// huge picture never takes the memory of its full size. An invalid bound decodes it whole.
+Decoded DecodePictureShown(const QByteArray& bytes, QSize bound);
+
+// A picture file made ready for the skin, read where it cannot hold up the window: `stored`
+// is what goes into the picture stream in `format` (the file's own bytes when it already is
+// in that format, otherwise the picture encoded in it; empty when encoding fails), `shown`
+// the picture at most `bound` in size. `error` says why the file cannot be read at all.
+struct PreparedPicture {
+    QByteArray stored;
+    QByteArray format;
+    QImage shown;
+    QString error;
+};
+PreparedPicture PreparePicture(const QString& path, const QString& extension, QSize bound);
 
 // The format a picture is stored in for an extension (".jpg", ".gif", ...): jpeg for ".jpg"
 // and ".jpeg", gif, tiff, png by name, bmp for anything else. A format Qt cannot write

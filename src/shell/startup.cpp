@@ -6,6 +6,7 @@
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
 #include "shell/main_frame.h"
+#include "shell/single_instance.h"
 #include "shell/test_probe.h"
 
 #include <QApplication>
@@ -88,6 +89,20 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         return code;
     }
 
+    // Before the Skins folder is seeded or a user file is read: a second window over them
+    // would undo the first one's commits at close.
+    SingleInstance instance(SingleInstance::DefaultPath());
+    const SingleInstance::Claim claim = instance.ClaimOrForward();
+    if (!instance.Warning().isEmpty())
+        std::fprintf(stderr, "quorin: %s\n", instance.Warning().toLocal8Bit().constData());
+    if (claim == SingleInstance::Claim::Forwarded) {
+        std::fprintf(stderr, "quorin: already running over this user folder; its window was "
+                             "brought forward\n");
+        return 0;
+    }
+    if (claim == SingleInstance::Claim::Unreachable)
+        return 1;
+
     CSkinFile skin;
     skin.Open(skin::CurrentSkinPath());
     int code = 0;
@@ -95,6 +110,12 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         CMainFrame frame(skin);
         frame.Create();
         frame.show();
+        QObject::connect(&instance, &SingleInstance::activationRequested, &frame, [&frame] {
+            frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+            frame.show();
+            frame.raise();
+            frame.activateWindow();
+        });
         StartTestProbe(frame);
         if (shown)
             shown(frame);

@@ -9,6 +9,7 @@
 #include "platform/ui/popup_menu.h"
 
 #include "drawn_test_support.h"
+#include "picture_wait.h"
 #include "practice_fixture.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
         const QString path = WritePicture(QString::fromLatin1(c.file), c.writeAs, Qt::red);
         answers.QueueFile(path);
         view.OnCommand(cmd::prop::kImage);
+        ASSERT_TRUE(WaitForPicture(view)) << c.file;
         EXPECT_EQ(Format(StreamBytes(skin, "CBSkim.bmp")), QByteArray(c.stored)) << c.file;
         EXPECT_FALSE(view.background.isNull()) << c.file;
         EXPECT_TRUE(view.flags & PropertyRecord::kBackgroundPictureOn);
@@ -161,6 +163,7 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
 
     // A cancelled picture dialog turns the stored picture on again.
     view.OnCommand(cmd::prop::kImage);
+    ASSERT_TRUE(WaitForPicture(view));
     EXPECT_FALSE(view.background.isNull());
 }
 
@@ -174,6 +177,7 @@ TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
     CCBSkim view(&skin);
     answers.QueueFile(path);
     view.OnCommand(cmd::prop::kImage);
+    ASSERT_TRUE(WaitForPicture(view));
     EXPECT_TRUE(view.background.isNull());
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QStringLiteral("broken.png")));
@@ -182,6 +186,7 @@ TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
     skin.OpenStream("CBTest.bmp", true)->Write("garbage", 7);
     CCBList list("CBTest", &skin);
     list.SetBackgroundPicture(true);
+    ASSERT_TRUE(WaitForPicture(list));
     EXPECT_TRUE(list.background.isNull());
     EXPECT_FALSE(Render(list).isNull());
 }

@@ -4,6 +4,7 @@
 #include "commands/command_table.h"
 #include "drawn/cb_list.h"
 #include "drawn/gdi_data.h"
+#include "picture_wait.h"
 #include "platform/skin/compound_file.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
@@ -542,6 +543,7 @@ TEST_P(SkinStreams, TheViewDrawsAndKeepsWhatItCannotUse) {
     {
         CCBList view("CBListA", &skin);
         view.resize(300, 200);
+        ASSERT_TRUE(WaitForPicture(view));
         if (c.told) {
             ASSERT_EQ(told.size(), 1u) << ToldText().toStdString();
             EXPECT_TRUE(told[0].contains(QString::fromUtf8(c.told))) << told[0].toStdString();
@@ -635,6 +637,7 @@ TEST_P(PictureImports, APictureThatCannotBeUsedReplacesNothing) {
     CCBList view("CBListA", &skin);
     answers.QueueFile(file);
     view.OnCommand(cmd::prop::kImage);
+    ASSERT_TRUE(WaitForPicture(view));
 
     const Bytes stored = skin.OpenStream("CBListA.bmp", false)->Bytes();
     if (c.error) {
