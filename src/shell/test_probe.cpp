@@ -129,8 +129,17 @@ QJsonObject PracticeJson(const CPracticeTable& table) {
             {QStringLiteral("hidden"), table.hiddenCount}};
 }
 
+// The background picture as the view holds it: its decoded size, and whether one is on its way.
+QJsonObject PictureJson(const CGDIDrawCore& view) {
+    return {{QStringLiteral("loading"), view.PictureLoading()},
+            {QStringLiteral("width"), view.background.width()},
+            {QStringLiteral("height"), view.background.height()}};
+}
+
 QJsonObject DrawnJson(QWidget* widget) {
     QJsonObject answer{{QStringLiteral("rect"), RectJson(widget)}};
+    if (const auto* view = dynamic_cast<const CGDIDrawCore*>(widget))
+        answer[QStringLiteral("picture")] = PictureJson(*view);
     if (auto* list = qobject_cast<CCBList*>(widget)) {
         answer[QStringLiteral("grid")] = GridJson(list->grid);
         answer[QStringLiteral("colours")] = ColoursJson(*list);

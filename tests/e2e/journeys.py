@@ -8,10 +8,12 @@ Usage: journeys.py --prefix PREFIX --shots FOLDER NAME...   (under xvfb-run; see
 import argparse
 import os
 import re
+import struct
 import subprocess
 import sys
 import time
 import traceback
+import zlib
 
 from quorin_e2e import (JourneyFailed, Picture, Quorin, WordTable, centre, check, hex_colour,
                         near, remove, request_close, scratch_home, until)
@@ -414,6 +416,80 @@ def journey_skins(q, table):
     until(lambda: dominant_colour(q, skim_rect) == plain_look, "the plain look on screen")
     check(dark_look != plain_look, "the skins look alike")
     check(q.state()["skinName"] == "普通风格.skn", "stored: " + q.state()["skinName"])
+
+
+def write_big_png(path, size=8192):
+    """A size x size PNG that is small on disk (every row alike) and 256 MB decoded."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    row = b"\0" + bytes((200, 30, 30)) * size
+    packer = zlib.compressobj(9)
+    data = b"".join(packer.compress(row) for _ in range(size)) + packer.flush()
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def peak_memory_mb(q):
+    """The most resident memory the program's own process has had (VmHWM), in MB."""
+    with open("/proc/%d/status" % q.process.pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise JourneyFailed("no VmHWM for the program")
+
+
+def journey_big_picture(q, table):
+    """Prop → Image with an 8192 x 8192 PNG: the window answers clicks while the picture is
+    read, the picture is shown no larger than the screen and the import takes little memory."""
+    path = os.path.join(q.home, "big.png")
+    write_big_png(path)
+    q.click_tab("rightTabs", "静态练习")
+    skim = q.probe("drawn", name="CBSkim")
+    before = peak_memory_mb(q)
+    q.click(*centre(skim["rect"]), button=3)
+    popup = until(lambda: q.state().get("popup"), "the Prop menu")
+    image = [a for a in popup if a["text"] == "Image"]
+    check(image, "no Image item: %r" % [a["text"] for a in popup])
+    q.click_rect(image[0]["rect"])
+    dialog(q, "QFileDialog")
+    q.type_checked(path, lambda: next(e["text"] for e in q.state()["dialog"]["edits"]
+                                      if e["focus"]))
+    q.key("Return")
+    until(lambda: "dialog" not in q.state(), "the open dialog to close")
+
+    # Clicks on the left tabs while the picture is read: each is answered at once.
+    answers = []
+    while len(answers) < 20:
+        if answers and not q.probe("drawn", name="CBSkim")["picture"]["loading"]:
+            break
+        tabs = q.widget("leftTabs")["tabs"]
+        target = 1 - tabs["current"] if tabs["current"] in (0, 1) else 0  # both in view
+        x, y = centre(tabs["tabs"][target]["rect"])
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+        clicked = time.monotonic()
+        until(lambda: q.widget("leftTabs")["tabs"]["current"] == target, "the tab to change",
+              interval=0.01)
+        answers.append(time.monotonic() - clicked)
+    picture = until(lambda: (lambda p: p if not p["loading"] else None)(
+        q.probe("drawn", name="CBSkim")["picture"]), "the picture to be read")
+    # The X server's screen (CMakeLists.txt): the picture is held no larger.
+    check(0 < picture["width"] <= 1280 and 0 < picture["height"] <= 1024,
+          "the picture is held at %dx%d" % (picture["width"], picture["height"]))
+    # One answer within 200 ms, none held up by the import (a frozen window takes seconds).
+    check(min(answers) < 0.2 and max(answers) < 2.0, "clicks answered after %r s" % answers)
+    peak = peak_memory_mb(q)
+    print("clicks answered after %s s; peak memory %.0f MB (%.0f MB before the import)"
+          % (", ".join("%.3f" % a for a in answers), peak, before))
+    # The browser alone holds most of the program's memory; decoded whole, the picture would
+    # add its 256 MB on top.
+    check(peak - before < 64, "the import took %.0f MB more" % (peak - before))
+    until(lambda: near(dominant_colour(q, local_rect(skim["rect"], 20, 60, 60, 60)),
+                       (200, 30, 30)), "the picture in the skim view")
+    q.screenshot("journey_big_picture")
 
 
 def journey_bars(q, table):
