@@ -298,25 +298,29 @@ class Quorin:
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
         time.sleep(0.2)
 
-    def type_checked(self, text, shown, attempts=3):
-        """Types text where shown() reads it back, and waits until it has all arrived.
-        xdotool types a character outside the keymap through a keycode it remaps for a moment;
-        a client busy enough to read the map late loses the character. Such a try is taken
-        back with BackSpace and typed again."""
+    def paste(self, text):
+        """Puts text on the X clipboard (xclip keeps serving it) and pastes it with ctrl+v:
+        the program asks the X server for the text itself, so a busy program cannot miss a
+        character the way it can miss one typed through a keycode remapped for a moment."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        until(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                                     capture_output=True).stdout == text.encode("utf-8"),
+              "the clipboard to hold %r" % text, timeout=10)
+        self.key("ctrl+v")
+
+    def type_checked(self, text, shown):
+        """Enters text where shown() reads it back, and waits until it has all arrived:
+        keymap characters typed, anything else pasted (see paste)."""
         before = shown()
-        for attempt in range(attempts):
+        if all(" " <= c <= "~" for c in text):
             self.type(text)
-            try:
-                until(lambda: shown() == before + text, "typed", timeout=5)
-                return
-            except JourneyFailed:
-                now = shown()
-                check(now.startswith(before), "typing %r changed the text before it: %r"
-                      % (text, now))
-                if attempt + 1 < attempts:
-                    for _ in range(len(now) - len(before)):
-                        self.key("BackSpace")
-        raise JourneyFailed("typed %r, the widget shows %r" % (text, shown()))
+        else:
+            self.paste(text)
+        try:
+            until(lambda: shown() == before + text, "%r to arrive" % text, timeout=10)
+        except JourneyFailed:
+            raise JourneyFailed("entered %r, the widget shows %r" % (text, shown()))
 
     def click_tab(self, tabs, caption):
         """Clicks a tab, first scrolling the tab bar with its arrows as far as it takes."""
