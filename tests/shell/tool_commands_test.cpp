@@ -150,6 +150,18 @@ TEST_F(ToolCommandsTest, TheCompleterListsPinyinMatchesBestFirstWithPinyinAndEng
     EXPECT_EQ(rows->index(0, CMatchModel::kPinyin).data().toString(), QStringLiteral("tiān xià"));
     EXPECT_FALSE(rows->index(0, CMatchModel::kEnglish).data().toString().isEmpty());
     EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "no row chosen by itself";
+    EXPECT_FALSE(rows->index(0, CMatchModel::kPinyin).data(Qt::ForegroundRole).isValid());
+
+    // 的目 pairs 的 with the head of 目的: no word, and the list says so; the word itself stays
+    // bare, since choosing the row searches for it.
+    Type(QStringLiteral("的目"));
+    ASSERT_GT(rows->rowCount(), 0);
+    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("的目"));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kPinyin)
+                    .data()
+                    .toString()
+                    .endsWith(CMatchModel::VirtualMark()));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kWord).data(Qt::ForegroundRole).isValid());
 
     Type(QStringLiteral("*下"));
     ASSERT_GT(rows->rowCount(), 3);

@@ -378,8 +378,21 @@ LEX_RULES = [
     ("verb.perception", "perceive", "动作", "用眼"), ("verb.perception", "*", "动作", "心理"),
     ("verb.contact", "kick", "动作", "用脚"), ("verb.contact", "step", "动作", "用脚"),
     ("verb.contact", "carry", "动作", "持物"), ("verb.contact", "hold", "动作", "持物"),
-    ("verb.contact", "*", "动作", "用手"),
-    ("verb.consumption", "*", "动作", "吃喝"),
+    ("verb.contact", "put", "动作", "持物"), ("verb.contact", "touch", "动作", "用手"),
+    ("verb.contact", "hit", "动作", "用手"), ("verb.contact", "strike", "动作", "用手"),
+    ("verb.contact", "push", "动作", "用手"), ("verb.contact", "pull", "动作", "用手"),
+    ("verb.contact", "cut", "动作", "用手"), ("verb.contact", "press", "动作", "用手"),
+    ("verb.contact", "rub", "动作", "用手"), ("verb.contact", "fasten", "动作", "用手"),
+    ("verb.contact", "grasp", "动作", "用手"), ("verb.contact", "wipe", "动作", "用手"),
+    ("verb.contact", "dig", "动作", "用手"), ("verb.contact", "attach", "动作", "用手"),
+    # The rest of verb.contact (to meet, to connect, to cover, to adjoin) is
+    # no work of the hand.
+    ("verb.contact", "*", "行为", "行动"),
+    ("verb.consumption", "eat", "动作", "吃喝"), ("verb.consumption", "drink", "动作", "吃喝"),
+    ("verb.consumption", "ingest", "动作", "吃喝"), ("verb.consumption", "feed", "动作", "吃喝"),
+    ("verb.consumption", "smoke", "动作", "吃喝"), ("verb.consumption", "breathe", "行为", "生理"),
+    # verb.consumption also holds using and spending (使用, 花费): no eating.
+    ("verb.consumption", "*", "行为", "操控"),
     ("verb.creation", "cook", "活动", "饮食"), ("verb.creation", "*", "活动", "工艺"),
     ("verb.possession", "give", "行为", "给予"), ("verb.possession", "transfer", "行为", "给予"),
     ("verb.possession", "trade", "活动", "商业"), ("verb.possession", "*", "行为", "取得"),

@@ -59,7 +59,26 @@ def tokens(text):
     return out
 
 
-def word_pos(entry, word_defs):
+_CONJUNCTIONS = {"although", "though", "because", "but", "however", "therefore", "so", "if",
+                 "unless", "whether", "or", "and", "since", "while", "moreover", "furthermore",
+                 "besides", "otherwise", "thus", "hence", "as long as", "even if", "even though",
+                 "so that", "in order to", "as well as", "nevertheless", "consequently"}
+
+
+def _english_pos(first, wn):
+    """5 (adverb) or 2 (adjective) when the first sense is one English word
+    (or 'at once'-like pair) that WordNet's corpus meets mostly as an adverb
+    or an adjective: 后来 "afterwards", 高兴 "happy"."""
+    head = re.split(r"[;,]", re.sub(r"\([^)]*\)", " ", first))[0].strip(" .!?")
+    if head in _CONJUNCTIONS:
+        return 6
+    if wn is None or not head or len(head.split()) > 2 or not re.fullmatch(r"[a-z' -]+", head):
+        return None
+    found = wn.main_pos(head)
+    return {"adv": 5, "adj": 2}.get(found)
+
+
+def word_pos(entry, word_defs, wn=None):
     """Index into POS: the English definition's own cues first, then the
     jieba tag, else a noun."""
     w = entry.word
@@ -78,6 +97,9 @@ def word_pos(entry, word_defs):
         return 9
     if first.startswith(("(adjective)", "(adj.)")):
         return 2
+    english = _english_pos(first, wn) if w.source == "cedict" and not w.proper else None
+    if english is not None:
+        return english
     if w.tag:
         if w.tag.startswith(("nr", "ns", "nt", "nz")):
             return 0
@@ -132,6 +154,10 @@ class Classifier:
         if wn_pos is None:
             return None
         for phrase in wordnet.head_phrases(sense, wn_pos):
+            # One or two letters are no English word here ("as" would be
+            # arsenic, "C" carbon): 又称 "also known as", formulas.
+            if len(phrase.replace(" ", "")) <= 2 or phrase in STOP:
+                continue
             found = self.wn.first_sense(wn_pos, phrase)
             if found is None:
                 continue
@@ -165,9 +191,10 @@ class Classifier:
         return True
 
     def category(self, e, defs, pos):
-        """(major, minor) of an entry; last_source tells whether WordNet
-        gave it."""
-        self.last_source = "rules"
+        """(major, minor) of an entry; last_source names the rule that gave
+        it: fixed (a kind of word), domain (a subject label), name, wordnet,
+        keyword, radical or home (the part of speech's default)."""
+        self.last_source = "fixed"
         special = C.MAJORS.index("特殊")
         if e.virtual:
             return special, C.minor_index(special, e.virtual)
@@ -189,8 +216,15 @@ class Classifier:
             return special, C.minor_index(special, "姓氏")
         # jieba tags many common nouns as names: trust the tag only for a
         # name in CC-CEDICT or a word CC-CEDICT lacks.
+        dated = re.search(r"\((\d+|\?)-(\d+|\?)\)", first)
+        if dated and re.search(r"\b(dynasty|dynasties|period|era|reign|kingdom|empire|state)\b", first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "封建")
+        if dated and re.search(r"\b(war|rebellion|uprising|revolt|battle|revolution)\b", first):
+            return C.MAJORS.index("活动"), C.minor_index(14, "战争")
+        # A date range marks a person's life only in a name (a common word's
+        # sense may quote the years of an event).
         if (e.word.tag.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
-                or re.search(r"\((\d+|\?)-(\d+|\?)\)", first):
+                or (dated and e.word.proper):
             return special, C.minor_index(special, "姓字")
         if pos == 4 and first.startswith("classifier"):
             return special, C.minor_index(special, "量词")
@@ -209,11 +243,13 @@ class Classifier:
         # Categories of the word's own part of speech first; any category
         # when none of those matches and the evidence is strong enough.
         domain = re.match(r"\(([a-z .]+)\)", first)
+        self.last_source = "domain"
         if domain and domain.group(1).rstrip(".") in DOMAINS:
             ma, mi = DOMAINS[domain.group(1).rstrip(".")]
             if self._pos_fits(pos, C.MAJORS.index(ma), 0) or pos == 0:
                 mj = C.MAJORS.index(ma)
                 return mj, C.minor_index(mj, mi)
+        self.last_source = "name"
         if e.word.proper:
             if re.search(r"\b(county|city|province|prefecture|district|municipality)\b", first):
                 return C.MAJORS.index("社会"), C.minor_index(13, "市县")
@@ -223,7 +259,7 @@ class Classifier:
             self.by_wordnet += 1
             self.last_source = "wordnet"
             return found
-        self.last_source = "rules"
+        self.last_source = "keyword"
         # WordNet does not know the sense (or it is no noun or verb): the
         # keyword table over the first sense, for categories of the word's
         # part of speech only; the last character backs the evidence up.
@@ -239,12 +275,14 @@ class Classifier:
         if best:
             return best[1], best[2]
         # No keyword: the meaning radical of the last character (鹭鸶, 猢狲).
+        self.last_source = "radical"
         if pos in (0, 9):
             hint = self._radical_hint(w[1])
             if hint:
                 mj = C.MAJORS.index(hint[0])
                 return mj, C.minor_index(mj, hint[1])
         # Still nothing: a home by part of speech.
+        self.last_source = "home"
         if pos == 1:
             return C.MAJORS.index("活动"), C.minor_index(14, "另外")
         if pos == 2:
