@@ -59,6 +59,12 @@ def tokens(text):
     return out
 
 
+# A first sense that is a number ("ninety", "ten thousand"): 一般/数量.
+_NUMBER = re.compile(r"^(?:one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|"
+                     r"(?:thir|four|fif|six|seven|eigh|nine)teen|twenty|thirty|forty|fifty|"
+                     r"sixty|seventy|eighty|ninety|hundred|thousand|million|billion)"
+                     r"(?:[ -](?:one|two|three|four|five|six|seven|eight|nine|hundred|thousand|"
+                     r"million|billion))*$")
 _CONJUNCTIONS = {"although", "though", "because", "but", "however", "therefore", "so", "if",
                  "unless", "whether", "or", "and", "since", "while", "moreover", "furthermore",
                  "besides", "otherwise", "thus", "hence", "as long as", "even if", "even though",
@@ -66,9 +72,10 @@ _CONJUNCTIONS = {"although", "though", "because", "but", "however", "therefore",
 
 
 def _english_pos(first, wn):
-    """5 (adverb) or 2 (adjective) when the first sense is one English word
-    (or 'at once'-like pair) that WordNet's corpus meets mostly as an adverb
-    or an adjective: 后来 "afterwards", 高兴 "happy"."""
+    """6 (conjunction) for an English conjunction; 5 (adverb) or 2
+    (adjective) when the first sense is one English word (or a pair such as
+    'at once') that WordNet's corpus meets mostly as an adverb or an
+    adjective: 后来 "afterwards", 高兴 "happy"."""
     head = re.split(r"[;,]", re.sub(r"\([^)]*\)", " ", first))[0].strip(" .!?")
     if head in _CONJUNCTIONS:
         return 6
@@ -232,6 +239,8 @@ class Classifier:
             return special, C.minor_index(special, "部首")
         if "onomatopoeia" in text or "(onom.)" in text or pos == 8:
             return 0, C.minor_index(0, "叠音" if w[0] == w[1] else "象声")
+        if _NUMBER.match(first):
+            return 0, C.minor_index(0, "数量")
         if pos == 3:
             return 0, C.minor_index(0, "指称")
         if pos == 6:

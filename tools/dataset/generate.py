@@ -164,7 +164,7 @@ def main():
     figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
     print("\n".join(figures))
     write_sources(out, figures, entries, info, sources.cedict_meta(cache),
-                  sources.unihan_version(), conv.version())
+                  sources.unihan_version(), conv.version(), sources.lexicon_version(cache))
 
 
 def via_senses(e, cedict_words, meaning):
@@ -228,9 +228,12 @@ def self_check(out, gb_chars):
             assert fields[0] in words
 
 
-def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version):
+def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version,
+                  lexicon_version):
     with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
         text = f.read()
+    with open(os.path.join(HERE, quality.HAND_CHECK_FILE), encoding="utf-8") as f:
+        hand_check = f.read().strip()
     fallback = [e for e in entries if e.primary and e.reading.fallback]
     kinds = Counter(e.kind for e in entries)
     values = {
@@ -241,6 +244,8 @@ def write_sources(out, figures, entries, info, cedict_meta, unihan_version, conv
         "N_SECOND": str(kinds["second"]), "N_COUNTED": str(info["seconds_counted"]),
         "N_FURTHER": str(kinds["further"]),
         "STATS": "\n".join("    " + s for s in figures),
+        "LEXICON": lexicon_version,
+        "HAND_CHECK": hand_check,
     }
     for k, v in values.items():
         text = text.replace("@@%s@@" % k, v)

@@ -15,7 +15,8 @@ _SLANG_LABEL = re.compile(r"\([^()]*\bslang\b[^()]*\)", re.IGNORECASE)
 # Senses about sex acts or swearing, which CC-CEDICT does not always label.
 _RUDE_WORDS = re.compile(r"\b(?:fuck\w*|cunt|cunnilingus|fellatio|blowjob|masturbat\w*|orgasm\w*|"
                          r"ejaculat\w*|sodomy|sodomi[sz]e|pornograph\w*|porn|sexual intercourse|"
-                         r"have sex|having sex|make love|bastard|son of a bitch|bitch)\b",
+                         r"have sex|having sex|make love|bastard|son of a bitch|bitch|bullshit|shit|"
+                         r"crap|piss\w*|asshole|dickhead|slut)\b",
                          re.IGNORECASE)
 
 

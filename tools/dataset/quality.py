@@ -49,6 +49,8 @@ def hsk_chosen(entries, hsk, heads):
     return len(wanted) - len(missing), len(wanted), missing
 
 
+# The judge's report on the samples of HAND_CHECK_SEED, written into SOURCES.md.
+HAND_CHECK_FILE = "hand_check.md"
 HAND_CHECK_SEED = 21       # a new seed each edition: the hand check must not be tuned to one sample
 HAND_CHECK_SIZE = 100
 

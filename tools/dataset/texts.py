@@ -4,6 +4,7 @@ short English equivalent."""
 import re
 import unicodedata
 
+import learner
 import pinyin
 from words import SUFFIXES
 
@@ -58,6 +59,8 @@ class CharGlosses:
         found = []
         for e in sorted(chosen, key=lambda e: e.proper):
             found += [d for d in self.senses.resolve(e.defs, char) if d not in found]
+        # A character's rude or slang senses (绿 "to cheat on") stay out too.
+        found = [d for d in found if not (learner.rude(d) or learner.slang(d))]
         plain = [d for d in found if not d.startswith(("surname", "used in"))]
         found = plain + [d for d in found if d not in plain]
         if not found and self.definitions.get(char):
