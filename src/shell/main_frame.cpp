@@ -97,10 +97,16 @@ void CMainFrame::Create() {
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
     for (const cmd::Command* command : popup.items) {
-        if (command)
-            menu->addAction(actions_->Action(*command));
-        else
+        if (!command) {
             menu->addSeparator();
+            continue;
+        }
+        QAction* action = actions_->Action(*command);
+        menu->addAction(action);
+        // A shortcut fires only while its action sits on a visible widget: on the window as
+        // well, its key still works while the menu bar is hidden.
+        if (!action->shortcut().isEmpty())
+            addAction(action);
     }
     return menu;
 }

@@ -15,6 +15,7 @@
 #include "views/cb_tree_view.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,11 +57,15 @@ protected:
         const QString text = frame->View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
     }
+    // Enter reaches the combo box, which has the focus, as a user's key press does; it runs
+    // one search, or none for blank text.
     static void Search(const QString& text) {
-        QLineEdit* edit = frame->FindBox()->Combo()->lineEdit();
-        edit->setFocus();
-        edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QComboBox* combo = frame->FindBox()->Combo();
+        combo->setFocus();
+        combo->lineEdit()->setText(text);
+        QSignalSpy searches(frame->FindBox(), &CFindComboBox::findRequested);
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(searches.size(), text.trimmed().isEmpty() ? 0 : 1) << text.toStdString();
     }
 
     static QTemporaryDir* skinDir;
@@ -199,6 +204,46 @@ TEST_F(MainFrameTest, TheToolbarToggleHidesAllThreeBarsAndTheKeyBringsThemBack) 
     EXPECT_FALSE(frame->statusBar()->isVisible());
     frame->Action(59393)->trigger();
     EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+// With the menu bar, toolbar and find box hidden every command key still runs its command.
+TEST_F(MainFrameTest, CommandKeysWorkWhileTheBarsAreHidden) {
+    QAction* toggle = frame->Action(59392);
+    toggle->trigger();
+    ASSERT_FALSE(frame->menuBar()->isVisible());
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    const struct {
+        const char* key;
+        bool asksForAFile, save;
+    } cases[] = {
+        {"Ctrl+N", false, false},
+        {"Ctrl+O", true, false},
+        {"Ctrl+S", true, true},
+    };
+    for (const auto& c : cases) {
+        frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+        reading->setPlainText(QStringLiteral("旧的文字"));
+        frame->View()->RecordView()->setFocus();
+        ui::TestAnswers answers; // any file dialog, cancelled
+        QTest::keySequence(frame, QKeySequence(QString::fromLatin1(c.key)));
+        EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading) << c.key;
+        ASSERT_EQ(answers.FileRequests().size(), c.asksForAFile ? 1u : 0u) << c.key;
+        if (c.asksForAFile)
+            EXPECT_EQ(answers.FileRequests()[0].save, c.save) << c.key;
+        else
+            EXPECT_TRUE(reading->toPlainText().isEmpty()) << c.key;
+    }
+    // Every command with a key lives on the window, not only in the hidden bars.
+    int keyed = 0;
+    for (QAction* popup : frame->menuBar()->actions())
+        for (QAction* action : popup->menu()->actions())
+            if (!action->shortcut().isEmpty()) {
+                ++keyed;
+                EXPECT_TRUE(frame->actions().contains(action)) << action->text().toStdString();
+            }
+    EXPECT_GE(keyed, 5);
+    toggle->trigger();
+    EXPECT_TRUE(frame->menuBar()->isVisible());
 }
 
 TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
