@@ -300,7 +300,8 @@ void CMainFrame::RebuildSkinMenu() {
     for (const CSkinMenu::Item& skin : skinMenu_->RebuildSkinMenu()) {
         auto* item = new QAction(skin.label, skinPopup_);
         item->setData(skin.id);
-        item->setCheckable(true);
+        // Plain items; only the current one carries a check mark, not an empty box beside the rest.
+        item->setCheckable(skin.checked);
         item->setChecked(skin.checked);
         const int id = skin.id;
         connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });

@@ -264,23 +264,30 @@ TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
 TEST_F(MainFrameTest, TheSkinMenuListsTheSkinsAndAddsANewOneChecked) {
     QMenu* popup = frame->SkinPopup();
     ASSERT_NE(popup, nullptr);
+    // "*" marks a checked item, "?" an item with an empty check box.
     const auto labels = [popup] {
         Q_EMIT popup->aboutToShow();
         QStringList out;
         for (QAction* a : popup->actions())
-            out << (a->isChecked() ? QStringLiteral("*") : QString()) + a->text();
+            out << (a->isChecked()     ? QStringLiteral("*")
+                    : a->isCheckable() ? QStringLiteral("?")
+                                       : QString()) +
+                       a->text();
         return out;
     };
     const QStringList shipped = labels();
     ASSERT_GE(shipped.size(), 4); // three skins, then "增加 ..."
     EXPECT_EQ(shipped.last(), QStringLiteral("增加 ..."));
-    EXPECT_EQ(shipped.filter(QStringLiteral("*")).size(), 0); // no stored name: no check mark
+    // No stored name: the default skin is the one in use; the others are plain items.
+    EXPECT_EQ(shipped.filter(QStringLiteral("*")), QStringList{QStringLiteral("*普通风格")});
+    EXPECT_EQ(shipped.filter(QStringLiteral("?")).size(), 0);
 
     popup->actions().last()->trigger();
     const QStringList after = labels();
     const QString added = QStringLiteral("*新建皮肤%1").arg(shipped.size());
     EXPECT_TRUE(after.contains(added)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(after.filter(QStringLiteral("*")).size(), 1);
+    EXPECT_EQ(after.filter(QStringLiteral("?")).size(), 0);
     EXPECT_EQ(after.last(), QStringLiteral("增加 ..."));
 
     // Choosing the first shipped skin again moves the check mark there.
