@@ -173,6 +173,8 @@ void CMainFrame::BuildStatusBar() {
             bar->showMessage(idle);
     });
     bar->showMessage(idle);
+    connect(view_, &CCBView::statusNote, bar,
+            [bar](const QString& line) { bar->showMessage(line); });
 }
 
 // The views' popups show the same actions as the menu bar, so a label or check mark is the

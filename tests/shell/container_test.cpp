@@ -176,18 +176,35 @@ TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
     Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("树形视图")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kWordTree);
 
-    view->LeftTabs()->ShowPage(lefttab::kHome);
-    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
-    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
-    EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QStringLiteral("关关雎鸠")));
+    // The reading texts that ship open in the reading tab.
+    const struct {
+        const char* name;
+        const char* words;
+    } shipped[] = {{"关雎", "关关雎鸠"}, {"鱼我所欲也", "舍生而取义"}, {"桃花源记", "晋太元中"}};
+    for (const auto& text : shipped) {
+        view->LeftTabs()->ShowPage(lefttab::kHome);
+        Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QString::fromUtf8(text.name)));
+        EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading) << text.name;
+        EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QString::fromUtf8(text.words)))
+            << text.name;
+    }
 
-    // The first tab's caption is taken as a reading-text name, which does not exist: the
-    // reading view keeps its text.
+    // A text that does not ship (the first tab's caption is taken as a reading-text name too)
+    // opens nothing and shows no box: one status line says so and points to 打开....
     const QString before = view->ReadingView()->toPlainText();
-    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("开始")));
-    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    QSignalSpy notes(view, &CCBView::statusNote);
+    for (const char* name : {"雨巷", "热爱生命（节选）", "开始"}) {
+        view->LeftTabs()->ShowPage(lefttab::kHome);
+        Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QString::fromUtf8(name)));
+        EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kHome) << name;
+        ASSERT_FALSE(notes.isEmpty()) << name;
+        const QString note = notes.takeLast().at(0).toString();
+        EXPECT_TRUE(note.contains(QString::fromUtf8(name))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("打开..."))) << note.toStdString();
+        EXPECT_FALSE(note.contains(QLatin1Char('\n')));
+    }
     EXPECT_EQ(view->ReadingView()->toPlainText(), before);
-    EXPECT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors().empty());
 }
 
 // The timed test counts only words someone could see: it ticks while its tab is in front and

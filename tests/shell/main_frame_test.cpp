@@ -246,6 +246,18 @@ TEST_F(MainFrameTest, CommandKeysWorkWhileTheBarsAreHidden) {
     EXPECT_TRUE(frame->menuBar()->isVisible());
 }
 
+// A reading text that does not ship is told in the status bar, in one line, without a box.
+TEST_F(MainFrameTest, AReadingTextThatDoesNotShipIsToldInTheStatusBar) {
+    ui::TestAnswers answers;
+    Q_EMIT frame->View()->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("雨巷")));
+    const QString shown = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.contains(QStringLiteral("雨巷"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("打开..."))) << shown.toStdString();
+    EXPECT_TRUE(answers.Errors().empty());
+    frame->statusBar()->clearMessage();
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
+}
+
 TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
     ui::TestAnswers answers;
     QFont chosen(QStringLiteral("Noto Sans CJK SC"), 17);
