@@ -388,7 +388,8 @@ def journey_skins(q, table):
     plain_look = dominant_colour(q, skim_rect)
     items = skin_items(q)
     check([t for t, _ in items][-1] == "增加 ...", "the menu: %r" % items)
-    check(not any(c for _, c in items), "a check mark with no skin stored: %r" % items)
+    check([t for t, c in items if c] == ["普通风格"],
+          "with no skin stored the default one in use is checked: %r" % items)
     shipped = [t for t, _ in items[:-1]]
 
     q.choose("界面风格", "深色风格")
