@@ -350,6 +350,8 @@ LEX_RULES = [
     # society
     ("noun.group", "military_unit", "社会", "军事"), ("noun.group", "religion", "社会", "宗教"),
     ("noun.group", "*", "社会", "群体"), ("noun.possession", "*", "社会", "财务"),
+    ("noun.state", "ill_health", "人类", "疾病"), ("noun.state", "pathological_state", "人类", "疾病"),
+    ("noun.state", "abnormality", "人类", "疾病"), ("noun.state", "symptom", "人类", "疾病"),
     ("noun.state", "*", "社会", "社会"), ("noun.event", "*", "社会", "社会"),
     ("noun.process", "*", "文化", "特性"),
     ("noun.quantity", "unit_of_measurement", "生产", "计量"), ("noun.quantity", "*", "一般", "数量"),

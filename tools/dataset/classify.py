@@ -59,6 +59,14 @@ def tokens(text):
     return out
 
 
+_ADMIN = re.compile(r"\b(county|city|province|prefecture|district|municipality|township)\b")
+_PLACE = re.compile(r"\b(county|city|province|prefecture|district|municipality|township|town|"
+                    r"village|mountains?|mt|river|lake|island|capital|country|region|place name)\b")
+_PERSON = re.compile(r"\b(king|emperor|empress|general|poet|writer|novelist|philosopher|minister|"
+                     r"painter|musician|composer|scholar|statesman|politician|actor|actress|"
+                     r"singer|founder|prince|princess|warlord|chancellor|official)\b")
+# Last characters that name the kind of a noun whatever WordNet says.
+KIND_CHARS = {"鱼": ("动物", "鱼类"), "鸟": ("动物", "禽类"), "蛇": ("动物", "爬行")}
 # A first sense that is a number ("ninety", "ten thousand"): 一般/数量.
 _NUMBER = re.compile(r"^(?:one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|"
                      r"(?:thir|four|fif|six|seven|eigh|nine)teen|twenty|thirty|forty|fifty|"
@@ -228,10 +236,14 @@ class Classifier:
             return C.MAJORS.index("社会"), C.minor_index(13, "封建")
         if dated and re.search(r"\b(war|rebellion|uprising|revolt|battle|revolution)\b", first):
             return C.MAJORS.index("活动"), C.minor_index(14, "战争")
+        # A name CC-CEDICT calls a place is one, whatever jieba's tag says
+        # (嵊泗 "a county", 岱宗 "Mt Tai").
+        if e.word.proper and _PLACE.search(first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "市县" if _ADMIN.search(first) else "地名")
         # A date range marks a person's life only in a name (a common word's
         # sense may quote the years of an event).
         if (e.word.tag.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
-                or (dated and e.word.proper):
+                or (dated and e.word.proper) or (e.word.proper and _PERSON.search(first)):
             return special, C.minor_index(special, "姓字")
         if pos == 4 and first.startswith("classifier"):
             return special, C.minor_index(special, "量词")
@@ -260,10 +272,14 @@ class Classifier:
                 return mj, C.minor_index(mj, mi)
         self.last_source = "name"
         if e.word.proper:
-            if re.search(r"\b(county|city|province|prefecture|district|municipality)\b", first):
-                return C.MAJORS.index("社会"), C.minor_index(13, "市县")
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
         found = self.wordnet_category(first, pos)
+        # The last character names the kind of animal: 鳐鱼 "skate" is a
+        # fish, not a skate to glide on.
+        if pos in (0, 9) and w[1] in KIND_CHARS and "instrument" not in first and \
+                (not found or C.MAJORS[found[0]] in ("生活", "生产")):
+            mj = C.MAJORS.index(KIND_CHARS[w[1]][0])
+            return mj, C.minor_index(mj, KIND_CHARS[w[1]][1])
         if found:
             self.by_wordnet += 1
             self.last_source = "wordnet"

@@ -165,6 +165,8 @@ def main():
         judgements.write_sheet(args.sheet, list(enumerate(rows[:table.COMMON_ENTRIES])))
         head, rest = quality.hand_check_samples(rows)
         judgements.write_sheet(args.sheet + ".sample", head + rest)
+        judgements.write_sheet(args.sheet + ".recheck",
+                               quality.hand_check_samples(rows, quality.RECHECK_SEED)[1])
     figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
     print("\n".join(figures))
     write_sources(out, figures, entries, info, sources.cedict_meta(cache),

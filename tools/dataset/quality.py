@@ -53,6 +53,9 @@ def hsk_chosen(entries, hsk, heads):
 HAND_CHECK_FILE = "hand_check.md"
 HAND_CHECK_SEED = 21       # a new seed each edition: the hand check must not be tuned to one sample
 HAND_CHECK_SIZE = 100
+# The rest was checked again after the rule mends that its first sample
+# showed, on a sample the mends were not made from.
+RECHECK_SEED = 22
 
 
 def hand_check_samples(rows, seed=HAND_CHECK_SEED, size=HAND_CHECK_SIZE):

@@ -235,10 +235,24 @@ class WordNetRules(unittest.TestCase):
     def test_senses_map_to_categories(self):
         for sense, pos, expected in [("hook", 0, ("生产", "器械")), ("tunnel", 0, ("生活", "道路")),
                                      ("bamboo flute", 0, ("文化", "音乐")), ("cornel (Cornus spp.)", 0, ("植物", "乔木")),
-                                     ("sparrow", 0, ("动物", "禽类")), ("to walk", 1, ("动作", "用脚"))]:
+                                     ("sparrow", 0, ("动物", "禽类")), ("to walk", 1, ("动作", "用脚")),
+                                     # mended mappings
+                                     ("to use", 1, ("行为", "操控")), ("to eat", 1, ("动作", "吃喝")),
+                                     ("to hit", 1, ("动作", "用手")), ("to connect", 1, ("行为", "行动")),
+                                     ("cleft palate", 0, ("人类", "疾病")), ("tumor", 0, ("人类", "疾病"))]:
             got = self.clf.wordnet_category(sense, pos)
             self.assertIsNotNone(got, sense)
             self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected, sense)
+
+    def test_one_or_two_letters_are_no_english_word(self):
+        # "as" would be arsenic, "C" carbon.
+        for sense in ["also known as", "C", "as"]:
+            got = self.clf.wordnet_category(sense, 0)
+            self.assertFalse(got and C.MAJORS[got[0]] == "特殊", sense)
+
+    def test_english_parts_of_speech(self):
+        for sense, pos in [("afterwards", 5), ("happy", 2), ("however", 6), ("table", None)]:
+            self.assertEqual(classify._english_pos(sense, self.clf.wn), pos, sense)
 
 
 if __name__ == "__main__":
