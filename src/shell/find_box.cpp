@@ -13,12 +13,12 @@ CFindComboBox::CFindComboBox(QWidget* parent)
       count_(new QLabel(this)) {
     setObjectName(QStringLiteral("findBox"));
     combo_->setObjectName(QStringLiteral("findCombo"));
-    combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
     button_->setObjectName(QStringLiteral("findButton"));
     count_->setObjectName(QStringLiteral("findCount"));
     count_->setToolTip(QStringLiteral("查找框中的文字匹配的词语数"));
     count_->hide();
     combo_->setEditable(true);
+    combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
     // The history is ours to keep: the combo box inserts nothing by itself.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setDuplicatesEnabled(false);

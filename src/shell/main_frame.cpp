@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/word_search.h"
 #include "shell/about_box.h"
 #include "shell/find_box.h"
 #include "shell/tab_view.h"
@@ -318,12 +319,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainFrame::SearchEverywhere(const QString& text) {
-    const QByteArray gbk = platform::ToGbk(text);
-    if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
-             .IsEmpty())
-        return true;
-    // No word begins with it: the matches the list under the box shows, best first.
-    const int entry = matchSteps_.Next(text.toStdString(), tools_->Matches(text));
+    const std::string utf8 = text.toStdString();
+    // Characters step through the words beginning with them; the locator would take the first
+    // two bytes of Latin text for a character.
+    if (CWordSearch::KindOf(utf8) == CWordSearch::Kind::kCharacters) {
+        const QByteArray gbk = platform::ToGbk(text);
+        if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
+                 .IsEmpty())
+            return true;
+    }
+    // Pinyin, a pattern, English: the matches the list under the box shows, best first.
+    const int entry = matchSteps_.Next(utf8, tools_->Matches(text));
     if (entry >= 0 && !view_->ShowRowEverywhere(entry, false).IsEmpty())
         return true;
     statusBar()->showMessage(QStringLiteral("没有找到「%1」").arg(text), kNotFoundShownMs);

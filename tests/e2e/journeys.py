@@ -528,18 +528,18 @@ def journey_find_box(q, table):
     a text that finds nothing says so; Ctrl+L selects the box's text; Alt+Left and the mouse's
     back button go back; the export key works from the box."""
     wait_for_pages(q)
-    until(lambda: q.state().get("focus") == "findEdit", "the keyboard in the find box at start")
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the find box at start")
     best, second = first_words(q, "xihuan", 2)
     q.click_tab("leftTabs", "表形视图")
     q.key("ctrl+l")
-    until(lambda: q.state().get("focus") == "findEdit", "the keyboard in the box after Ctrl+L")
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the box after Ctrl+L")
     q.type_checked("xihuan", lambda: q.widget("findCombo")["text"])
     for word in (best, second):
         q.key("Return")
         until(lambda: record_word(q) == word and page_word(q) == word,
               "%s in the record view and on the word page (they show %s and %s)"
               % (word, record_word(q), page_word(q)))
-        check(q.state().get("focus") == "findEdit", "the keyboard left the box: %s"
+        check(q.state().get("focus") == "findCombo", "the keyboard left the box: %s"
               % q.state().get("focus"))
 
     q.key("ctrl+l")
@@ -562,7 +562,7 @@ def journey_find_box(q, table):
     q.key("BackSpace")
     q.type_checked("tianxia", lambda: q.widget("findCombo")["text"])
     q.key("Escape")  # the list under the box
-    until(lambda: q.state().get("focus") == "findEdit", "the keyboard in the box")
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the box")
     q.key("ctrl+shift+e")
     dialog(q, "QFileDialog")
     q.screenshot("journey_find_box")

@@ -55,13 +55,12 @@ protected:
         const QString text = View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
     }
-    // Types into the emptied box and presses Enter there, as a user would.
+    // Types into the emptied box and presses Enter there, as a user would: the key goes to the
+    // combo box, which has the focus for its line edit.
     static void Search(const QString& text) {
-        Edit()->setFocus();
-        Edit()->clear();
-        QTest::keyClicks(Edit(), text);
+        TypeInto(Edit(), text);
         Frame()->FindBox()->Completer()->popup()->hide();
-        QTest::keyClick(Edit(), Qt::Key_Return);
+        QTest::keyClick(Frame()->FindBox()->Combo(), Qt::Key_Return);
     }
     static QString WordOf(int entry) {
         return platform::FromGbk(View()->DetailList()->CellText(entry, 0).View());
@@ -88,10 +87,10 @@ TEST_F(FindTest, EnterOnPinyinAPatternOrEnglishShowsTheBestMatchThenStepsOn) {
 }
 
 TEST_F(FindTest, ATextThatFindsNothingSaysSoAndChangesNothing) {
+    View()->LeftTabs()->ShowPage(lefttab::kWordList);
     Search(QStringLiteral("天下"));
     const QString shown = RecordWord();
     const QStringList history = Frame()->FindBox()->History();
-    View()->LeftTabs()->ShowPage(lefttab::kWordList);
     const int row = View()->WordList()->currentIndex().row();
     for (const QString& text : {QStringLiteral("qqzzqq"), QStringLiteral("Ω")}) {
         Search(text);
@@ -111,11 +110,11 @@ TEST_F(FindTest, TheKeyboardStaysInTheBoxWhateverTheLeftViewAndEnterStepsThere) 
         View()->LeftTabs()->ShowPage(tab);
         Search(QStringLiteral("的"));
         const QString first = RecordWord();
-        EXPECT_EQ(QApplication::focusWidget(), Edit()) << "tab " << tab;
+        EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo()) << "tab " << tab;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_NE(RecordWord(), first) << "tab " << tab << ": Enter again steps";
         EXPECT_TRUE(RecordWord().startsWith(QStringLiteral("的")));
-        EXPECT_EQ(QApplication::focusWidget(), Edit()) << "tab " << tab;
+        EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo()) << "tab " << tab;
     }
     // The view still selects the word found.
     View()->LeftTabs()->ShowPage(lefttab::kWordList);
@@ -129,26 +128,28 @@ TEST_F(FindTest, TheKeyboardStaysInTheBoxWhateverTheLeftViewAndEnterStepsThere) 
 TEST_F(FindTest, CtrlLAndCtrlFPutTheKeyboardInTheBoxWithItsTextSelected) {
     for (const char* key : {"Ctrl+L", "Ctrl+F"}) {
         Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天下"));
-        View()->RecordView()->setFocus();
-        ASSERT_NE(QApplication::focusWidget(), Edit());
-        QTest::keySequence(View()->RecordView(), QKeySequence(QString::fromLatin1(key)));
-        EXPECT_EQ(QApplication::focusWidget(), Edit()) << key;
+        View()->LeftTabs()->ShowPage(lefttab::kWordList);
+        View()->WordList()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), View()->WordList());
+        QTest::keySequence(View()->WordList(), QKeySequence(QString::fromLatin1(key)));
+        EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo()) << key;
         EXPECT_EQ(Edit()->selectedText(), QStringLiteral("天下")) << key;
     }
     // With the bars hidden the key brings them back.
     QAction* bars = Frame()->Action(59392);
     bars->trigger();
     ASSERT_FALSE(Frame()->FindBox()->isVisible());
-    QTest::keySequence(View()->RecordView(), QKeySequence(QStringLiteral("Ctrl+L")));
+    View()->WordList()->setFocus();
+    QTest::keySequence(View()->WordList(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_TRUE(Frame()->FindBox()->isVisible());
     EXPECT_TRUE(bars->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), Edit());
+    EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo());
 }
 
 TEST_F(FindTest, TheKeyboardIsInTheBoxWhenTheWindowOpens) {
     Window fresh;
     ASSERT_TRUE(fresh.Loaded());
-    EXPECT_EQ(QApplication::focusWidget(), fresh->FindBox()->Combo()->lineEdit());
+    EXPECT_EQ(QApplication::focusWidget(), fresh->FindBox()->Combo());
 }
 
 TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
@@ -164,7 +165,7 @@ TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
 
     QTest::keySequence(Edit(), QKeySequence(QStringLiteral("Alt+Left")));
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
-    EXPECT_EQ(QApplication::focusWidget(), Edit());
+    EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo());
     QTest::keySequence(Edit(), QKeySequence(QStringLiteral("Alt+Left")));
     EXPECT_EQ(RecordWord(), QStringLiteral("天下"));
     EXPECT_TRUE(forward->isEnabled());

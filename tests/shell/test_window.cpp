@@ -2,8 +2,26 @@
 
 #include "shell/view_container.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->clear();
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(edit, text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+}
 
 Window::Window() {
     skin_.Open(skinDir_.filePath(QStringLiteral("test.skn")));

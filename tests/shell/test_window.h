@@ -10,6 +10,12 @@
 
 #include <memory>
 
+class QLineEdit;
+
+// Types `text` into an emptied line edit, as a user would: keys for ASCII, the commit of an
+// input method for Chinese and tone marks.
+void TypeInto(QLineEdit* edit, const QString& text);
+
 class Window {
 public:
     Window();

@@ -82,20 +82,7 @@ protected:
     static CFindCompleter* Completer() { return Frame()->FindBox()->Completer(); }
     // Types `text` into an emptied find box, as a user would: keys for ASCII, the commit of an
     // input method for Chinese and tone marks.
-    static void Type(const QString& text) {
-        Edit()->setFocus();
-        Edit()->clear();
-        bool ascii = true;
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            QTest::keyClicks(Edit(), text);
-            return;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(Edit(), &commit);
-    }
+    static void Type(const QString& text) { TypeInto(Edit(), text); }
     static QString RecordWord() {
         const QString text = View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
