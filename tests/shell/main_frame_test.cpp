@@ -60,7 +60,7 @@ protected:
         QLineEdit* edit = frame->FindBox()->Combo()->lineEdit();
         edit->setFocus();
         edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(frame->FindBox()->Combo(), Qt::Key_Return); // the focus widget
     }
 
     static QTemporaryDir* skinDir;

@@ -169,8 +169,12 @@ Speaker::~Speaker() {
         return;
     // The engine goes on its own thread, before the thread ends; its start, a Say or its
     // teardown may never return, and nothing here waits on it for longer than a moment.
-    QMetaObject::invokeMethod(worker_, &SpeechWorker::Stop);
-    thread_->quit();
+    // The thread ends itself after the engine, so that what was asked before still runs;
+    // QThread::quit from here would drop it.
+    QMetaObject::invokeMethod(worker_, [w = worker_] {
+        w->Stop();
+        QThread::currentThread()->quit();
+    });
     if (thread_->wait(QDeadlineTimer(kStopWaitMs))) {
         delete thread_;
         return;
