@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // The toolbar's icons: the desktop theme's where it has one, ours otherwise.
@@ -320,9 +322,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 bool CMainFrame::SearchEverywhere(const QString& text) {
     const std::string utf8 = text.toStdString();
-    // Characters step through the words beginning with them; the locator would take the first
-    // two bytes of Latin text for a character.
-    if (CWordSearch::KindOf(utf8) == CWordSearch::Kind::kCharacters) {
+    // Characters (also mixed with other text) step through the words beginning with them; the
+    // locator would take the first two bytes of Latin text or of a pattern for a character.
+    const CWordSearch::Kind kind = CWordSearch::KindOf(utf8);
+    const bool latin = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (kind == CWordSearch::Kind::kCharacters || (kind == CWordSearch::Kind::kNone && !latin)) {
         const QByteArray gbk = platform::ToGbk(text);
         if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
                  .IsEmpty())

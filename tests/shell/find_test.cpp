@@ -104,6 +104,12 @@ TEST_F(FindTest, ATextThatFindsNothingSaysSoAndChangesNothing) {
     }
 }
 
+TEST_F(FindTest, CharactersMixedWithOtherTextFindTheWordsOfTheirFirstCharacter) {
+    Search(QStringLiteral("天xia"));
+    EXPECT_TRUE(RecordWord().startsWith(QStringLiteral("天"))) << RecordWord().toStdString();
+    EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天xia"));
+}
+
 TEST_F(FindTest, TheKeyboardStaysInTheBoxWhateverTheLeftViewAndEnterStepsThere) {
     for (const int tab : {lefttab::kReading, lefttab::kCatalogue, lefttab::kWordList,
                           lefttab::kWordTree, lefttab::kKindPage, lefttab::kHome}) {
