@@ -114,8 +114,8 @@ void CToolCommands::ShowSpeechState() {
     const bool ready = speaker_->Ready();
     speak->setEnabled(ready);
     const QString shortName = QString::fromUtf8(cmd::word::kSpeak.shortName);
-    speak->setToolTip(shortName + QStringLiteral("：") +
-                      (ready ? speaker_->VoiceName() : speaker_->Reason()));
+    const QString detail = ready ? speaker_->VoiceName() : speaker_->Reason();
+    speak->setToolTip(detail.isEmpty() ? shortName : shortName + QStringLiteral("：") + detail);
     speak->setStatusTip(ready ? QString::fromUtf8(cmd::word::kSpeak.prompt) : speaker_->Reason());
 }
 

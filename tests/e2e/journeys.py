@@ -570,10 +570,9 @@ def journey_find_box(q, table):
     until(lambda: "dialog" not in q.state(), "the export dialog to close")
 
 
-def journey_speech_exit(q, table):
-    """朗读 with an engine that never answers (the stand-in engine, stuck in saying and in its
-    end): the Mandarin voice that reads latin as pinyin is chosen; after two presses of Ctrl+R,
-    closing the window still writes the skin and ends the process with 0."""
+def start_with_stand_in_engine(q, mode):
+    """Starts quorin again with the stand-in speech engine in `mode`; its hold file (which keeps
+    a hanging engine hanging) exists. Returns a function giving the engine's log lines."""
     plugins = os.environ.get("QUORIN_STAND_IN_PLUGINS", "")
     check(os.path.isdir(os.path.join(plugins, "texttospeech")),
           "no stand-in speech engine in %r" % plugins)
@@ -582,7 +581,7 @@ def journey_speech_exit(q, table):
     log = os.path.join(q.home, "speech.log")
     open(hold, "w").close()
     q.extra_env = {"QT_PLUGIN_PATH": plugins, "QUORIN_SPEECH_ENGINE": "quorin-stand-in",
-                   "QUORIN_STAND_IN_SPEECH": "hang", "QUORIN_STAND_IN_HOLD": hold,
+                   "QUORIN_STAND_IN_SPEECH": mode, "QUORIN_STAND_IN_HOLD": hold,
                    "QUORIN_STAND_IN_LOG": log}
     q.start()
 
@@ -596,6 +595,14 @@ def journey_speech_exit(q, table):
     def speak_enabled():
         return [a["enabled"] for a in q.widget("toolBar")["actions"] if a["text"] == "朗读"]
     until(lambda: speak_enabled() == [True], "朗读 to be ready")
+    return said
+
+
+def journey_speech_exit(q, table):
+    """朗读 with an engine that never answers (the stand-in engine, stuck in saying and in its
+    end): the Mandarin voice that reads latin as pinyin is chosen; after two presses of Ctrl+R,
+    closing the window still writes the skin and ends the process with 0."""
+    said = start_with_stand_in_engine(q, "hang")
     voices = [line for line in said() if line.startswith("voice ")]
     check(voices and voices[-1] == "voice Chinese (Mandarin, latin as Pinyin)",
           "the voices set: %r" % voices)
@@ -611,11 +618,22 @@ def journey_speech_exit(q, table):
     request_close(q.window)
     code = q.wait_exit()
     check(code == 0, "exit code %d after closing the window: %s" % (code, q.errors()))
-    check(os.path.exists(hold), "the engine was let go before the end")
+    check(os.path.exists(os.path.join(q.home, "hold")), "the engine was let go before the end")
     now = os.stat(skin)
     check((now.st_ino, now.st_mtime_ns) != (written.st_ino, written.st_mtime_ns),
           "the skin file was not written at the end")
     check("Destroyed while thread" not in q.errors(), q.errors())
+
+
+def journey_speech_fail(q, table):
+    """朗读 with an engine that cannot play: the status bar says so, with the engine's reason."""
+    said = start_with_stand_in_engine(q, "fail")
+    check(q.state()["status"] == "就绪", "the status bar says " + q.state()["status"])
+    q.key("ctrl+r")
+    until(lambda: any(line.startswith("say ") for line in said()), "the engine to be asked")
+    until(lambda: q.state()["status"].startswith("朗读失败"), "the status bar to say so")
+    check("no sound output" in q.state()["status"], q.state()["status"])
+    q.screenshot("journey_speech_fail")
 
 
 JOURNEYS = {name[len("journey_"):]: f for name, f in globals().items()
