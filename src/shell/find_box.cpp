@@ -53,8 +53,10 @@ void CFindComboBox::FindFromBox() {
     const QString text = combo_->currentText().trimmed();
     if (text.isEmpty())
         return;
+    const bool shown = !finder_ || finder_(text);
+    Q_EMIT findRequested(text);
     // A text that finds nothing is no step to come back to.
-    if (finder_ && !finder_(text))
+    if (!shown)
         return;
     // Every item is compared, case-insensitively and whole; a match below the top moves up.
     const int found = combo_->findText(text, Qt::MatchFixedString);

@@ -42,6 +42,10 @@ public:
     QLabel* Count() const { return count_; }
     QStringList History() const;
 
+Q_SIGNALS:
+    // A search was made for this trimmed text, found or not.
+    void findRequested(const QString& text);
+
 private:
     void ShowCount(int matches);
 

@@ -94,6 +94,8 @@ Q_SIGNALS:
     void pagesLoaded();
     // A word was shown, or a step back or forward made: History() changed.
     void historyChanged();
+    // A one-line note for the status bar.
+    void statusNote(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;
