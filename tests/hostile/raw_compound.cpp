@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::uint32_t kFree = 0xFFFFFFFFu;
 constexpr std::uint32_t kFatSector = 0xFFFFFFFDu;
-constexpr int kSector = 512;
 constexpr int kSmallSector = 64;
 
 void Put16(QByteArray& out, qsizetype at, std::uint32_t v) {
@@ -70,7 +69,7 @@ std::uint32_t Compound::Add(Entry entry) {
 }
 
 void Compound::Big(std::uint32_t entry, const QByteArray& content) {
-    entries[entry].start = Chain(data_, fat_, content, kSector);
+    entries[entry].start = Chain(data_, fat_, content, SectorSize());
     entries[entry].size = static_cast<std::uint32_t>(content.size());
 }
 
@@ -94,11 +93,12 @@ std::uint32_t Compound::RootStream(const std::u16string& name, const QByteArray&
 }
 
 QByteArray Compound::Bytes() const {
+    const int sector = SectorSize();
     QByteArray sectors = data_;
     std::vector<std::uint32_t> fat = fat_;
     std::vector<Entry> all = entries;
     // The root's stream of small sectors, then their table, then the directory.
-    all[0].start = Chain(sectors, fat, mini_, kSector);
+    all[0].start = Chain(sectors, fat, mini_, sector);
     all[0].size = static_cast<std::uint32_t>(mini_.size());
     std::vector<std::uint32_t> miniFat = miniFat_;
     for (const auto& [at, value] : miniFatPatches)
@@ -109,26 +109,27 @@ QByteArray Compound::Bytes() const {
         Put32(miniFatBytes, miniFatBytes.size() - 4, v);
     }
     const auto miniFatSectors =
-        static_cast<std::uint32_t>(Padded(miniFatBytes, kSector).size() / kSector);
+        static_cast<std::uint32_t>(Padded(miniFatBytes, sector).size() / sector);
     if (!miniFatBytes.isEmpty()) {
-        miniFatBytes = Padded(miniFatBytes, kSector);
+        miniFatBytes = Padded(miniFatBytes, sector);
         for (qsizetype at = miniFat.size() * 4; at < miniFatBytes.size(); at += 4)
             Put32(miniFatBytes, at, kFree);
     }
-    const std::uint32_t miniFatStart = Chain(sectors, fat, miniFatBytes, kSector);
+    const std::uint32_t miniFatStart = Chain(sectors, fat, miniFatBytes, sector);
     QByteArray directory;
     for (const Entry& e : all)
         directory += EntryBytes(e);
-    while (directory.size() % kSector != 0)
+    while (directory.size() % sector != 0)
         directory += EntryBytes(Entry{u"", 0});
-    const std::uint32_t directoryStart = Chain(sectors, fat, directory, kSector);
+    const std::uint32_t directoryStart = Chain(sectors, fat, directory, sector);
 
     // The table's own sectors come last; 109 of them at most, all listed in the header.
-    const auto used = static_cast<std::uint32_t>(sectors.size() / kSector);
-    const std::uint32_t fatSectors = (used + 126) / 127;
+    const auto perSector = static_cast<std::uint32_t>(sector / 4);
+    const auto used = static_cast<std::uint32_t>(sectors.size() / sector);
+    const std::uint32_t fatSectors = (used + perSector - 2) / (perSector - 1);
     for (std::uint32_t k = 0; k < fatSectors; ++k)
         fat.push_back(kFatSector);
-    fat.resize(fatSectors * 128, kFree);
+    fat.resize(fatSectors * perSector, kFree);
     for (const auto& [at, value] : fatPatches)
         fat[at] = value;
     QByteArray header(512, '\0');
@@ -153,6 +154,8 @@ QByteArray Compound::Bytes() const {
         table.append(4, '\0');
         Put32(table, table.size() - 4, v);
     }
+    // A header sector larger than the header is padded with zeros.
+    header.append(sector - header.size(), '\0');
     return header + sectors + table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Writes OLE2 compound files (version 3, sectors of 512 bytes) field by field, so that a test
+// Writes OLE2 compound files (version 3 with sectors of 512 bytes, or with sectorShift 12 those
+// of version 4) field by field, so that a test
 // can make the shapes no library writes: long chains of entries, deep nestings, cycles,
 // unknown entry types, sizes the sectors do not hold, loops in the allocation tables, names
 // without a terminator, a wrong byte order or version.
@@ -34,14 +35,14 @@ public:
     std::vector<Entry> entries{Entry{u"Root Entry", 5}};
     std::uint16_t byteOrder = 0xFFFE;
     std::uint16_t major = 3;
-    std::uint16_t sectorShift = 9;
+    std::uint16_t sectorShift = 9; // set before any Big content
     // Entries of the allocation tables set after the layout, by sector: loops and breaks.
     std::map<std::uint32_t, std::uint32_t> fatPatches;
     std::map<std::uint32_t, std::uint32_t> miniFatPatches;
 
     // Adds an entry and returns its number.
     std::uint32_t Add(Entry entry);
-    // Gives stream `entry` this content, in sectors of 512 bytes or of 64 in the root's
+    // Gives stream `entry` this content, in sectors of SectorSize() bytes or of 64 in the root's
     // stream (content under 4096 bytes), chained in the matching table.
     void Big(std::uint32_t entry, const QByteArray& content);
     void Small(std::uint32_t entry, const QByteArray& content);
@@ -49,10 +50,7 @@ public:
     // entries of the root as one chain of right siblings, as libgsf writes them.
     std::uint32_t RootStream(const std::u16string& name, const QByteArray& content);
 
-    // The first sector the next Big content lands in.
-    std::uint32_t NextSector() const { return static_cast<std::uint32_t>(data_.size() / 512); }
-    // The first small sector the next Small content lands in.
-    std::uint32_t NextSmallSector() const { return static_cast<std::uint32_t>(mini_.size() / 64); }
+    int SectorSize() const { return 1 << sectorShift; }
 
     QByteArray Bytes() const;
 

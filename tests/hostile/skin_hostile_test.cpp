@@ -245,9 +245,13 @@ QByteArray AsQByteArray(const Bytes& bytes) {
 
 // A skin written field by field: entry 1 is "CBTest.dat" (a record, in small sectors 0 and
 // 1), entry 2 "CBTest.bmp" (5000 bytes in sectors 0 to 9), then `damage` is done to it.
-std::function<void(const QString&)> Raw(const std::function<void(raw::Compound&)>& damage) {
-    return [damage](const QString& p) {
+// `major` and `sectorShift` set the version and the size of the sectors.
+std::function<void(const QString&)> Raw(const std::function<void(raw::Compound&)>& damage,
+                                        std::uint16_t major = 3, std::uint16_t sectorShift = 9) {
+    return [=](const QString& p) {
         raw::Compound c;
+        c.major = major;
+        c.sectorShift = sectorShift;
         c.RootStream(u"CBTest.dat", AsQByteArray(Record()));
         c.RootStream(u"CBTest.bmp", QByteArray(5000, 'p'));
         damage(c);
@@ -358,6 +362,9 @@ const FileCase kFileCases[] = {
      "byte order mark FEFF"},
     {"version_4_with_sectors_of_512_bytes", Raw([](raw::Compound& c) { c.major = 4; }),
      Fate::MovedAside, "version 4 with sectors of 2^9 bytes"},
+    {"version_4_file", Raw([](raw::Compound&) {}, 4, 12), Fate::Used, nullptr},
+    {"version_3_with_sectors_of_4096_bytes", Raw([](raw::Compound&) {}, 3, 12), Fate::MovedAside,
+     "version 3 with sectors of 2^12 bytes"},
 };
 
 class SkinFileKinds : public HostileSkin, public ::testing::WithParamInterface<FileCase> {};
@@ -421,7 +428,12 @@ enum class Folder {
     Full,     // a tmpfs of 64 KB
 };
 
-enum class Before { GoodSkin, NoSkin, TextFile };
+enum class Before {
+    GoodSkin,
+    NoSkin,
+    TextFile,
+    FullSkin, // as many entries as a skin may hold: one more stream is past the limit
+};
 
 enum class Change {
     Record,          // a new record for one view
@@ -456,6 +468,8 @@ const CommitCase kCommitCases[] = {
      "the write was interrupted"},
     {"streams_past_the_file_limit", Folder::Plain, Before::GoodSkin, Change::PastTheLimit, nullptr,
      "its streams come to more than 62 MB"},
+    {"record_past_the_entry_limit", Folder::Plain, Before::FullSkin, Change::Record, nullptr,
+     "more than 1024 entries"},
 };
 
 class SkinCommits : public HostileSkin, public ::testing::WithParamInterface<CommitCase> {
@@ -492,6 +506,8 @@ TEST_P(SkinCommits, TheOldSkinStaysWholeAndTheFailureIsToldOnce) {
             WriteFileBytes(path, Compound(SkinWith("CBTest.dat", Record())));
         else if (c.before == Before::TextFile)
             WriteFileBytes(path, "this is no skin\n");
+        else if (c.before == Before::FullSkin)
+            WriteFileBytes(path, raw::SiblingChain(kCompoundEntryLimit));
     });
     if (!prepared)
         GTEST_SKIP() << "this machine cannot mount a tmpfs here";

@@ -209,6 +209,8 @@ bool DirectoryWalk::ReadDirectory() {
     miniStreamSize_ = U32(root + 0x78);
     if (major_ == 4)
         miniStreamSize_ |= std::uint64_t{U32(root + 0x7C)} << 32;
+    if (miniStreamSize_ > static_cast<std::uint64_t>(bytes_.size()))
+        return Fail(QStringLiteral("the stream of small streams is larger than the file"));
     // The small streams live in sectors of 64 bytes inside the root's own stream.
     if (miniStreamSize_ > 0 &&
         !Follow(fat_, owner_, U32(root + 0x74),
