@@ -159,7 +159,7 @@ TEST_F(BundledSearch, XianFindsItsOneSyllableWordsBeforeTheSplitReadingAndEnglis
     ASSERT_TRUE(Finds("xian", "醯胺"));
     EXPECT_LT(at("现在"), at("醯胺"));
     EXPECT_EQ(First("xian").substr(0, 3), "现") << "the commonest xian word, not " << First("xian");
-    EXPECT_TRUE(Finds("heaven", "天下")) << "land under heaven";
+    EXPECT_TRUE(Finds("weather", "天气"));
     EXPECT_TRUE(Finds("good", "好处") || Finds("good", "良好"));
 }
 
