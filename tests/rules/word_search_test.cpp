@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -70,14 +71,14 @@ TEST_F(BundledSearch, EveryUsualFormOfPinyinFindsItsWordFirst) {
         const char* first;
     };
     const Case cases[] = {
-        {"tianxia", "天下"},
-        {"tian1xia4", "天下"},
-        {"tiānxià", "天下"},
-        {"tian xia", "天下"},
-        {"tian1 xia4", "天下"},
-        {"TianXia", "天下"},
-        {"tia\xCC\x84nxia\xCC\x80", "天下"}, // tone marks as combining characters
-        {"tiānxia", "天下"},                 // a tone on one syllable only
+        {"tianqi", "天气"},
+        {"tian1qi4", "天气"},
+        {"tiānqì", "天气"},
+        {"tian qi", "天气"},
+        {"tian1 qi4", "天气"},
+        {"TianQi", "天气"},
+        {"tia\xCC\x84nqi\xCC\x80", "天气"}, // tone marks as combining characters
+        {"tiānqi", "天气"},                 // a tone on one syllable only
         {"lvshi", "律师"},
         {"lüshi", "律师"},
         {"lu:shi", "律师"},
@@ -96,8 +97,8 @@ TEST_F(BundledSearch, EveryUsualFormOfPinyinFindsItsWordFirst) {
 }
 
 TEST_F(BundledSearch, AWrongToneOrAMisplacedBreakFindsNothingOfTheWord) {
-    for (const char* query : {"tian2xia4", "tiānxiá", "ti anxia", "tianxia1", "xue2sheng1"})
-        EXPECT_FALSE(Finds(query, "天下") || Finds(query, "学生")) << query;
+    for (const char* query : {"tian2qi4", "tiānqí", "ti anqi", "tianqi1", "xue2sheng1"})
+        EXPECT_FALSE(Finds(query, "天气") || Finds(query, "学生")) << query;
     // u is not ü: 律师 is no match for "lushi", nor 路 words for "lv".
     EXPECT_FALSE(Finds("lushi", "律师"));
     for (const std::string& word : Find("lv"))
@@ -105,10 +106,10 @@ TEST_F(BundledSearch, AWrongToneOrAMisplacedBreakFindsNothingOfTheWord) {
 }
 
 TEST_F(BundledSearch, ThePinyinOfAWordBeginsWithTheQuery) {
-    EXPECT_TRUE(Finds("tianx", "天下"));
-    EXPECT_TRUE(Finds("tian", "天下"));
-    EXPECT_TRUE(Finds("tian1", "天下"));
-    EXPECT_FALSE(Finds("xia", "天下")) << "only from the first syllable on";
+    EXPECT_TRUE(Finds("tianq", "天气"));
+    EXPECT_TRUE(Finds("tian", "天气"));
+    EXPECT_TRUE(Finds("tian1", "天气"));
+    EXPECT_FALSE(Finds("qi", "天气")) << "only from the first syllable on";
     EXPECT_EQ(First("xue").rfind("学", 0), 0u) << First("xue");
 }
 
@@ -136,8 +137,8 @@ TEST_F(BundledSearch, APatternListsExactlyTheWordsItDescribesInTableOrder) {
     EXPECT_EQ(Find("天?"), beginsWithTian);
     EXPECT_EQ(Find("*").size(), static_cast<size_t>(table->Count()));
     EXPECT_TRUE(Find("???").empty());
-    EXPECT_TRUE(Find("?天下").empty());
-    EXPECT_EQ(Find("*天下*"), (std::vector<std::string>{"天下"}));
+    EXPECT_TRUE(Find("?天气").empty());
+    EXPECT_EQ(Find("*天气*"), (std::vector<std::string>{"天气"}));
 }
 
 TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) {
@@ -145,16 +146,29 @@ TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) 
     ASSERT_FALSE(tian.empty());
     for (const std::string& w : tian)
         EXPECT_EQ(w.rfind("天", 0), 0u) << w;
-    EXPECT_EQ(Find("天下"), (std::vector<std::string>{"天下"}));
-    EXPECT_TRUE(Find("天下无双").empty());
+    EXPECT_EQ(Find("天气"), (std::vector<std::string>{"天气"}));
+    EXPECT_TRUE(Find("天气预报").empty());
+}
+
+TEST_F(BundledSearch, XianFindsItsOneSyllableWordsBeforeTheSplitReadingAndEnglishFindsWords) {
+    const std::vector<std::string> xian = Find("xian");
+    const auto at = [&xian](const std::string& word) {
+        return std::find(xian.begin(), xian.end(), word) - xian.begin();
+    };
+    ASSERT_TRUE(Finds("xian", "现在"));
+    ASSERT_TRUE(Finds("xian", "醯胺"));
+    EXPECT_LT(at("现在"), at("醯胺"));
+    EXPECT_EQ(First("xian").substr(0, 3), "现") << "the commonest xian word, not " << First("xian");
+    EXPECT_TRUE(Finds("weather", "天气"));
+    EXPECT_TRUE(Finds("good", "好处") || Finds("good", "良好"));
 }
 
 TEST_F(BundledSearch, AMatchShowsTheWordItsTonedPinyinAndItsEnglish) {
-    const std::vector<int> found = search->Find("tianxia");
+    const std::vector<int> found = search->Find("tianqi");
     ASSERT_FALSE(found.empty());
     const MatchText text = MatchTextOf(*table, found.front());
-    EXPECT_EQ(text.word, "天下");
-    EXPECT_EQ(text.pinyin, "tiān xià");
+    EXPECT_EQ(text.word, "天气");
+    EXPECT_EQ(text.pinyin, "tiān qì");
     EXPECT_FALSE(text.english.empty());
 }
 
@@ -165,36 +179,83 @@ TEST(WordSearch, TellsTheKindOfAQuery) {
         Kind kind;
     };
     const Case cases[] = {
-        {"", Kind::kNone},           {"天", Kind::kCharacters}, {"天下", Kind::kCharacters},
-        {"*下", Kind::kPattern},     {"?", Kind::kPattern},     {"tian", Kind::kPinyin},
-        {"tiān xià", Kind::kPinyin}, {"lu:", Kind::kPinyin},    {"天xia", Kind::kNone},
-        {"tian*", Kind::kNone},      {"123", Kind::kNone},      {"a!b", Kind::kNone},
-        {"::", Kind::kNone},         {"\xFF", Kind::kNone},     {"1tian", Kind::kNone},
+        {"", Kind::kNone},          {"天", Kind::kCharacters}, {"天气", Kind::kCharacters},
+        {"*下", Kind::kPattern},    {"?", Kind::kPattern},     {"tian", Kind::kPinyin},
+        {"tiān qì", Kind::kPinyin}, {"lu:", Kind::kPinyin},    {"天xia", Kind::kNone},
+        {"tian*", Kind::kNone},     {"123", Kind::kNone},      {"a!b", Kind::kNone},
+        {"::", Kind::kNone},        {"\xFF", Kind::kNone},     {"1tian", Kind::kNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CWordSearch::KindOf(c.query), c.kind) << c.query;
 }
 
-TEST(WordSearch, ExactMatchesComeBeforeEarlierEntriesThatOnlyBeginWithTheQuery) {
+TEST(WordSearch, ASingleSyllableReadingComesBeforeASplitOneThenTableOrder) {
     FixtureRoot root;
-    root.Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
-        .Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an"})
+    root.Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an"})
+        .Add({"相信", "xFxF", "1033:033", "", "xiāng xìn", "|", "to believe"})
+        .Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
         .Add({"天地", "tFdD", "1033:033", "", "", "|", ""}) // no pinyin line
         .Write();
     CWordTable table;
     table.LoadExtra(1);
     table.LoadExtra(2);
     const CWordSearch search(table);
-    EXPECT_EQ(WordsOf(table, search.Find("xian")), (std::vector<std::string>{"西安", "先生"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xi'an")), (std::vector<std::string>{"西安"}));
-    // Tones tell the syllables apart where the letters do not.
-    EXPECT_EQ(WordsOf(table, search.Find("xian1")), (std::vector<std::string>{"西安", "先生"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xi1an")), (std::vector<std::string>{"西安"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xian1s")), (std::vector<std::string>{"先生"}));
-    // Without a pinyin line the syllable codes give the pinyin, without tones.
-    EXPECT_EQ(WordsOf(table, search.Find("tiandi")), (std::vector<std::string>{"天地"}));
-    EXPECT_TRUE(search.Find("tian1di4").empty());
-    EXPECT_EQ(MatchTextOf(table, 2).pinyin, "tian di");
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* query;
+        Words words;
+    };
+    const Case cases[] = {
+        // One whole syllable, then one syllable begun, then two syllables.
+        {"xian", {"先生", "相信", "西安"}},
+        {"xi", {"西安", "相信", "先生"}},
+        {"xi'an", {"西安"}},
+        // Tones tell the syllables apart where the letters do not.
+        {"xian1", {"先生", "西安"}},
+        {"xi1an", {"西安"}},
+        {"xian1s", {"先生"}},
+        // Without a pinyin line the syllable codes give the pinyin, without tones.
+        {"tiandi", {"天地"}},
+        {"tian1di4", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WordsOf(table, search.Find(c.query)), c.words) << c.query;
+    EXPECT_EQ(MatchTextOf(table, 3).pinyin, "tian di");
+}
+
+TEST(WordSearch, LatinTextThatFindsNoPinyinFindsTheEnglishWholeWordBestFirst) {
+    FixtureRoot root;
+    root.Add({"上天", "sDtF", "1033:033", "", "shàng tiān", "|", "heavenly; the heavens"})
+        .Add({"天国", "tFgD", "1033:033", "", "tiān guó", "|", "kingdom of heaven"})
+        .Add({"好运", "hDyD", "1033:033", "", "hǎo yùn", "|", "good luck"})
+        .Add({"天堂", "tFtD", "1033:033", "", "tiān táng", "|", "paradise; heaven"})
+        .Add({"良好", "lDhD", "1033:033", "", "liáng hǎo", "|", "to be good, goodness"})
+        .Add({"美好", "mDhD", "1033:033", "", "měi hǎo", "|", "fine; to good"})
+        .Write();
+    CWordTable table;
+    table.LoadExtra(1);
+    table.LoadExtra(2);
+    const CWordSearch search(table);
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* query;
+        Words words;
+    };
+    const Case cases[] = {
+        // A sense that is the query, then the first sense holding it, then the others.
+        {"heaven", {"天堂", "天国"}},
+        {"good", {"美好", "好运", "良好"}},
+        {"Good ", {"美好", "好运", "良好"}},
+        {"goodness", {"良好"}},
+        {"kingdom of heaven", {"天国"}},
+        {"heav", {}}, // part of a word is no word
+        {"good luck!", {}},
+        // Pinyin first: English only when no pinyin matches.
+        {"hao", {"好运"}},
+        {"tian", {"天国", "天堂"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WordsOf(table, search.Find(c.query)), c.words) << c.query;
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/utf8.h"
 #include "rules/catalogue.h"
+#include "rules/word_export.h"
 #include "shell/find_box.h"
 #include "shell/find_completer.h"
 #include "shell/main_frame.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
+#include "test_window.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -45,34 +48,6 @@ constexpr int kSpeak = 33001;
 constexpr int kExportMatches = 33002;
 constexpr int kExportWords = 33003;
 constexpr int kKeepProgress = 33004;
-
-// A main window of its own, shown and with its pages loaded.
-class Window {
-public:
-    Window() {
-        skin_.Open(skinDir_.filePath(QStringLiteral("test.skn")));
-        frame_ = std::make_unique<CMainFrame>(skin_);
-        frame_->Create();
-        QSignalSpy pages(frame_->View(), &CCBView::pagesLoaded);
-        frame_->show();
-        loaded_ = pages.wait(20000);
-        frame_->activateWindow();
-        loaded_ = QTest::qWaitForWindowActive(frame_.get()) && loaded_;
-    }
-    ~Window() {
-        frame_.reset();
-        skin_.Close(false);
-    }
-    CMainFrame* operator->() const { return frame_.get(); }
-    CMainFrame* get() const { return frame_.get(); }
-    bool Loaded() const { return loaded_; }
-
-private:
-    QTemporaryDir skinDir_;
-    CSkinFile skin_;
-    std::unique_ptr<CMainFrame> frame_;
-    bool loaded_ = false;
-};
 
 // The lines of a UTF-8 text file, each split at its tabs; empty when it is not UTF-8.
 std::vector<QStringList> TsvRows(const QString& path) {
@@ -108,20 +83,7 @@ protected:
     static CFindCompleter* Completer() { return Frame()->FindBox()->Completer(); }
     // Types `text` into an emptied find box, as a user would: keys for ASCII, the commit of an
     // input method for Chinese and tone marks.
-    static void Type(const QString& text) {
-        Edit()->setFocus();
-        Edit()->clear();
-        bool ascii = true;
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            QTest::keyClicks(Edit(), text);
-            return;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(Edit(), &commit);
-    }
+    static void Type(const QString& text) { TypeInto(Edit(), text); }
     static QString RecordWord() {
         const QString text = View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
@@ -144,12 +106,24 @@ TEST_F(ToolCommandsTest, TheCompleterListsPinyinMatchesBestFirstWithPinyinAndEng
     EXPECT_TRUE(rows->index(0, 0).data().toString().startsWith(QStringLiteral("学")))
         << rows->index(0, 0).data().toString().toStdString();
 
-    Type(QStringLiteral("tiānxià"));
+    Type(QStringLiteral("tiānqì"));
     ASSERT_GT(rows->rowCount(), 0);
-    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("天下"));
-    EXPECT_EQ(rows->index(0, CMatchModel::kPinyin).data().toString(), QStringLiteral("tiān xià"));
+    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("天气"));
+    EXPECT_EQ(rows->index(0, CMatchModel::kPinyin).data().toString(), QStringLiteral("tiān qì"));
     EXPECT_FALSE(rows->index(0, CMatchModel::kEnglish).data().toString().isEmpty());
     EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "no row chosen by itself";
+    EXPECT_FALSE(rows->index(0, CMatchModel::kPinyin).data(Qt::ForegroundRole).isValid());
+
+    // 的目 pairs 的 with the head of 目的: no word, and the list says so; the word itself stays
+    // bare, since choosing the row searches for it.
+    Type(QStringLiteral("的目"));
+    ASSERT_GT(rows->rowCount(), 0);
+    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("的目"));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kPinyin)
+                    .data()
+                    .toString()
+                    .endsWith(CMatchModel::VirtualMark()));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kWord).data(Qt::ForegroundRole).isValid());
 
     Type(QStringLiteral("*下"));
     ASSERT_GT(rows->rowCount(), 3);
@@ -168,14 +142,14 @@ TEST_F(ToolCommandsTest, EnterSearchesForTheTypedTextUnlessARowIsChosen) {
     EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天"));
 
     // A row chosen with the keys: its word is searched for, as if it had been typed.
-    Type(QStringLiteral("tianxia"));
+    Type(QStringLiteral("tianqi"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     QTest::keyClick(Completer()->popup(), Qt::Key_Down);
     QTest::keyClick(Completer()->popup(), Qt::Key_Return);
-    EXPECT_EQ(RecordWord(), QStringLiteral("天下"));
-    EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天下"));
-    EXPECT_EQ(Frame()->FindBox()->History().count(QStringLiteral("天下")), 1);
-    EXPECT_EQ(Edit()->text(), QStringLiteral("天下"));
+    EXPECT_EQ(RecordWord(), QStringLiteral("天气"));
+    EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天气"));
+    EXPECT_EQ(Frame()->FindBox()->History().count(QStringLiteral("天气")), 1);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("天气"));
 
     // A click on a row does the same.
     Type(QStringLiteral("xuesheng"));
@@ -208,10 +182,12 @@ TEST_F(ToolCommandsTest, ACategoryExportsOneUtf8TsvRowPerWord) {
     ASSERT_EQ(rows.size(), words.size());
     const QString categoryName = platform::FromGbk(tree.At(category).label.View());
     for (size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 5) << rows[i].join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(rows[i].size(), 6) << rows[i].join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(rows[i][0], platform::FromGbk(words[i].View()));
         EXPECT_FALSE(rows[i][1].isEmpty());
         EXPECT_TRUE(rows[i][4].endsWith(categoryName)) << rows[i][4].toStdString();
+        // A category of words holds no virtual entry.
+        EXPECT_EQ(rows[i][5], QString::fromUtf8(kWordKind));
     }
     ASSERT_EQ(answers.Messages().size(), 1u);
     EXPECT_TRUE(answers.Messages()[0].text.contains(QString::number(words.size())));
@@ -256,10 +232,10 @@ TEST_F(ToolCommandsTest, TheWordListTheTreeAndTheMatchesExportTheirWords) {
 }
 
 TEST_F(ToolCommandsTest, TheExportKeyWorksWhileTheListUnderTheBoxIsOpen) {
-    Type(QStringLiteral("tianxia"));
+    Type(QStringLiteral("tianqi"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     ui::TestAnswers answers; // cancels
-    QTest::keySequence(Completer()->popup(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QTest::keySequence(Completer()->popup(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     EXPECT_EQ(answers.FileRequests().size(), 1u);
     EXPECT_FALSE(Completer()->popup()->isVisible());
 }
@@ -269,9 +245,9 @@ TEST_F(ToolCommandsTest, SpeakSaysTheCurrentWordFromTheMenuTheToolbarTheKeyAndTh
     ASSERT_NE(speak, nullptr);
     EXPECT_TRUE(speak->isEnabled());
     EXPECT_TRUE(Frame()->ToolBar()->actions().contains(speak));
-    Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天下"));
+    Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天气"));
     Frame()->FindBox()->FindFromBox();
-    ASSERT_EQ(RecordWord(), QStringLiteral("天下"));
+    ASSERT_EQ(RecordWord(), QStringLiteral("天气"));
 
     const qsizetype before = voice->Said().size();
     speak->trigger();
@@ -280,11 +256,26 @@ TEST_F(ToolCommandsTest, SpeakSaysTheCurrentWordFromTheMenuTheToolbarTheKeyAndTh
     ASSERT_TRUE(View()->RecordView()->Popup()->Trigger(kSpeak));
     ASSERT_EQ(voice->Said().size(), before + 3);
     for (qsizetype i = before; i < voice->Said().size(); ++i)
-        EXPECT_EQ(voice->Said()[i], QStringLiteral("天下"));
+        EXPECT_EQ(voice->Said()[i], QStringLiteral("天气"));
     // At the end of the text views' popup, after its own items.
     const QList<QAction*> items = View()->RecordView()->Popup()->Menu()->actions();
     EXPECT_EQ(items.last()->data().toInt(), kSpeak);
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+}
+
+TEST_F(ToolCommandsTest, AFailedPlaybackIsToldInTheStatusBarForEachSay) {
+    QAction* speak = Frame()->Action(kSpeak);
+    QStatusBar* status = Frame()->statusBar();
+    status->clearMessage();
+    voice->FailPlayback(QStringLiteral("no sound output"));
+    speak->trigger();
+    const QString told = status->currentMessage();
+    EXPECT_TRUE(told.contains(QStringLiteral("朗读失败"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("no sound output"))) << told.toStdString();
+    status->clearMessage();
+    voice->FailPlayback(QString());
+    speak->trigger();
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("就绪")) << "a good say tells nothing";
 }
 
 TEST_F(ToolCommandsTest, TheToolsPopupHoldsTheAddedCommands) {

@@ -105,10 +105,11 @@ TEST(QuorinTool, FindPrintsTheMatchesBestFirstWithTonedPinyinAndEnglish) {
         .Write();
     const Output out = RunTool("find xian " + root.Path());
     EXPECT_EQ(out.exitCode, 0);
-    EXPECT_EQ(out.text, "西安\txī ān\tXi'an (city)\n先生\txiān sheng\tteacher\n");
+    EXPECT_EQ(out.text, "先生\txiān sheng\tteacher\n西安\txī ān\tXi'an (city)\n");
     EXPECT_EQ(RunTool("find '*安' " + root.Path()).text, "西安\txī ān\tXi'an (city)\n");
     EXPECT_EQ(RunTool("find 安 " + root.Path()).text, "安全\tān quán\tsafe\n");
     EXPECT_EQ(RunTool("find lv " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("find safe " + root.Path()).text, "安全\tān quán\tsafe\n");
     EXPECT_EQ(RunTool("find 'x*' " + root.Path()).exitCode, 2) << "no form of query";
     EXPECT_EQ(RunTool("find").exitCode, 2);
 }
@@ -122,7 +123,7 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
     table.LoadExtra(2);
     const CWordSearch search(table);
     unsetenv("QUORIN_DATA_ROOT");
-    for (const char* query : {"tianxia", "tian1xia4", "*下", "xue", "天"}) {
+    for (const char* query : {"tianqi", "tian1qi4", "*下", "xue", "天"}) {
         std::string expected;
         for (int i : search.Find(query)) {
             const MatchText text = MatchTextOf(table, i);
@@ -131,5 +132,5 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
         ASSERT_FALSE(expected.empty()) << query;
         EXPECT_EQ(RunTool(std::string("find '") + query + "' " + root).text, expected) << query;
     }
-    EXPECT_EQ(RunTool("find tiānxià " + root).text.rfind("天下\ttiān xià\t", 0), 0u);
+    EXPECT_EQ(RunTool("find tiānqì " + root).text.rfind("天气\ttiān qì\t", 0), 0u);
 }
