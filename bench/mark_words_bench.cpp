@@ -28,17 +28,19 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// About 1 MB of GBK: table words, other characters, punctuation and line ends.
-QString MegabyteText(const CWordTable& table) {
+// About `size` bytes of GBK: table words, other characters, punctuation and line ends.
+QString TextOf(const CWordTable& table, qsizetype size) {
     std::mt19937 random(1);
     std::uniform_int_distribution<int> entry(0, table.Count() - 1);
     std::uniform_int_distribution<int> kind(0, 9);
     const QString others = QStringLiteral("的了是在有我他这中大来上个国，。、？！ab 12");
     QString text;
-    for (qsizetype bytes = 0; bytes < 1000000;) {
+    for (qsizetype bytes = 0; bytes < size;) {
         const int k = kind(random);
         if (k < 5) {
             const CStr word = table.WordText(entry(random));
@@ -71,7 +73,9 @@ std::unique_ptr<CWordTable> OneCharacterTable(const CWordTable& table) {
 
 struct Data {
     CWordTable table;
-    QString text = MegabyteText(table);
+    QString text = TextOf(table, 1000000);
+    QString tenth = TextOf(table, 100000);
+    QString tenfold = TextOf(table, 10000000);
     std::unique_ptr<CWordTable> oneCharacter = OneCharacterTable(table);
 };
 Data* data = nullptr;
@@ -187,6 +191,30 @@ void BM_CommandInSlices(benchmark::State& state) {
     state.counters["all"] = all / static_cast<double>(state.iterations());
 }
 
+// The longest wait of each run of BM_EveryWordColoured, printed after the table.
+std::vector<std::pair<std::string, double>> longestWaits;
+
+// From the command to every word coloured, on a text of `kilobytes`; the time is all of it,
+// "longest" the longest the window waited at a time, "entries" the kilobytes.
+void BM_EveryWordColoured(benchmark::State& state, const char* name, const QString* text,
+                          double kilobytes) {
+    ShownView shown;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.Load(*text);
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        shown.view.MarkTableWords();
+        shown.view.repaint();
+        longest = std::max(longest, MillisecondsSince(start));
+        longest = std::max(longest, DrainSlices(shown.view));
+    }
+    state.counters["longest"] = longest;
+    state.counters["entries"] = kilobytes;
+    longestWaits.emplace_back(name, longest);
+}
+
 // The colours of the document, one letter per position: the same after either command?
 std::string DocumentColours(const QTextDocument& document) {
     std::string letters;
@@ -237,6 +265,26 @@ BENCHMARK(BM_CommandInSlices)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+void RegisterSizes() {
+    struct Size {
+        const char* name;
+        const QString* text;
+        double kilobytes;
+        int iterations;
+    };
+    const Size sizes[] = {
+        {"MarkTableWords every word coloured, 100 kB to 1 MB/small", &data->tenth, 100, 10},
+        {"MarkTableWords every word coloured, 100 kB to 1 MB/large", &data->text, 1000, 3},
+        {"MarkTableWords every word coloured, 1 MB to 10 MB/small", &data->text, 1000, 3},
+        {"MarkTableWords every word coloured, 1 MB to 10 MB/large", &data->tenfold, 10000, 1},
+    };
+    for (const Size& size : sizes)
+        benchmark::RegisterBenchmark(size.name, BM_EveryWordColoured, size.name, size.text,
+                                     size.kilobytes)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(size.iterations);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -256,5 +304,9 @@ int main(int argc, char** argv) {
         std::fputs("the command in slices and at once colour differently\n", stderr);
         return 1;
     }
-    return RunBenchmarksWithRatios(argc, argv);
+    RegisterSizes();
+    const int code = RunBenchmarksWithRatios(argc, argv);
+    for (const auto& [name, longest] : longestWaits)
+        std::printf("longest wait %-58s %.0f ms\n", name.c_str(), longest);
+    return code;
 }

@@ -9,11 +9,9 @@
 #include "rules/table_word_marker.h"
 #include "views/mark_applier.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -153,17 +151,14 @@ void CCBEditDbl::mousePressEvent(QMouseEvent* event) {
 }
 
 int CCBEditDbl::CharacterPositionAt(QPoint point) const {
-    const QPointF at =
-        QPointF(point) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const int nearest = document()->documentLayout()->hitTest(at, Qt::FuzzyHit);
-    const QTextBlock block = document()->findBlock(std::max(nearest, 0));
+    const QTextBlock block = cursorForPosition(point).block();
     const QTextLayout* layout = block.layout();
     if (!block.isValid() || !layout || layout->lineCount() == 0)
         return -1;
     // The screen line the point is on (or nearest to), then the character whose cell holds
     // the point; left or right of the line, the character at that end. A caret position
     // would be the boundary between two characters, the wrong one at a line's edges.
-    const QPointF inBlock = at - layout->position();
+    const QPointF inBlock = QPointF(point) - LayoutOrigin(block);
     QTextLine line = layout->lineAt(0);
     for (int i = 1; i < layout->lineCount() && inBlock.y() >= line.y() + line.height(); ++i)
         line = layout->lineAt(i);

@@ -14,16 +14,16 @@
 #include <vector>
 
 CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
-    : QTextEdit(parent), viewFont(ui::DefaultViewFont()), popup_(new ui::PopupMenu(menuId, this)) {
-    setAcceptRichText(false);
-    setLineWrapMode(QTextEdit::NoWrap);
+    : QPlainTextEdit(parent), viewFont(ui::DefaultViewFont()),
+      popup_(new ui::PopupMenu(menuId, this)) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
     connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
 }
 
 void CEditViewEx::ToggleWrap() {
     wrapOn = !wrapOn;
-    setLineWrapMode(wrapOn ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(wrapOn ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 bool CEditViewEx::FindNext(const QByteArray& gbk) {
@@ -49,18 +49,18 @@ void CEditViewEx::ReplaceText(const QString& text) {
 void CEditViewEx::keyPressEvent(QKeyEvent* event) {
     // Undo and redo bring back text as it was, colours and all.
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        QTextEdit::keyPressEvent(event);
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    InsertUncoloured([&] { QTextEdit::keyPressEvent(event); });
+    InsertUncoloured([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void CEditViewEx::inputMethodEvent(QInputMethodEvent* event) {
-    InsertUncoloured([&] { QTextEdit::inputMethodEvent(event); });
+    InsertUncoloured([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
 void CEditViewEx::insertFromMimeData(const QMimeData* source) {
-    InsertUncoloured([&] { QTextEdit::insertFromMimeData(source); });
+    InsertUncoloured([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
 void CEditViewEx::InsertUncoloured(const std::function<void()>& edit) {
@@ -116,6 +116,11 @@ void CEditViewEx::TakeColourOff(int start, int end) {
         cursor.setPosition(run.to, QTextCursor::KeepAnchor);
         cursor.setCharFormat(run.format);
     }
+}
+
+QPointF CEditViewEx::LayoutOrigin(const QTextBlock& block) const {
+    return blockBoundingGeometry(block).translated(contentOffset()).topLeft() +
+           block.layout()->position();
 }
 
 void CEditViewEx::ChooseViewFont() {

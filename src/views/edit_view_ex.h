@@ -1,20 +1,23 @@
 #pragma once
 
-// The text-view base: a QTextEdit holding plain text, with the view font, the word-wrap flag,
-// the forward find and the edit commands of the popup menu.
+// The text-view base: a QPlainTextEdit holding plain text, with the view font, the word-wrap
+// flag, the forward find and the edit commands of the popup menu. Its layout works block by
+// block: a change lays out again the lines it touches, never the rest of a long text.
 
 #include <QByteArray>
 #include <QFont>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <utility>
+
+class QTextBlock;
 
 namespace ui {
 class PopupMenu;
 }
 
-class CEditViewEx : public QTextEdit {
+class CEditViewEx : public QPlainTextEdit {
     Q_OBJECT
 public:
     CEditViewEx(int menuId, QWidget* parent);
@@ -43,6 +46,9 @@ public:
     std::pair<int, int> SelectionBytes() const;
     // The GBK byte position of a position of the document.
     int BytePosition(int position) const;
+
+    // Where the layout of `block` has its origin, in viewport coordinates.
+    QPointF LayoutOrigin(const QTextBlock& block) const;
 
     ui::PopupMenu* Popup() const { return popup_; }
     // Runs a command of the popup menu; false when the view does not know it.

@@ -2,9 +2,9 @@
 
 #include "platform/ui/colour_scheme.h"
 
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,7 +20,8 @@ constexpr int kMaxStretch = 1 << 20;
 
 } // namespace
 
-CMarkApplier::CMarkApplier(QTextEdit* view) : QObject(view), view_(view), timer_(new QTimer(this)) {
+CMarkApplier::CMarkApplier(QPlainTextEdit* view)
+    : QObject(view), view_(view), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, [this] { Slice(std::chrono::steady_clock::now()); });

@@ -17,16 +17,16 @@
 #include <chrono>
 #include <vector>
 
-class QTextEdit;
+class QPlainTextEdit;
 class QTimer;
 
 class CMarkApplier : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kSliceBudget{50};
+    static constexpr std::chrono::milliseconds kSliceBudget{30};
 
     // Colours the document of `view`, a parent that outlives this applier.
-    explicit CMarkApplier(QTextEdit* view);
+    explicit CMarkApplier(QPlainTextEdit* view);
 
     // Colours `runs` (positions of the document, ascending, not overlapping), replacing any
     // runs not yet coloured: those in view before this returns, the others in slices.
@@ -53,7 +53,7 @@ private:
     void ApplyVisible();
     void OnContentsChange(int position, int removed, int added);
 
-    QTextEdit* view_;
+    QPlainTextEdit* view_;
     QTimer* timer_;
     QTextCharFormat blue_;
     QTextCharFormat green_;

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -34,7 +33,7 @@ QByteArray ReadBytes(const std::string& path) {
 }
 
 // The mark colour of every position of the view's document.
-std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
+std::vector<MarkColour> ColoursInView(const QPlainTextEdit& view) {
     const QString text = view.toPlainText();
     std::vector<MarkColour> colours;
     QTextCursor c(view.document());
@@ -242,11 +241,11 @@ TEST_F(TextViewTest, FindNextGoesOnFromTheSelectionAndWrapsToTheStart) {
 TEST_F(TextViewTest, ToggleWrapTwiceRestoresWrapping) {
     CCBEditDbl view;
     EXPECT_FALSE(view.WrapOn());
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(view.WrapOn());
 }
 
@@ -288,15 +287,14 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
 }
 
 // The viewport rectangle of the character at `position`: its cell on its screen line.
-QRect CellOf(const QTextEdit& view, int position) {
+QRect CellOf(const CEditViewEx& view, int position) {
     const QTextBlock block = view.document()->findBlock(position);
     const QTextLayout* layout = block.layout();
     const int inBlock = position - block.position();
     const QTextLine line = layout->lineForTextPosition(inBlock);
     const qreal left = line.cursorToX(inBlock);
     const qreal right = line.cursorToX(inBlock + 1);
-    const QPointF origin = layout->position() - QPointF(view.horizontalScrollBar()->value(),
-                                                        view.verticalScrollBar()->value());
+    const QPointF origin = view.LayoutOrigin(block);
     return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toRect();
 }
 
