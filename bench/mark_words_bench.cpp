@@ -1,9 +1,9 @@
-// "标记" on a 1 MB text: the one-pass marker against one forward search per table word, with the
-// bundled table and with a damaged one whose every word is one character; and the
-// command on the reading view, shown offscreen, until the colours in view are on screen,
-// against colouring the whole text before the window may paint (as the command did at first),
-// with the longest the window waits at a time ("longest" ms, the command or one slice with
-// its paint) and the time until every word is coloured ("all" ms).
+// "标记": the one-pass marker against one forward search per table word on 1 MB, with the
+// bundled table and with a damaged one whose every word is one character; the command on the
+// reading view, shown offscreen, until the colours in view are on screen, against colouring
+// the whole text before the window may paint (as the command did at first), with the longest
+// the window waits at a time ("longest" ms) and the time until every word is coloured ("all"
+// ms); and every word coloured on 100 kB, 1 MB and 10 MB, as cost per kilobyte ratios.
 #include "bench_table.h"
 #include "fixture.h"
 #include "ratio_main.h"
@@ -155,6 +155,37 @@ double DrainSlices(CCBEditDbl& view) {
     return longest;
 }
 
+struct MarkTimes {
+    double inView = 0;  // from the command to the colours in view on screen
+    double all = 0;     // to every word coloured
+    double longest = 0; // the longest the window waited at a time
+};
+
+// "标记" on the shown view, run until every word is coloured.
+MarkTimes MarkOnShownView(CCBEditDbl& view) {
+    MarkTimes times;
+    bool inView = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        view.Marking(), &CMarkApplier::inViewColoured, [&inView] { inView = true; });
+    const Clock::time_point start = Clock::now();
+    view.MarkTableWords();
+    times.longest = MillisecondsSince(start);
+    // A long text is marked on a thread first; the window answers meanwhile.
+    while (!inView) {
+        const Clock::time_point pass = Clock::now();
+        QCoreApplication::processEvents();
+        times.longest = std::max(times.longest, MillisecondsSince(pass));
+    }
+    QObject::disconnect(watch);
+    const Clock::time_point paint = Clock::now();
+    view.repaint();
+    times.inView = MillisecondsSince(start);
+    times.longest = std::max(times.longest, MillisecondsSince(paint));
+    times.longest = std::max(times.longest, DrainSlices(view));
+    times.all = MillisecondsSince(start);
+    return times;
+}
+
 void BM_CommandAllAtOnce(benchmark::State& state) {
     ShownView shown;
     const CTableWordMarker marker(data->table);
@@ -171,21 +202,16 @@ void BM_CommandAllAtOnce(benchmark::State& state) {
     state.counters["all"] = benchmark::Counter(longest, benchmark::Counter::kDefaults);
 }
 
+// The time is until the colours in view are on screen.
 void BM_CommandInSlices(benchmark::State& state) {
     ShownView shown;
     double longest = 0, all = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         shown.Load(data->text);
-        state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        shown.view.MarkTableWords();
-        shown.view.repaint(); // the colours in view are on screen
-        state.PauseTiming();
-        longest = std::max(longest, MillisecondsSince(start));
-        longest = std::max(longest, DrainSlices(shown.view));
-        all += MillisecondsSince(start);
-        state.ResumeTiming();
+        const MarkTimes times = MarkOnShownView(shown.view);
+        state.SetIterationTime(times.inView / 1000);
+        longest = std::max(longest, times.longest);
+        all += times.all;
     }
     state.counters["longest"] = longest;
     state.counters["all"] = all / static_cast<double>(state.iterations());
@@ -201,14 +227,10 @@ void BM_EveryWordColoured(benchmark::State& state, const char* name, const QStri
     ShownView shown;
     double longest = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         shown.Load(*text);
-        state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        shown.view.MarkTableWords();
-        shown.view.repaint();
-        longest = std::max(longest, MillisecondsSince(start));
-        longest = std::max(longest, DrainSlices(shown.view));
+        const MarkTimes times = MarkOnShownView(shown.view);
+        state.SetIterationTime(times.all / 1000);
+        longest = std::max(longest, times.longest);
     }
     state.counters["longest"] = longest;
     state.counters["entries"] = kilobytes;
@@ -262,6 +284,7 @@ BENCHMARK(BM_CommandAllAtOnce)
     ->Iterations(3);
 BENCHMARK(BM_CommandInSlices)
     ->Name("MarkTableWords shown on the view/fast")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -281,6 +304,7 @@ void RegisterSizes() {
     for (const Size& size : sizes)
         benchmark::RegisterBenchmark(size.name, BM_EveryWordColoured, size.name, size.text,
                                      size.kilobytes)
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(size.iterations);
 }

@@ -25,16 +25,17 @@ namespace {
 
 const char* const kFilter = "Text Files (*.txt);;All Files (*)";
 
-// One marker per data root, made the first time "标记" runs and kept until the end.
-const CTableWordMarker& SharedMarker() {
+// One marker per data root, made the first time "标记" runs and kept until the end (and while
+// a thread still marks with it).
+std::shared_ptr<const CTableWordMarker> SharedMarker() {
     static std::string root;
-    static std::unique_ptr<CTableWordMarker> marker;
+    static std::shared_ptr<const CTableWordMarker> marker;
     if (!marker || root != platform::DataRoot()) {
         root = platform::DataRoot();
         const CWordTable table;
-        marker = std::make_unique<CTableWordMarker>(table);
+        marker = std::make_shared<const CTableWordMarker>(table);
     }
-    return *marker;
+    return marker;
 }
 
 } // namespace
@@ -101,10 +102,9 @@ bool CCBEditDbl::SaveTo(const QString& path) {
 }
 
 void CCBEditDbl::MarkTableWords() {
-    std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
     // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
-    marking_->Start(std::move(runs));
+    marking_->Mark(SharedMarker(), toPlainText());
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +30,39 @@ CMarkApplier::CMarkApplier(QPlainTextEdit* view)
             &CMarkApplier::OnContentsChange);
 }
 
+void CMarkApplier::Mark(std::shared_ptr<const CTableWordMarker> marker, const QString& text) {
+    ++job_;
+    changes_.clear();
+    marking_ = false;
+    if (text.size() <= kMarkAtOnce) {
+        Start(marker->Mark(text));
+        return;
+    }
+    // Whatever was left of an earlier marking stops now: its runs belong to an older text.
+    timer_->stop();
+    runs_.clear();
+    next_ = 0;
+    left_ = 0;
+    marking_ = true;
+    auto runs = std::make_shared<std::vector<MarkRun>>();
+    QThread* thread = QThread::create([marker, text, runs] { *runs = marker->Mark(text); });
+    // The thread owns copies of what it reads; gone, this applier just never hears of it.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, runs, job = job_] {
+        if (job == job_)
+            Marked(std::move(*runs));
+    });
+    thread->start();
+}
+
+void CMarkApplier::Marked(std::vector<MarkRun> runs) {
+    marking_ = false;
+    for (const Change& change : changes_)
+        FollowChange(runs, 0, change);
+    changes_.clear();
+    Start(std::move(runs));
+}
+
 void CMarkApplier::Start(std::vector<MarkRun> runs) {
     // The Windows program's blue and green; on a dark palette lighter ones that stay readable.
     // The palette at the time of marking counts: marking again after the desktop changed
@@ -39,13 +73,15 @@ void CMarkApplier::Start(std::vector<MarkRun> runs) {
     runs_ = std::move(runs);
     next_ = 0;
     stretch_ = kFirstStretch;
-    left_ = runs_.size();
+    left_ = static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(),
+                                              [](const MarkRun& run) { return run.length > 0; }));
     joinable_ = false;
     timer_->stop();
     // What is in view now; the rest from the event loop, once the window has shown it.
     applying_ = true;
     Edit([this] { ApplyVisible(); });
     applying_ = false;
+    Q_EMIT inViewColoured();
     Continue();
 }
 
@@ -134,28 +170,40 @@ void CMarkApplier::ApplyVisible() {
         Apply(static_cast<size_t>(it - runs_.begin()));
 }
 
-void CMarkApplier::OnContentsChange(int position, int removed, int added) {
-    if (applying_ || !left_)
-        return;
-    // An edit of someone else: our next slice is an undo step of its own, and the runs not
-    // yet coloured follow the text.
-    joinable_ = false;
-    const int end = position + removed;
-    for (size_t i = next_; i < runs_.size(); ++i) {
-        MarkRun& run = runs_[i];
-        if (run.start + run.length <= position)
+size_t CMarkApplier::FollowChange(std::vector<MarkRun>& runs, size_t first, const Change& change) {
+    const int end = change.position + change.removed;
+    size_t dropped = 0;
+    for (size_t i = first; i < runs.size(); ++i) {
+        MarkRun& run = runs[i];
+        if (run.start + run.length <= change.position)
             continue;
         if (run.start >= end) {
-            run.start += added - removed;
+            run.start += change.added - change.removed;
             continue;
         }
         // The edit touches the run: dropped, and kept in order where the edit is.
         if (run.length) {
             run.length = 0;
-            --left_;
+            ++dropped;
         }
-        run.start = position;
+        run.start = change.position;
     }
+    return dropped;
+}
+
+void CMarkApplier::OnContentsChange(int position, int removed, int added) {
+    if (applying_)
+        return;
+    if (marking_) {
+        changes_.push_back({position, removed, added});
+        return;
+    }
+    if (!left_)
+        return;
+    // An edit of someone else: our next slice is an undo step of its own, and the runs not
+    // yet coloured follow the text.
+    joinable_ = false;
+    left_ -= FollowChange(runs_, next_, {position, removed, added});
     if (!left_) {
         timer_->stop();
         runs_.clear();

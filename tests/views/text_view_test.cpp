@@ -34,22 +34,19 @@ QByteArray ReadBytes(const std::string& path) {
 
 // The mark colour of every position of the view's document.
 std::vector<MarkColour> ColoursInView(const QPlainTextEdit& view) {
-    const QString text = view.toPlainText();
     std::vector<MarkColour> colours;
-    QTextCursor c(view.document());
-    for (int p = 0; p < text.size(); ++p) {
-        if (text[p] == QLatin1Char('\n')) { // a block end has no character format
-            colours.push_back(MarkColour::None);
-            continue;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QColor colour =
+                f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+            colours.insert(colours.end(), static_cast<size_t>(it.fragment().length()),
+                           colour == QColor(0, 0, 255)   ? MarkColour::Blue
+                           : colour == QColor(0, 200, 0) ? MarkColour::Green
+                                                         : MarkColour::None);
         }
-        c.setPosition(p);
-        c.setPosition(p + 1, QTextCursor::KeepAnchor);
-        const QTextCharFormat f = c.charFormat();
-        const QColor colour =
-            f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
-        colours.push_back(colour == QColor(0, 0, 255)   ? MarkColour::Blue
-                          : colour == QColor(0, 200, 0) ? MarkColour::Green
-                                                        : MarkColour::None);
+        if (block.next().isValid()) // a block end has no character format
+            colours.push_back(MarkColour::None);
     }
     return colours;
 }
@@ -539,6 +536,8 @@ protected:
                           << " instead of " << expected.substr(at < 20 ? 0 : at - 20, 60);
     }
 
+    void EditMeanwhile(CCBEditDbl& marked, const QString& original);
+
     QString text;
     CCBEditDbl view;
 };
@@ -564,20 +563,44 @@ TEST_F(MarkInSlicesTest, WhatIsInViewFirstTheRestLaterAsOnePassAndOneUndoStep) {
     EXPECT_EQ(view.toPlainText(), text);
 }
 
-TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
-    view.MarkTableWords();
-    // Text put before everything, then 人 taken out of the last line's 地人口.
-    QTextCursor edit(view.document());
+// Text put before everything, then 人 taken out of the last line's 地人口, while `marked`
+// (holding `original`) is being marked; once it is done, the runs moved and 地口 dropped.
+void MarkInSlicesTest::EditMeanwhile(CCBEditDbl& marked, const QString& original) {
+    QTextCursor edit(marked.document());
     edit.insertText(QStringLiteral("新x\n"), QTextCharFormat());
-    const int lastLine = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
+    const int lastLine = static_cast<int>(original.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
     edit.setPosition(lastLine + 2);
     edit.deletePreviousChar();
-    Drain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
 
-    std::string expected = "..." + Expected(text);
+    std::string expected = "..." + Expected(original);
     ASSERT_EQ(expected.substr(static_cast<size_t>(lastLine), 4), "bggg");
     expected.replace(static_cast<size_t>(lastLine) + 1, 3, ".."); // 地口: dropped
-    ExpectColours(view, expected);
+    ExpectColours(marked, expected);
+}
+
+TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
+    view.MarkTableWords();
+    EditMeanwhile(view, text);
+}
+
+TEST_F(MarkInSlicesTest, ALongTextIsMarkedOnAThreadFollowingTheEditsMadeMeanwhile) {
+    QString longText;
+    while (longText.size() <= CMarkApplier::kMarkAtOnce)
+        longText += text;
+    CCBEditDbl marked;
+    marked.setPlainText(longText);
+    marked.MarkTableWords();
+    ASSERT_TRUE(marked.Marking()->Pending());
+    QTextCursor first(marked.document());
+    first.setPosition(1, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(first.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+        << "the window went on before the marking was done";
+    EditMeanwhile(marked, longText);
+    // Still one undo step, after the edits.
+    marked.undo();
+    EXPECT_EQ(Letters(ColoursInView(marked)).find_first_not_of('.'), std::string::npos);
+    EXPECT_EQ(marked.toPlainText().size(), longText.size() + 3 - 1);
 }
 
 TEST_F(MarkInSlicesTest, NewTextOrAnotherMarkMeanwhile) {
