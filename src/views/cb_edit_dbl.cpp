@@ -7,7 +7,9 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
 #include "rules/table_word_marker.h"
+#include "rules/text_lines.h"
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -18,8 +20,10 @@
 
 #include <algorithm>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,23 +47,41 @@ std::shared_ptr<const CTableWordMarker> SharedMarker() {
 CCBEditDbl::CCBEditDbl(QWidget* parent)
     : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
+    connect(Feed(), &CTextFeed::finished, this, [this] {
+        if (opened_ && !opened_->text)
+            opened_->text = DocumentText();
+        if (std::exchange(markWhenIn_, false))
+            MarkTableWords();
+    });
 }
 
 bool CCBEditDbl::LoadTextFile(const QString& path) {
     platform::FileFault fault = platform::FileFault::None;
     const std::optional<std::string> read = platform::ReadBoundedFile(
-        QFile::encodeName(path).toStdString(), platform::kTextFileLimit, &fault);
-    if (!read) {
+        QFile::encodeName(path).toStdString(), static_cast<std::uint64_t>(kLargestFile), &fault);
+    const auto refuse = [this, &path](const QString& why) {
         ui::ShowError(this, QStringLiteral("打开"),
-                      QStringLiteral("无法打开文件 %1：%2")
-                          .arg(path, QString::fromUtf8(platform::FileFaultText(fault))));
+                      QStringLiteral("无法打开文件 %1：%2").arg(path, why));
         return false;
-    }
+    };
+    if (fault == platform::FileFault::TooLarge)
+        return refuse(QStringLiteral("文件大于 %1 MB，阅读视图只能打开 %1 MB 以内的文本")
+                          .arg(kLargestFile >> 20));
+    if (!read)
+        return refuse(QString::fromUtf8(platform::FileFaultText(fault)));
     const QByteArray bytes(read->data(), static_cast<qsizetype>(read->size()));
     DecodedText decoded = DecodeTextFile(bytes);
+    if (const qsizetype longest = LongestLine(decoded.text); longest > kLongestLine)
+        return refuse(
+            QStringLiteral("有一行长 %1 个字符，阅读视图只能打开每行不超过 %2 个字符的文本")
+                .arg(longest)
+                .arg(kLongestLine));
+    markWhenIn_ = false;
+    opened_ = OpenedFile{bytes, std::nullopt};
     ReplaceText(decoded.text);
     format_ = decoded.format;
-    opened_ = OpenedFile{bytes, DocumentText()};
+    if (!Feed()->Pending())
+        opened_->text = DocumentText();
     return true;
 }
 
@@ -82,6 +104,7 @@ void CCBEditDbl::SaveTextFile() {
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
+    Feed()->Finish(); // the whole text, not what has come in so far
     const QString text = DocumentText();
     // Unedited, the text goes back as it came: mixed line ends, bytes GBK cannot read and all.
     const bool unedited = opened_ && opened_->text == text;
@@ -102,6 +125,10 @@ bool CCBEditDbl::SaveTo(const QString& path) {
 }
 
 void CCBEditDbl::MarkTableWords() {
+    if (Feed()->Pending()) {
+        markWhenIn_ = true;
+        return;
+    }
     // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
     marking_->Mark(SharedMarker(), toPlainText());
@@ -110,11 +137,13 @@ void CCBEditDbl::MarkTableWords() {
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     QString text = platform::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ReplaceText(text);
+    markWhenIn_ = false;
     opened_.reset();
+    ReplaceText(text);
 }
 
 void CCBEditDbl::NewText() {
+    markWhenIn_ = false;
     ReplaceText(QString());
     format_ = TextFormat();
     opened_.reset();

@@ -16,10 +16,16 @@ class CMarkApplier;
 class CCBEditDbl : public CEditViewEx {
     Q_OBJECT
 public:
+    // The texts the view takes: a larger file, or a longer line, it could not lay out and
+    // mark with the window answering.
+    static constexpr qsizetype kLargestFile = 16 << 20; // bytes
+    static constexpr qsizetype kLongestLine = 10000;    // UTF-16 units
+
     explicit CCBEditDbl(QWidget* parent = nullptr);
 
-    // Replaces the text by the file's; a file that cannot be read is reported (naming it) and
-    // leaves the text unchanged.
+    // Replaces the text by the file's; a file that cannot be read, or one over the limits
+    // above, is reported (naming it) and leaves the text unchanged. A long text comes in a
+    // piece at a time: saving puts in the rest first, marking waits for it.
     bool LoadTextFile(const QString& path);
     void OpenTextFile();
     // Writes the text in the encoding and line ends it came in (GBK with CR LF for a text of
@@ -59,11 +65,12 @@ private:
 
     QString currentFile;
     TextFormat format_;
-    // The file last opened, and the text it gave.
+    // The file last opened, and the text it gave, once that is all in the view.
     struct OpenedFile {
         QByteArray bytes;
-        QString text;
+        std::optional<QString> text;
     };
     std::optional<OpenedFile> opened_;
     CMarkApplier* marking_;
+    bool markWhenIn_ = false; // "标记" came while a text was coming in
 };

@@ -4,6 +4,7 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "views/text_feed.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -15,7 +16,7 @@
 
 CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
     : QPlainTextEdit(parent), viewFont(ui::DefaultViewFont()),
-      popup_(new ui::PopupMenu(menuId, this)) {
+      popup_(new ui::PopupMenu(menuId, this)), feed_(new CTextFeed(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
     connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
@@ -40,10 +41,7 @@ bool CEditViewEx::FindNext(const QByteArray& gbk) {
 }
 
 void CEditViewEx::ReplaceText(const QString& text) {
-    QTextCursor plain(document());
-    plain.setCharFormat(QTextCharFormat()); // the format setPlainText gives the text
-    setTextCursor(plain);
-    setPlainText(text);
+    feed_->Start(text);
 }
 
 void CEditViewEx::keyPressEvent(QKeyEvent* event) {

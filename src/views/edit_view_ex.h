@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+class CTextFeed;
 class QTextBlock;
 
 namespace ui {
@@ -32,8 +33,10 @@ public:
     bool FindNext(const QByteArray& gbk);
 
     // Replaces the whole text by plain text in no colour. (setPlainText and clear would give
-    // the new text the character format at the caret: a mark colour.)
+    // the new text the character format at the caret: a mark colour.) A long text comes in a
+    // piece at a time (Feed() tells when it is all in).
     void ReplaceText(const QString& text);
+    CTextFeed* Feed() const { return feed_; }
 
     void ChooseViewFont();
     const QFont& ViewFont() const { return viewFont; }
@@ -69,4 +72,5 @@ private:
     void TakeColourOff(int start, int end);
 
     ui::PopupMenu* popup_;
+    CTextFeed* feed_;
 };

@@ -10,6 +10,7 @@
 #include "rules/text_file_codec.h"
 #include "views/cb_edit_dbl.h"
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -397,6 +398,40 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
     }
+}
+
+TEST_F(MarkTest, ALongTextComesInPiecesAndIsMarkedOnceItIsIn) {
+    const std::string line = [] {
+        std::string l;
+        for (int i = 0; i < 500; ++i)
+            l += "天地人口";
+        return l;
+    }();
+    std::string file;
+    for (int i = 0; i < 40; ++i)
+        file += line + "\r\n";
+    cwd.WriteBytes("long.txt", Gbk(file));
+    QString expected = QString::fromStdString(file);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ASSERT_GT(expected.size(), CTextFeed::kFirstPiece);
+
+    CCBEditDbl view;
+    ASSERT_TRUE(view.LoadTextFile(QPath("long.txt")));
+    ASSERT_TRUE(view.Feed()->Pending());
+    EXPECT_LT(view.toPlainText().size(), expected.size());
+    EXPECT_TRUE(view.isReadOnly()) << "nothing typed lands between two pieces";
+    view.MarkTableWords();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view.Feed()->Pending() && !view.Marking()->Pending(); }, 60000));
+    EXPECT_EQ(view.toPlainText(), expected);
+    EXPECT_FALSE(view.isReadOnly());
+    const std::string colours = Letters(ColoursInView(view));
+    EXPECT_EQ(colours, Letters(CTableWordMarker(CWordTable()).ColoursOf(expected)));
+    EXPECT_EQ(colours.substr(0, 8), "bgggbggg");
+    // The marking is the one undo step: the text that came in is none.
+    view.undo();
+    EXPECT_EQ(Letters(ColoursInView(view)).find_first_not_of('.'), std::string::npos);
+    EXPECT_EQ(view.toPlainText(), expected);
 }
 
 TEST_F(MarkTest, WithADarkPaletteTheMarksTakeColoursThatStayReadable) {
