@@ -14,8 +14,11 @@
 #include "views/cb_edit_dbl.h"
 
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -288,6 +291,43 @@ BENCHMARK(BM_CommandInSlices)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The largest text the reading view takes, opened from a file until it is all in the view and
+// then marked until every word is coloured: the time is all of it, "longest" the longest the
+// window waited at a time.
+void BM_OpenAndMarkTheLargest(benchmark::State& state) {
+    const QString text = TextOf(data->table, CCBEditDbl::kLargestFile - 4096);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.txt"));
+    {
+        QFile file(path);
+        const QByteArray gbk = platform::ToGbk(text);
+        if (!file.open(QIODevice::WriteOnly) || file.write(gbk) != gbk.size()) {
+            state.SkipWithError("cannot write the text");
+            return;
+        }
+    }
+    double longest = 0;
+    for (auto _ : state) {
+        ShownView shown;
+        const Clock::time_point start = Clock::now();
+        if (!shown.view.LoadTextFile(path)) {
+            state.SkipWithError("the text was refused");
+            return;
+        }
+        longest = std::max(longest, MillisecondsSince(start));
+        while (shown.view.Feed()->Pending()) {
+            const Clock::time_point pass = Clock::now();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, MillisecondsSince(pass));
+        }
+        const MarkTimes times = MarkOnShownView(shown.view);
+        longest = std::max(longest, times.longest);
+        state.SetIterationTime(MillisecondsSince(start) / 1000);
+    }
+    state.counters["longest"] = longest;
+    longestWaits.emplace_back("open and mark the largest text the view takes", longest);
+}
+
 void RegisterSizes() {
     struct Size {
         const char* name;
@@ -307,6 +347,11 @@ void RegisterSizes() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(size.iterations);
+    benchmark::RegisterBenchmark("MarkTableWords on the largest text, opened",
+                                 BM_OpenAndMarkTheLargest)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 } // namespace

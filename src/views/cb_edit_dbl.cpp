@@ -57,7 +57,7 @@ CCBEditDbl::CCBEditDbl(QWidget* parent)
 
 bool CCBEditDbl::LoadTextFile(const QString& path) {
     platform::FileFault fault = platform::FileFault::None;
-    const std::optional<std::string> read = platform::ReadBoundedFile(
+    std::optional<std::string> read = platform::ReadBoundedFile(
         QFile::encodeName(path).toStdString(), static_cast<std::uint64_t>(kLargestFile), &fault);
     const auto refuse = [this, &path](const QString& why) {
         ui::ShowError(this, QStringLiteral("打开"),
@@ -69,15 +69,16 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
                           .arg(kLargestFile >> 20));
     if (!read)
         return refuse(QString::fromUtf8(platform::FileFaultText(fault)));
-    const QByteArray bytes(read->data(), static_cast<qsizetype>(read->size()));
-    DecodedText decoded = DecodeTextFile(bytes);
+    // Decoded from the bytes read, which are kept as they are for a save of the unedited text.
+    DecodedText decoded =
+        DecodeTextFile(QByteArray::fromRawData(read->data(), static_cast<qsizetype>(read->size())));
     if (const qsizetype longest = LongestLine(decoded.text); longest > kLongestLine)
         return refuse(
             QStringLiteral("有一行长 %1 个字符，阅读视图只能打开每行不超过 %2 个字符的文本")
                 .arg(longest)
                 .arg(kLongestLine));
     markWhenIn_ = false;
-    opened_ = OpenedFile{bytes, std::nullopt};
+    opened_ = OpenedFile{std::move(*read), std::nullopt};
     ReplaceText(decoded.text);
     format_ = decoded.format;
     if (!Feed()->Pending())
@@ -115,7 +116,10 @@ bool CCBEditDbl::SaveTo(const QString& path) {
         return false;
     }
     QSaveFile file(path);
-    const QByteArray bytes = unedited ? opened_->bytes : EncodeTextFile(text, format_);
+    const QByteArray bytes =
+        unedited ? QByteArray::fromRawData(opened_->bytes.data(),
+                                           static_cast<qsizetype>(opened_->bytes.size()))
+                 : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class CMarkApplier;
 
@@ -18,8 +19,8 @@ class CCBEditDbl : public CEditViewEx {
 public:
     // The texts the view takes: a larger file, or a longer line, it could not lay out and
     // mark with the window answering.
-    static constexpr qsizetype kLargestFile = 16 << 20; // bytes
-    static constexpr qsizetype kLongestLine = 10000;    // UTF-16 units
+    static constexpr qsizetype kLargestFile = 8 << 20; // bytes
+    static constexpr qsizetype kLongestLine = 10000;   // UTF-16 units
 
     explicit CCBEditDbl(QWidget* parent = nullptr);
 
@@ -67,7 +68,7 @@ private:
     TextFormat format_;
     // The file last opened, and the text it gave, once that is all in the view.
     struct OpenedFile {
-        QByteArray bytes;
+        std::string bytes;
         std::optional<QString> text;
     };
     std::optional<OpenedFile> opened_;

@@ -43,6 +43,27 @@ void CMarkApplier::Mark(std::shared_ptr<const CTableWordMarker> marker, const QS
     runs_.clear();
     next_ = 0;
     left_ = 0;
+    TakeColours();
+    // The lines in view are marked here on their own (no word runs across a line end, so
+    // they take the colours of the whole), the whole text on a thread.
+    auto [first, last] = VisibleSpan();
+    const qsizetype from = first > 0 ? text.lastIndexOf(QLatin1Char('\n'), first - 1) + 1 : 0;
+    qsizetype to = text.indexOf(QLatin1Char('\n'), last);
+    if (to < 0)
+        to = text.size();
+    const std::vector<MarkRun> inView = marker->Mark(text.mid(from, to - from));
+    joinable_ = false;
+    applying_ = true;
+    Edit([&] {
+        for (MarkRun run : inView) {
+            run.start += static_cast<int>(from);
+            Colour(run);
+        }
+    });
+    applying_ = false;
+    joinable_ = !inView.empty();
+    Q_EMIT inViewColoured();
+
     marking_ = true;
     auto runs = std::make_shared<std::vector<MarkRun>>();
     QThread* thread = QThread::create([marker, text, runs] { *runs = marker->Mark(text); });
@@ -60,29 +81,39 @@ void CMarkApplier::Marked(std::vector<MarkRun> runs) {
     for (const Change& change : changes_)
         FollowChange(runs, 0, change);
     changes_.clear();
-    Start(std::move(runs));
+    // The runs in view are coloured once more: the colour they have, in the same undo step.
+    Begin(std::move(runs));
+    Continue();
 }
 
-void CMarkApplier::Start(std::vector<MarkRun> runs) {
+void CMarkApplier::TakeColours() {
     // The Windows program's blue and green; on a dark palette lighter ones that stay readable.
     // The palette at the time of marking counts: marking again after the desktop changed
     // between light and dark takes the new ones.
     const bool dark = ui::IsDarkPalette(view_->palette());
     blue_.setForeground(dark ? QColor(120, 160, 255) : QColor(0, 0, 255));
     green_.setForeground(dark ? QColor(90, 220, 90) : QColor(0, 200, 0));
+}
+
+void CMarkApplier::Start(std::vector<MarkRun> runs) {
+    TakeColours();
+    joinable_ = false;
+    Begin(std::move(runs));
+    Q_EMIT inViewColoured();
+    Continue();
+}
+
+void CMarkApplier::Begin(std::vector<MarkRun> runs) {
     runs_ = std::move(runs);
     next_ = 0;
     stretch_ = kFirstStretch;
     left_ = static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(),
                                               [](const MarkRun& run) { return run.length > 0; }));
-    joinable_ = false;
     timer_->stop();
     // What is in view now; the rest from the event loop, once the window has shown it.
     applying_ = true;
     Edit([this] { ApplyVisible(); });
     applying_ = false;
-    Q_EMIT inViewColoured();
-    Continue();
 }
 
 void CMarkApplier::Continue() {
@@ -145,16 +176,20 @@ bool CMarkApplier::Apply(size_t i) {
     MarkRun& run = runs_[i];
     if (run.length == 0)
         return false;
-    QTextCursor cursor(view_->document());
-    cursor.setPosition(run.start);
-    cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(run.colour == MarkColour::Blue ? blue_ : green_);
+    Colour(run);
     run.length = 0;
     --left_;
     return true;
 }
 
-void CMarkApplier::ApplyVisible() {
+void CMarkApplier::Colour(const MarkRun& run) {
+    QTextCursor cursor(view_->document());
+    cursor.setPosition(run.start);
+    cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(run.colour == MarkColour::Blue ? blue_ : green_);
+}
+
+std::pair<int, int> CMarkApplier::VisibleSpan() const {
     // Corners inside the document's margin: a point in the margin hits no line.
     const int margin = static_cast<int>(view_->document()->documentMargin()) + 1;
     const QRect area = view_->viewport()->rect().adjusted(margin, margin, -margin, -margin);
@@ -162,6 +197,11 @@ void CMarkApplier::ApplyVisible() {
     int last = view_->cursorForPosition(area.bottomRight()).position();
     if (first > last)
         std::swap(first, last);
+    return {first, last};
+}
+
+void CMarkApplier::ApplyVisible() {
+    const auto [first, last] = VisibleSpan();
     auto it =
         std::lower_bound(runs_.begin() + static_cast<std::ptrdiff_t>(next_), runs_.end(), first,
                          [](const MarkRun& run, int p) { return run.start + run.length <= p; });
@@ -195,6 +235,7 @@ void CMarkApplier::OnContentsChange(int position, int removed, int added) {
     if (applying_)
         return;
     if (marking_) {
+        joinable_ = false;
         changes_.push_back({position, removed, added});
         return;
     }

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPlainTextEdit;
@@ -60,6 +61,10 @@ private:
     // (length 0) and kept in order where it is. Returns how many were dropped.
     static size_t FollowChange(std::vector<MarkRun>& runs, size_t first, const Change& change);
     void Marked(std::vector<MarkRun> runs);
+    // The blue and green of the palette now.
+    void TakeColours();
+    // Takes `runs` and colours those in view.
+    void Begin(std::vector<MarkRun> runs);
     void Slice(std::chrono::steady_clock::time_point started);
     // Another slice when runs are left; else the end.
     void Continue();
@@ -69,6 +74,9 @@ private:
     void Sweep(std::chrono::steady_clock::time_point started);
     // Colours run `i` unless it is done; false when it was.
     bool Apply(size_t i);
+    void Colour(const MarkRun& run);
+    // The first and last positions in view.
+    std::pair<int, int> VisibleSpan() const;
     // Colours the runs that lie in view.
     void ApplyVisible();
     void OnContentsChange(int position, int removed, int added);

@@ -619,23 +619,30 @@ TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) 
     EditMeanwhile(view, text);
 }
 
-TEST_F(MarkInSlicesTest, ALongTextIsMarkedOnAThreadFollowingTheEditsMadeMeanwhile) {
+TEST_F(MarkInSlicesTest, ALongTextIsMarkedOnAThreadItsLinesInViewAtOnce) {
     QString longText;
     while (longText.size() <= CMarkApplier::kMarkAtOnce)
         longText += text;
-    CCBEditDbl marked;
-    marked.setPlainText(longText);
-    marked.MarkTableWords();
-    ASSERT_TRUE(marked.Marking()->Pending());
-    QTextCursor first(marked.document());
-    first.setPosition(1, QTextCursor::KeepAnchor);
-    EXPECT_FALSE(first.charFormat().hasProperty(QTextFormat::ForegroundBrush))
-        << "the window went on before the marking was done";
-    EditMeanwhile(marked, longText);
-    // Still one undo step, after the edits.
-    marked.undo();
-    EXPECT_EQ(Letters(ColoursInView(marked)).find_first_not_of('.'), std::string::npos);
-    EXPECT_EQ(marked.toPlainText().size(), longText.size() + 3 - 1);
+    const std::string expected = Expected(longText);
+    const size_t line = static_cast<size_t>(text.indexOf(QLatin1Char('\n')) + 1);
+    for (const bool edit : {false, true}) {
+        CCBEditDbl marked;
+        marked.setPlainText(longText);
+        marked.MarkTableWords();
+        ASSERT_TRUE(marked.Marking()->Pending());
+        const std::string now = Letters(ColoursInView(marked));
+        EXPECT_EQ(now.substr(0, line), expected.substr(0, line)) << "the first line is in view";
+        EXPECT_EQ(now.substr(now.size() - line), std::string(line, '.')) << "the last is not yet";
+        if (edit) {
+            EditMeanwhile(marked, longText);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
+        ExpectColours(marked, expected);
+        marked.undo(); // one undo step, the lines in view with the rest
+        ExpectColours(marked, std::string(expected.size(), '.'));
+        EXPECT_EQ(marked.toPlainText(), longText);
+    }
 }
 
 TEST_F(MarkInSlicesTest, NewTextOrAnotherMarkMeanwhile) {
