@@ -292,8 +292,8 @@ BENCHMARK(BM_CommandInSlices)
     ->Iterations(5);
 
 // The largest text the reading view takes, opened from a file until it is all in the view and
-// then marked until every word is coloured: the time is all of it, "longest" the longest the
-// window waited at a time.
+// then marked until every word is coloured: the time is all of it; the longest the window
+// waited at a time while the file opened, while its pieces came in and while it was marked.
 void BM_OpenAndMarkTheLargest(benchmark::State& state) {
     const QString text = TextOf(data->table, CCBEditDbl::kLargestFile - 4096);
     const QTemporaryDir folder;
@@ -306,7 +306,7 @@ void BM_OpenAndMarkTheLargest(benchmark::State& state) {
             return;
         }
     }
-    double longest = 0;
+    double open = 0, pieces = 0, marking = 0;
     for (auto _ : state) {
         ShownView shown;
         const Clock::time_point start = Clock::now();
@@ -314,18 +314,22 @@ void BM_OpenAndMarkTheLargest(benchmark::State& state) {
             state.SkipWithError("the text was refused");
             return;
         }
-        longest = std::max(longest, MillisecondsSince(start));
+        open = std::max(open, MillisecondsSince(start));
         while (shown.view.Feed()->Pending()) {
             const Clock::time_point pass = Clock::now();
             QCoreApplication::processEvents();
-            longest = std::max(longest, MillisecondsSince(pass));
+            pieces = std::max(pieces, MillisecondsSince(pass));
         }
-        const MarkTimes times = MarkOnShownView(shown.view);
-        longest = std::max(longest, times.longest);
+        marking = std::max(marking, MarkOnShownView(shown.view).longest);
         state.SetIterationTime(MillisecondsSince(start) / 1000);
     }
-    state.counters["longest"] = longest;
-    longestWaits.emplace_back("open and mark the largest text the view takes", longest);
+    // The longest wait of each part: opening the file, the pieces coming in, the marking.
+    state.counters["open"] = open;
+    state.counters["pieces"] = pieces;
+    state.counters["marking"] = marking;
+    longestWaits.emplace_back("open the largest text the view takes", open);
+    longestWaits.emplace_back("the largest text coming in, a piece", pieces);
+    longestWaits.emplace_back("the largest text marked", marking);
 }
 
 void RegisterSizes() {
