@@ -17,16 +17,15 @@ class CMarkApplier;
 class CCBEditDbl : public CEditViewEx {
     Q_OBJECT
 public:
-    // The texts the view takes: a larger file, or a longer line, it could not lay out and
+    // The largest file the view takes (bytes): a larger one it could not read, lay out and
     // mark with the window answering.
-    static constexpr qsizetype kLargestFile = 8 << 20; // bytes
-    static constexpr qsizetype kLongestLine = 10000;   // UTF-16 units
+    static constexpr qsizetype kLargestFile = 8 << 20;
 
     explicit CCBEditDbl(QWidget* parent = nullptr);
 
-    // Replaces the text by the file's; a file that cannot be read, or one over the limits
-    // above, is reported (naming it) and leaves the text unchanged. A long text comes in a
-    // piece at a time: saving puts in the rest first, marking waits for it.
+    // Replaces the text by the file's; a file that cannot be read, one over the limit above or
+    // with a line over kLongestLine, is reported (naming it) and leaves the text unchanged. A long
+    // text comes in a piece at a time: saving puts in the rest first, marking waits for it.
     bool LoadTextFile(const QString& path);
     void OpenTextFile();
     // Writes the text in the encoding and line ends it came in (GBK with CR LF for a text of

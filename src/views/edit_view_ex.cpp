@@ -2,11 +2,14 @@
 
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/text_lines.h"
 #include "views/text_feed.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,6 +61,25 @@ void CEditViewEx::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void CEditViewEx::insertFromMimeData(const QMimeData* source) {
+    const QString text = source->text();
+    // A line of one piece joins the line it lands in.
+    const qsizetype longest =
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+            ? LongestLine(text)
+            : textCursor().block().length() - 1 - textCursor().selectedText().size() + text.size();
+    QString why;
+    if (text.size() > kLargestPaste)
+        why = QStringLiteral("文本有 %1 个字符，一次最多粘贴 %2 个字符")
+                  .arg(text.size())
+                  .arg(kLargestPaste);
+    else if (longest > kLongestLine)
+        why = QStringLiteral("粘贴后有一行长 %1 个字符，每行最多 %2 个字符")
+                  .arg(longest)
+                  .arg(kLongestLine);
+    if (!why.isEmpty()) {
+        ui::ShowError(this, QStringLiteral("粘贴"), QStringLiteral("无法粘贴：%1").arg(why));
+        return;
+    }
     InsertUncoloured([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 

@@ -21,6 +21,12 @@ class PopupMenu;
 class CEditViewEx : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // The longest line the view takes (in UTF-16 units): every change in a line lays it out
+    // again whole, and a longer one would hold the window at each.
+    static constexpr qsizetype kLongestLine = 10000;
+    // The most a paste or a drop puts in at once (UTF-16 units, about a megabyte of GBK).
+    static constexpr qsizetype kLargestPaste = 1 << 19;
+
     CEditViewEx(int menuId, QWidget* parent);
 
     // Inverts wrapOn: wrap at the window width, or not at all.
@@ -58,7 +64,8 @@ public:
     virtual bool OnCommand(int id);
 
 protected:
-    // Typed, pasted and dropped text takes no mark colour from the character before it.
+    // Typed, pasted and dropped text takes no mark colour from the character before it. A
+    // paste or drop over the limits above is refused with a message; the text stays.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -260,6 +260,41 @@ TEST_F(TextViewTest, EditCommandsCutPasteAndUndo) {
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴"));
 }
 
+TEST_F(TextViewTest, APasteTheViewCouldNotLayOutIsRefusedAndTheTextStays) {
+    const auto line = [](qsizetype units) { return QString(units, QChar(0x5929)); }; // 天
+    const QString manyLines = [&] {
+        QString text;
+        while (text.size() <= CEditViewEx::kLargestPaste)
+            text += line(99) + QLatin1Char('\n');
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        QString holding; // the caret at its end
+        QString pasted;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a line as long as the view takes", QString(), line(CEditViewEx::kLongestLine), true},
+        {"a line that makes the line it lands in one too long", QStringLiteral("地"),
+         line(CEditViewEx::kLongestLine), false},
+        {"lines, one of them too long", QStringLiteral("地"),
+         QStringLiteral("人\n") + line(CEditViewEx::kLongestLine + 1) + QStringLiteral("\n口"),
+         false},
+        {"short lines, too many units in all", QString(), manyLines, false},
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(c.holding);
+        view.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        const size_t errors = answers.Errors().size();
+        view.OnCommand(cmd::text::kPaste);
+        EXPECT_EQ(view.toPlainText(), c.taken ? c.holding + c.pasted : c.holding) << c.what;
+        EXPECT_EQ(answers.Errors().size(), errors + (c.taken ? 0 : 1)) << c.what;
+    }
+}
+
 TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
     CCBEditDbl view;
     view.resize(400, 200);
