@@ -1,21 +1,20 @@
 #pragma once
 
 // Gives a text view the colours of "标记" without holding the window: a long text is marked
-// on a thread of its own; the runs the view shows are coloured as soon as they are known, the
-// rest a stretch of text at a time from the event loop, each slice showing first what is in
-// view by then. A slice costs what it colours and, as the document
-// is laid out again where its formats change, in proportion to the stretch it covers: the
-// stretch is sized so that a slice fits its budget. The colours end as one pass over all runs
-// would leave them, and while nothing else changes the document they are one undo step. An
-// edit made meanwhile (while marking, too) moves the runs not yet coloured with the text; a
-// run it touches is dropped.
+// on a thread of its own, the lines in view at once; the runs the view shows are coloured as
+// soon as they are known, the rest a stretch of text at a time from the event loop, each slice
+// showing first what is in view by then. A slice costs what it colours and what the view lays
+// out again where the formats change (the lines of its stretch): the stretch is sized so that
+// a slice fits its budget. The colours end as one pass over all runs would leave them, and
+// while nothing else changes the document they are one undo step. An edit made meanwhile
+// (while the thread marks, too) moves the runs not yet coloured with the text; a run it
+// touches is dropped.
 
 #include "rules/table_word_marker.h"
 
 #include <QObject>
-#include <QTextCharFormat>
-
 #include <QString>
+#include <QTextCharFormat>
 
 #include <chrono>
 #include <cstdint>
@@ -37,8 +36,9 @@ public:
     // Texts up to this many UTF-16 units are marked before Mark returns (a few milliseconds).
     static constexpr qsizetype kMarkAtOnce = 1 << 18;
 
-    // Colours the words `marker` finds in `text`, the view's text now: a short text's runs in
-    // view before this returns, a long one's once a thread has marked it.
+    // Colours the words `marker` finds in `text`, the view's text now: in view before this
+    // returns (a long text's lines in view marked on their own), the rest in slices, a long
+    // text's once a thread has marked it.
     void Mark(std::shared_ptr<const CTableWordMarker> marker, const QString& text);
     // Colours `runs` (positions of the document, ascending, not overlapping), replacing any
     // runs not yet coloured: those in view before this returns, the others in slices.
