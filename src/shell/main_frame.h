@@ -5,6 +5,7 @@
 // and passes the others on to the views that serve them.
 
 #include <QFont>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -26,6 +27,7 @@ class CToolCommands;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -73,6 +75,8 @@ private:
     void ChooseFont();
     void ShowAbout();
     void RebuildSkinMenu();
+    // The splitters whose bars are kept between runs.
+    QList<QSplitter*> Splitters() const;
 
     CSkinFile& skin_;
     ui::CommandActions* actions_;

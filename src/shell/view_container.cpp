@@ -212,6 +212,8 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
         return;
     }
     leftTabs->ShowPage(lefttab::kReading);
+    if (!readingView->OfferToSave())
+        return;
     const CStr relative = CStr::Concat(CStr::Concat("Reading\\", text), ".txt");
     readingView->LoadTextFile(QString::fromStdString(platform::DataPath(relative.View())));
 }

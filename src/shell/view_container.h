@@ -60,6 +60,8 @@ public:
     CStr ShowWord(const CStr& text);
     // ShowWord, then selects the word found in the view of the current left tab.
     void ShowWordEverywhere(const CStr& text);
+    // The bar stays where it is instead of starting in the middle (it was restored).
+    void KeepSplit() { split_ = true; }
     // The word whose record the record view shows (GBK).
     const CStr& CurrentWord() const { return currentWord_; }
 

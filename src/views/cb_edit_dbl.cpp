@@ -11,6 +11,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -61,25 +62,33 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
     ReplaceText(decoded.text);
     format_ = decoded.format;
     opened_ = OpenedFile{bytes, DocumentText()};
+    TakeAsSaved(QString());
     return true;
 }
 
 void CCBEditDbl::OpenTextFile() {
     const std::optional<QString> path =
         ui::ChooseOpenFile(this, currentFile, QString::fromLatin1(kFilter));
-    if (!path)
+    if (!path || !LoadTextFile(*path))
         return;
-    LoadTextFile(*path);
     currentFile = *path;
+    textFile_ = *path;
 }
 
-void CCBEditDbl::SaveTextFile() {
+bool CCBEditDbl::SaveTextFile() {
+    if (textFile_.isEmpty())
+        return SaveTextFileAs();
+    return SaveTo(textFile_);
+}
+
+bool CCBEditDbl::SaveTextFileAs() {
     const std::optional<QString> path =
         ui::ChooseSaveFile(this, currentFile, QString::fromLatin1(kFilter));
     if (!path)
-        return;
-    SaveTo(*path);
+        return false;
+    // A name that could not be written is still the one the dialog starts from next time.
     currentFile = *path;
+    return SaveTo(*path);
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
@@ -96,10 +105,43 @@ bool CCBEditDbl::SaveTo(const QString& path) {
     const QByteArray bytes = unedited ? opened_->bytes : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok)
+    if (!ok) {
         ui::ShowError(this, QStringLiteral("保存"),
                       QStringLiteral("无法保存文件 %1：%2").arg(path, file.errorString()));
-    return ok;
+        return false;
+    }
+    // The file now holds these bytes for this text: saved again unedited, it stays as it is.
+    opened_ = OpenedFile{bytes, text};
+    TakeAsSaved(path);
+    return true;
+}
+
+void CCBEditDbl::TakeAsSaved(const QString& file) {
+    textFile_ = file;
+    savedText_ = DocumentText();
+}
+
+bool CCBEditDbl::HasUnsavedChanges() const {
+    // The text itself, not the document's flag: colouring sets the flag, setPlainText clears it.
+    return DocumentText() != savedText_;
+}
+
+bool CCBEditDbl::OfferToSave() {
+    if (!HasUnsavedChanges())
+        return true;
+    const QString question =
+        textFile_.isEmpty()
+            ? QStringLiteral("文本已修改，尚未保存。是否保存修改？")
+            : QStringLiteral("文件 %1 已修改。是否保存修改？").arg(QFileInfo(textFile_).fileName());
+    switch (ui::AskAboutUnsaved(this, QStringLiteral("保存"), question)) {
+    case ui::UnsavedAnswer::Save:
+        return SaveTextFile();
+    case ui::UnsavedAnswer::Discard:
+        return true;
+    case ui::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void CCBEditDbl::MarkTableWords() {
@@ -114,26 +156,33 @@ void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ReplaceText(text);
     opened_.reset();
+    TakeAsSaved(QString());
 }
 
 void CCBEditDbl::NewText() {
     ReplaceText(QString());
     format_ = TextFormat();
     opened_.reset();
+    TakeAsSaved(QString());
 }
 
 bool CCBEditDbl::OnCommand(int id) {
     switch (id) {
     case cmd::text::kOpen:
     case cmd::file::kOpen:
-        OpenTextFile();
+        if (OfferToSave())
+            OpenTextFile();
         return true;
     case cmd::text::kSave:
     case cmd::file::kSave:
         SaveTextFile();
         return true;
+    case cmd::file::kSaveAs:
+        SaveTextFileAs();
+        return true;
     case cmd::file::kNew:
-        NewText();
+        if (OfferToSave())
+            NewText();
         return true;
     case cmd::file::kMarkWords:
         MarkTableWords();

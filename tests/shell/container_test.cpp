@@ -176,6 +176,17 @@ TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
     EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QStringLiteral("关关雎鸠")));
 
+    // Typed text is not replaced without a question: 取消 keeps it, 不保存 opens the text.
+    view->LeftTabs()->ShowPage(lefttab::kHome);
+    view->ReadingView()->insertPlainText(QStringLiteral("笔记"));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
+    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_TRUE(view->ReadingView()->toPlainText().startsWith(QStringLiteral("笔记")));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
+    EXPECT_FALSE(view->ReadingView()->toPlainText().contains(QStringLiteral("笔记")));
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+
     // The first tab's caption is taken as a reading-text name, which does not exist: the
     // reading view keeps its text.
     const QString before = view->ReadingView()->toPlainText();

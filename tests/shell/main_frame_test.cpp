@@ -15,12 +15,15 @@
 #include "views/cb_tree_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -74,7 +77,11 @@ CMainFrame* MainFrameTest::frame = nullptr;
 
 TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("QUORIN（VARNEK探索升级版）"));
-    EXPECT_EQ(frame->size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));
+    // The first size, as far as the screen's free area holds it (the test screen is 800 wide).
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame->height(), CMainFrame::kHeight);
+    EXPECT_EQ(frame->width(), std::min(CMainFrame::kWidth, available.width() - 8));
+    EXPECT_TRUE(available.contains(frame->frameGeometry()));
     EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
     const QStringList titles = [] {
         QStringList out;
@@ -150,11 +157,68 @@ TEST_F(MainFrameTest, TheClassPageMenuHidesTheTailsOnTheClassificationPage) {
 }
 
 TEST_F(MainFrameTest, FileCommandsBringTheReadingTabForward) {
+    ui::TestAnswers answers;
     frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
     frame->View()->ReadingView()->setPlainText(QStringLiteral("旧的文字"));
-    frame->Action(57600)->trigger(); // 新建
+    frame->Action(57600)->trigger(); // 新建, 取消 when asked about the typed text
     EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_EQ(frame->View()->ReadingView()->toPlainText(), QStringLiteral("旧的文字"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    frame->Action(57600)->trigger();
     EXPECT_TRUE(frame->View()->ReadingView()->toPlainText().isEmpty());
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+
+    frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+    frame->Action(57604)->trigger(); // 另存为..., cancelled
+    EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+    ASSERT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_TRUE(answers.FileRequests()[0].save);
+    EXPECT_EQ(frame->Action(57604)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST_F(MainFrameTest, TreeAndPageCommandsOfTheMainMenuBringTheirTabForward) {
+    struct Case {
+        int id;
+        int tab;
+    };
+    const Case cases[] = {{32792, lefttab::kWordTree},
+                          {32791, lefttab::kWordTree},
+                          {32770, lefttab::kKindPage},
+                          {32776, lefttab::kKindPage}};
+    for (const Case& c : cases) {
+        frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+        frame->Action(c.id)->trigger();
+        EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), c.tab) << c.id;
+        EXPECT_TRUE(frame->View()->LeftTabs()->currentWidget()->isVisible()) << c.id;
+    }
+}
+
+TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
+    QApplication::setQuitOnLastWindowClosed(false); // the suite's window opens again below
+    ui::TestAnswers answers;
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    reading->SetGbkText(platform::ToGbk(QStringLiteral("读")));
+    EXPECT_TRUE(frame->close()) << "nothing typed: no question";
+    EXPECT_TRUE(answers.UnsavedQuestions().empty());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+
+    reading->insertPlainText(QStringLiteral("写"));
+    EXPECT_FALSE(frame->close()); // 取消
+    EXPECT_TRUE(frame->isVisible());
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save); // then the save dialog, cancelled
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_EQ(reading->toPlainText(), QStringLiteral("写读"));
+
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 3u);
+    reading->SetGbkText(QByteArray());
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 }
 
 TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
