@@ -1,5 +1,8 @@
 // The main window on the bundled data: its commands reach the views that serve them, the find
 // box keeps its history, the bars hide and come back from the keyboard.
+#include "drawn/cb_skim.h"
+#include "drawn/cb_test.h"
+#include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
@@ -28,6 +31,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -101,6 +105,51 @@ TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
     EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("标记"));
     EXPECT_FALSE(buttons[3]->icon().isNull());
     EXPECT_EQ(frame->Action(57601)->statusTip(), QStringLiteral("打开现有文档"));
+}
+
+// How far the counter line at the top of a drawn view reaches (its colour is blue in the default
+// looks), and where the panel inside the view's frame ends (the panel colour, at mid height).
+struct CounterReach {
+    int line = -1;
+    int panel = -1;
+};
+CounterReach ReachOfCounterLine(QWidget* view) {
+    const QImage image = view->grab().toImage();
+    CounterReach reach;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, image.height() / 2) == QColor(38, 213, 217))
+            reach.panel = x;
+    // Inside the panel only: the frame around it is blue too.
+    for (int x = 0; x <= reach.panel; ++x)
+        for (int y = 18; y < 32 && y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
+                reach.line = x;
+        }
+    return reach;
+}
+
+TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
+    CCBView* view = frame->View();
+    for (CTabView* tabs : {view->LeftTabs(), view->RightTabs()}) {
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_LE(bar->tabRect(i).right(), bar->width() - 1)
+                << bar->tabText(i).toStdString() << " of " << bar->width();
+        for (QWidget* arrow : bar->findChildren<QToolButton*>())
+            EXPECT_FALSE(arrow->isVisible());
+    }
+    EXPECT_EQ(view->LeftTabs()->count(), 9);
+    {
+        view->RightTabs()->ShowPage(2);
+        QWidget* drawn = view->SkimPane()->SkimView();
+        QTest::qWait(20);
+        const CounterReach reach = ReachOfCounterLine(drawn);
+        EXPECT_GT(reach.line, reach.panel / 2) << "the counters are drawn across the view";
+        EXPECT_LT(reach.line, reach.panel - 3)
+            << "the last counter runs into the edge at " << reach.line << " of " << reach.panel;
+    }
+    view->RightTabs()->ShowPage(0);
 }
 
 TEST_F(MainFrameTest, SearchingTheSameTextTwiceKeepsItOnceAtTheTopAndStepsThroughItsWords) {
