@@ -516,6 +516,15 @@ def journey_first_minutes(q, table):
 
     q.choose("树形视图", "全部6763字")
     until(lambda: q.widget("leftTabs")["tabs"]["current"] == 4, "the tree tab brought forward")
+    q.choose("分类视图", "全部6763字")
+    until(lambda: q.widget("leftTabs")["tabs"]["current"] == 6, "the page tab brought forward")
+    # Every word link stays on one line: [links, links broken over two lines].
+    broken = ("(function () { var a = document.querySelectorAll('a#tx'); var n = 0;"
+              " for (var i = 0; i < a.length; ++i) if (a[i].getClientRects().length > 1) ++n;"
+              " return [a.length, n]; })()")
+    counts = until(lambda: (lambda r: r if r and r[0] > 1000 else None)(
+        q.js("kindPage", broken)["result"]), "the words of the page")
+    check(counts[1] == 0, "%d of %d word links break over a line" % (counts[1], counts[0]))
 
     q.click_tab("rightTabs", "静态练习")
     list_a = q.probe("drawn", name="CBListA")
