@@ -240,3 +240,23 @@ TEST_F(WordListView, ALargerFontWidensTheColumnsSoThatTheirTextsStillFit) {
     view->SetControlFont(view->ViewFont());
     EXPECT_EQ(view->header()->sectionSize(0), 64);
 }
+
+// The row Qt makes current when the list takes the focus is not picked: nothing is reported
+// until the user moves to a row.
+TEST_F(WordListView, TakingTheFocusReportsNoRow) {
+    view->FillList(5);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QSignalSpy changed(view.get(), &CListViewEx::itemChanged);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view->hasFocus());
+    ASSERT_EQ(view->currentIndex().row(), 0);
+    EXPECT_TRUE(changed.isEmpty());
+
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toInt(), 1);
+    EXPECT_EQ(changed.last().at(1).toByteArray(), GbkBytes("地面"));
+}
