@@ -263,7 +263,13 @@ def skim_start(table, visible):
 def journey_skim(q, table):
     """静态练习: a click in the upper table starts a chain there; right letters and Space for
     five words raise the counters and change the table's colours."""
+    # A row of the chain holds five words only in a pane wider than the first window gives it
+    # (its left tabs take the room they need).
+    subprocess.run(["xdotool", "windowsize", "--sync", str(q.window), "1200", "800"], check=True)
+    until(lambda: q.state()["rect"]["w"] == 1200, "the wider window")
+    time.sleep(0.5)  # the tab bars lay out after the window
     q.click_tab("rightTabs", "静态练习")
+    until(lambda: q.probe("drawn", name="CBSkim")["grid"]["columns"] >= 6, "a row of six words")
     list_a = q.probe("drawn", name="CBListA")
     columns, rows = list_a["grid"]["columns"], list_a["grid"]["rows"]
     check(list_a["firstIndex"] == 0 and columns > 0 and rows > 0, "the table shows no cells")

@@ -332,12 +332,14 @@ TEST_F(MainFrameTest, CommandKeysWorkWhileTheBarsAreHidden) {
         {"Ctrl+N", false, false},
         {"Ctrl+O", true, false},
         {"Ctrl+S", true, true},
+        {"Ctrl+Shift+S", true, true},
     };
     for (const auto& c : cases) {
         frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
         reading->setPlainText(QStringLiteral("旧的文字"));
         frame->View()->RecordView()->setFocus();
-        ui::TestAnswers answers; // any file dialog, cancelled
+        ui::TestAnswers answers;                          // any file dialog, cancelled
+        answers.QueueUnsaved(ui::UnsavedAnswer::Discard); // the typed text may go
         QTest::keySequence(frame, QKeySequence(QString::fromLatin1(c.key)));
         EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading) << c.key;
         ASSERT_EQ(answers.FileRequests().size(), c.asksForAFile ? 1u : 0u) << c.key;
