@@ -62,7 +62,7 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
     ReplaceText(decoded.text);
     format_ = decoded.format;
     opened_ = OpenedFile{bytes, DocumentText()};
-    TakeAsSaved(QString());
+    TakeAsSaved(QString(), opened_->text);
     return true;
 }
 
@@ -112,13 +112,13 @@ bool CCBEditDbl::SaveTo(const QString& path) {
     }
     // The file now holds these bytes for this text: saved again unedited, it stays as it is.
     opened_ = OpenedFile{bytes, text};
-    TakeAsSaved(path);
+    TakeAsSaved(path, text);
     return true;
 }
 
-void CCBEditDbl::TakeAsSaved(const QString& file) {
+void CCBEditDbl::TakeAsSaved(const QString& file, const QString& text) {
     textFile_ = file;
-    savedText_ = DocumentText();
+    savedText_ = text; // shared with the opened text, not a copy of its own
 }
 
 bool CCBEditDbl::HasUnsavedChanges() const {
@@ -156,14 +156,14 @@ void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ReplaceText(text);
     opened_.reset();
-    TakeAsSaved(QString());
+    TakeAsSaved(QString(), DocumentText());
 }
 
 void CCBEditDbl::NewText() {
     ReplaceText(QString());
     format_ = TextFormat();
     opened_.reset();
-    TakeAsSaved(QString());
+    TakeAsSaved(QString(), DocumentText());
 }
 
 bool CCBEditDbl::OnCommand(int id) {

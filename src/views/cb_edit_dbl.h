@@ -72,8 +72,8 @@ private:
     int CharacterPositionAt(QPoint point) const;
     QByteArray CharacterAt(QPoint point) const;
 
-    // Takes the document's text as the one saved: later edits are changes.
-    void TakeAsSaved(const QString& file);
+    // Takes `text`, the document's text, as the one saved: later edits are changes.
+    void TakeAsSaved(const QString& file, const QString& text);
 
     QString currentFile;
     QString textFile_;
