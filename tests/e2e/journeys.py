@@ -265,8 +265,9 @@ def journey_skim(q, table):
     five words raise the counters and change the table's colours."""
     # A row of the chain holds five words only in a pane wider than the first window gives it
     # (its left tabs take the room they need).
+    subprocess.run(["xdotool", "windowmove", "--sync", str(q.window), "0", "0"], check=True)
     subprocess.run(["xdotool", "windowsize", "--sync", str(q.window), "1200", "800"], check=True)
-    until(lambda: q.state()["rect"]["w"] == 1200, "the wider window")
+    until(lambda: (lambda r: (r["x"], r["w"]) == (0, 1200))(q.state()["rect"]), "the wider window")
     time.sleep(0.5)  # the tab bars lay out after the window
     q.click_tab("rightTabs", "静态练习")
     until(lambda: q.probe("drawn", name="CBSkim")["grid"]["columns"] >= 6, "a row of six words")
