@@ -279,6 +279,10 @@ void CGDIDrawCore::DrawCounters(QPainter& painter, int seen, int hidden, const Q
         std::array<float, 6> widths{};
         for (size_t k = 0; k < 6; ++k)
             widths[k] = static_cast<float>(MeasureText(texts[k], &font).width());
+        // The positions of the wide layout whenever the line fits them.
+        x = counters::CounterPositions(unit, static_cast<float>(width));
+        if (counters::CounterLineEnd(x, widths) <= room)
+            break;
         x = counters::FittedCounterPositions(unit, widths, room);
         const float end = counters::CounterLineEnd(x, widths);
         if (end <= room || attempt == 3)
