@@ -66,6 +66,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void ShowUserFilesNote(const QString& line);
     void ShareActionsWithViews();
     bool Run(const cmd::Command& command);
     void SearchEverywhere(const QString& text);
@@ -83,5 +84,6 @@ private:
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;
+    QLabel* userFilesNote_ = nullptr; // the last problem told about the user's own files
     QFont viewFont_;
 };
