@@ -98,13 +98,14 @@ int OpenPairFolder(const QString& folder, bool make, QString* problem, bool* ref
     const QByteArray exercise = QFile::encodeName(info.fileName());
     *refused = false;
     if (make && !QDir().mkpath(QFileInfo(progressPath).absolutePath())) {
-        *problem = Describe(QFileInfo(progressPath).absolutePath(),
-                            QStringLiteral("cannot be made"));
+        *problem =
+            Describe(QFileInfo(progressPath).absolutePath(), QStringLiteral("cannot be made"));
         return -1;
     }
     const QByteArray progressNative = QFile::encodeName(progressPath);
     if (make && ::mkdir(progressNative.constData(), 0755) != 0 && errno != EEXIST) {
-        *problem = Describe(progressPath, QStringLiteral("cannot be made (%1)").arg(ErrorText(errno)));
+        *problem =
+            Describe(progressPath, QStringLiteral("cannot be made (%1)").arg(ErrorText(errno)));
         return -1;
     }
     const Descriptor progress(OpenFolderAt(AT_FDCWD, progressNative));
@@ -112,8 +113,8 @@ int OpenPairFolder(const QString& folder, bool make, QString* problem, bool* ref
         if (errno == ENOENT)
             return -1;
         *refused = errno == ELOOP || errno == ENOTDIR;
-        *problem = Describe(progressPath, *refused ? QStringLiteral("is a link or no folder")
-                                                   : ErrorText(errno));
+        *problem = Describe(progressPath,
+                            *refused ? QStringLiteral("is a link or no folder") : ErrorText(errno));
         return -1;
     }
     if (make && ::mkdirat(progress.Get(), exercise.constData(), 0755) != 0 && errno != EEXIST) {
@@ -123,8 +124,8 @@ int OpenPairFolder(const QString& folder, bool make, QString* problem, bool* ref
     const int fd = OpenFolderAt(progress.Get(), exercise);
     if (fd < 0 && errno != ENOENT) {
         *refused = errno == ELOOP || errno == ENOTDIR;
-        *problem = Describe(folder, *refused ? QStringLiteral("is a link or no folder")
-                                             : ErrorText(errno));
+        *problem = Describe(folder,
+                            *refused ? QStringLiteral("is a link or no folder") : ErrorText(errno));
     }
     return fd;
 }
@@ -235,8 +236,8 @@ bool WriteWhole(int fd, const std::string& bytes) {
 // Writes `bytes` under a name of its own in the folder, flushed to the disk.
 bool WriteTemporary(int folder, const char* name, const std::string& bytes) {
     ::unlinkat(folder, name, 0);
-    const Descriptor file(::openat(folder, name,
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    const Descriptor file(
+        ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.Valid())
         return false;
     if (!WriteWhole(file.Get(), bytes)) {

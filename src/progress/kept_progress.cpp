@@ -63,7 +63,8 @@ bool SaveKept(const CPracticeTable& table, const QString& exercise, QString* err
         TellRefusal(problem);
         return false;
     case WriteState::PracticeFolder:
-        problem = QStringLiteral("%1：这是当前目录或数据目录，其中的练习文件不会被改写").arg(folder);
+        problem =
+            QStringLiteral("%1：这是当前目录或数据目录，其中的练习文件不会被改写").arg(folder);
         break;
     case WriteState::Failed:
         break;

@@ -184,8 +184,7 @@ void CToolCommands::SaveProgress() {
         {&view_.TestPane()->TestView()->Practice(), progress::kTest}};
     for (const auto& [table, exercise] : exercises) {
         QString error;
-        if (!progress::SaveKept(*table, QString::fromLatin1(exercise), &error) &&
-            !error.isEmpty())
+        if (!progress::SaveKept(*table, QString::fromLatin1(exercise), &error) && !error.isEmpty())
             errors << error;
     }
     if (!errors.isEmpty())

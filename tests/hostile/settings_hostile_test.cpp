@@ -136,8 +136,7 @@ const FileCase kFileCases[] = {
      false, "cannot be read", "-"},
 };
 
-class SettingsFileKinds : public HostileSettings,
-                          public ::testing::WithParamInterface<FileCase> {};
+class SettingsFileKinds : public HostileSettings, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(SettingsFileKinds, NeverHangsAndWritesNothingButARegularFile) {
     const FileCase& c = GetParam();
@@ -146,8 +145,8 @@ TEST_P(SettingsFileKinds, NeverHangsAndWritesNothingButARegularFile) {
         GTEST_SKIP() << "this machine cannot make it here";
     ASSERT_FALSE(HasFatalFailure());
     const mode_t kind = KindAt(path);
-    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System |
-                                                           QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     const QByteArray before = FileBytes(path);
 
     SettingsStore store(path, Teller());
@@ -174,9 +173,9 @@ TEST_P(SettingsFileKinds, NeverHangsAndWritesNothingButARegularFile) {
     } else {
         EXPECT_EQ(FileBytes(path), before);
         // Nothing made beside it either: no temporary file, no replacement.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System |
-                                             QDir::NoDotAndDotDot),
-                  entries);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            entries);
     }
 }
 
@@ -259,7 +258,8 @@ TEST_P(SettingsWrites, AFailedWriteIsToldOnceAndTheStoredValueIsRead) {
     EXPECT_FALSE(store.InMemory());
 
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("cannot write settings file"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("cannot write settings file")))
+        << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
     EXPECT_EQ(FileBytes(path), before);
 }

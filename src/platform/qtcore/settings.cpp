@@ -24,8 +24,8 @@ QString RefusalOf(const QString& path) {
     if (::lstat(native.constData(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return QString(); // made at the first write, or that write fails and is told
-        return QStringLiteral("cannot be examined (%1)").arg(QString::fromLocal8Bit(
-                                                               std::strerror(errno)));
+        return QStringLiteral("cannot be examined (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     const bool link = S_ISLNK(entry.st_mode);
     struct stat target {};

@@ -60,8 +60,8 @@ const QString kSeedSuffix = QStringLiteral(".seed");
 bool PlaceWithoutReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
@@ -102,8 +102,8 @@ bool SeedSkin(const QString& from, const QDir& dir, const QString& name) {
 // Copies every shipped skin that is not in the folder yet; true once all of them are there.
 bool SeedShippedSkins(const QDir& dir) {
     // What a start that ended during seeding left.
-    for (const QString& stale : dir.entryList({QLatin1Char('.') + QStringLiteral("*") + kSeedSuffix},
-                                              QDir::Files | QDir::Hidden))
+    for (const QString& stale : dir.entryList(
+             {QLatin1Char('.') + QStringLiteral("*") + kSeedSuffix}, QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(stale));
     const QDir shipped(QString::fromStdString(platform::DataRoot()) + QStringLiteral("Skins"));
     const QStringList names =

@@ -118,9 +118,9 @@ TEST(SkinName, SeedingThatRanOutOfRoomIsCompletedLater) {
 
     ASSERT_TRUE(QFile::remove(sandbox.Home() + QStringLiteral("/filler")));
     EXPECT_EQ(skin::SkinsFolder(), folder);
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("a.skn"), QStringLiteral("b.skn"),
-                           QStringLiteral("c.skn")}));
+    EXPECT_EQ(
+        QDir(folder).entryList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("a.skn"), QStringLiteral("b.skn"), QStringLiteral("c.skn")}));
     // Complete now: a skin the user removes stays removed.
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/b.skn")));
     skin::SkinsFolder();
