@@ -100,10 +100,16 @@ void CMainFrame::Create() {
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
     for (const cmd::Command* command : popup.items) {
-        if (command)
-            menu->addAction(actions_->Action(*command));
-        else
+        if (!command) {
             menu->addSeparator();
+            continue;
+        }
+        QAction* action = actions_->Action(*command);
+        menu->addAction(action);
+        // A shortcut fires only while its action sits on a visible widget: on the window as
+        // well, its key still works while the menu bar is hidden.
+        if (!action->shortcut().isEmpty())
+            addAction(action);
     }
     return menu;
 }
@@ -180,6 +186,8 @@ void CMainFrame::BuildStatusBar() {
             bar->showMessage(idle);
     });
     bar->showMessage(idle);
+    connect(view_, &CCBView::statusNote, bar,
+            [bar](const QString& line) { bar->showMessage(line); });
 }
 
 void CMainFrame::ShowUserFilesNote(const QString& line) {
@@ -314,7 +322,8 @@ void CMainFrame::RebuildSkinMenu() {
     for (const CSkinMenu::Item& skin : skinMenu_->RebuildSkinMenu()) {
         auto* item = new QAction(skin.label, skinPopup_);
         item->setData(skin.id);
-        item->setCheckable(true);
+        // Plain items; only the current one carries a check mark, not an empty box beside the rest.
+        item->setCheckable(skin.checked);
         item->setChecked(skin.checked);
         const int id = skin.id;
         connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });

@@ -12,6 +12,7 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -211,9 +212,16 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
         leftTabs->ShowPage(index);
         return;
     }
-    leftTabs->ShowPage(lefttab::kReading);
     const CStr relative = CStr::Concat(CStr::Concat("Reading\\", text), ".txt");
-    readingView->LoadTextFile(QString::fromStdString(platform::DataPath(relative.View())));
+    const QString path = QString::fromStdString(platform::DataPath(relative.View()));
+    // A text the program does not ship opens nothing; one line says so, no box.
+    if (!QFileInfo::exists(path)) {
+        Q_EMIT statusNote(QStringLiteral("“%1”没有随程序提供；可用 文件 → 打开... 阅读自己的文本")
+                              .arg(platform::FromGbk(text.View())));
+        return;
+    }
+    leftTabs->ShowPage(lefttab::kReading);
+    readingView->LoadTextFile(path);
 }
 
 // A word link, or the page's request for its first word once its template has loaded.

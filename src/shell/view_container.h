@@ -83,6 +83,8 @@ public:
 Q_SIGNALS:
     // Every page view has loaded its template.
     void pagesLoaded();
+    // A one-line note for the status bar.
+    void statusNote(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -78,6 +78,18 @@ def tool(q, *args):
 
 # ---- the journeys ---------------------------------------------------------------------------
 
+def journey_start(q, table):
+    """A plain start: the main window with its title, the word page showing its first record,
+    and the data read from the data root beside the program, not from anywhere else."""
+    wait_for_pages(q)
+    state = q.state()
+    check(state["title"] == "QUORIN（VARNEK探索升级版）", "the window title is %r" % state["title"])
+    ours = os.path.realpath(q.data_root)
+    check(os.path.realpath(state["dataRoot"]) == ours,
+          "the data root is %r, not %r" % (state["dataRoot"], ours))
+    q.screenshot("journey_start")
+
+
 def journey_find(q, table):
     """的 in the find box, Enter twice: the first two words beginning with 的, in table order,
     in the record view and on the word page; the history holds 的 once."""
@@ -389,7 +401,8 @@ def journey_skins(q, table):
     plain_look = dominant_colour(q, skim_rect)
     items = skin_items(q)
     check([t for t, _ in items][-1] == "增加 ...", "the menu: %r" % items)
-    check(not any(c for _, c in items), "a check mark with no skin stored: %r" % items)
+    check([t for t, c in items if c] == ["普通风格"],
+          "with no skin stored the default one in use is checked: %r" % items)
     shipped = [t for t, _ in items[:-1]]
 
     q.choose("界面风格", "深色风格")

@@ -20,7 +20,8 @@ QStringList CSkinMenu::ListSkins() {
 }
 
 std::vector<CSkinMenu::Item> CSkinMenu::RebuildSkinMenu() {
-    const QString current = skin::ReadSkinName();
+    // The skin in use is checked, the default one while no name is stored.
+    const QString current = skin::CurrentSkinName();
     skinList_ = ListSkins();
     std::vector<Item> items;
     for (int k = 0; k < skinList_.size(); ++k) {
