@@ -99,7 +99,9 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         if (shown)
             shown(frame);
         code = app.exec();
-    } // the drawn views write their looks into the skin as they go
-    skin.Close(true);
+        // Before the window goes: nothing in its teardown (the speech engine's among it) may
+        // hold the looks back.
+        frame.CommitSkin();
+    }
     return code;
 }

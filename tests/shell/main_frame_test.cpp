@@ -91,11 +91,11 @@ TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
             out << a->text();
         return out;
     }();
-    // The popups of menu 128, and this program's 工具(&T) before 帮助(&H).
+    // The popups of menu 128, and this program's 查找(&S) and 工具(&T) before 帮助(&H).
     EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("视图(&V)"),
                                    QStringLiteral("分类视图"), QStringLiteral("树形视图"),
-                                   QStringLiteral("界面风格"), QStringLiteral("工具(&T)"),
-                                   QStringLiteral("帮助(&H)")}));
+                                   QStringLiteral("界面风格"), QStringLiteral("查找(&S)"),
+                                   QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
     // The toolbar shows the file commands with their short names as tooltips.
     const QList<QAction*> buttons = frame->ToolBar()->actions();
     ASSERT_GE(buttons.size(), 4);

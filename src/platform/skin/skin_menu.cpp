@@ -48,9 +48,7 @@ bool CSkinMenu::SwitchSkin(int id) {
     if (!adding && (k < 0 || k >= skinList_.size()))
         return false;
 
-    for (SkinnedView* view : views_)
-        view->SaveToSkin(skin_);
-    skin_.Close(true);
+    CommitSkin();
     const bool stored = skin::WriteSkinName(adding ? NewSkinName() : skinList_[k]);
     // Read back: the skin the next start opens is the one this run goes on with. After a failed
     // write (told by the settings) that is the skin just saved, and the views keep its looks.
@@ -60,4 +58,10 @@ bool CSkinMenu::SwitchSkin(int id) {
             view->LoadFromSkin(skin_);
     }
     return stored;
+}
+
+bool CSkinMenu::CommitSkin() {
+    for (SkinnedView* view : views_)
+        view->SaveToSkin(skin_);
+    return skin_.Close(true);
 }

@@ -37,6 +37,9 @@ public:
     // no listed skin changes nothing; false then. False too when the name cannot be stored: the
     // skin still named is reopened and the views keep their looks.
     bool SwitchSkin(int id);
+    // Saves the views into the current skin and commits it, which closes it; false when the
+    // commit failed (see CSkinFile::Close).
+    bool CommitSkin();
 
     const QStringList& SkinList() const { return skinList_; }
     // The name "增加 ..." would give now.
