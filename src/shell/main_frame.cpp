@@ -4,6 +4,7 @@
 #include "data/cstr.h"
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_menu.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/dialogs.h"
@@ -76,7 +77,9 @@ CMainFrame::CMainFrame(CSkinFile& skin, QWidget* parent)
             [this](const cmd::Command* command) { Run(*command); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    platform::SetUserNoticeListener({});
+}
 
 void CMainFrame::Create() {
     // The view first: its home page's browser starts loading while the rest is built.
@@ -180,6 +183,16 @@ void CMainFrame::BuildStatusBar() {
     barsHiddenNote_->setObjectName(QStringLiteral("barsHiddenNote"));
     barsHiddenNote_->hide();
     bar->addPermanentWidget(barsHiddenNote_);
+    // A permanent place, so that menu prompts do not wipe it out: the settings file or the kept
+    // progress could not be used. Lines told before the window existed are shown too.
+    userFilesNote_ = new QLabel(bar);
+    userFilesNote_->setObjectName(QStringLiteral("userFilesNote"));
+    userFilesNote_->hide();
+    userFilesNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addPermanentWidget(userFilesNote_, 1);
+    for (const QString& line : platform::ToldLines())
+        ShowUserFilesNote(line);
+    platform::SetUserNoticeListener([this](const QString& line) { ShowUserFilesNote(line); });
     // The idle text whenever no prompt is shown.
     const QString idle = QString::fromUtf8(cmd::kIdlePrompt);
     connect(bar, &QStatusBar::messageChanged, bar, [bar, idle](const QString& message) {
@@ -189,6 +202,13 @@ void CMainFrame::BuildStatusBar() {
     bar->showMessage(idle);
     connect(view_, &CCBView::statusNote, bar,
             [bar](const QString& line) { bar->showMessage(line); });
+}
+
+void CMainFrame::ShowUserFilesNote(const QString& line) {
+    userFilesNote_->setText(line);
+    const QString all = userFilesNote_->toolTip();
+    userFilesNote_->setToolTip(all.isEmpty() ? line : all + QLatin1Char('\n') + line);
+    userFilesNote_->show();
 }
 
 // The views' popups show the same actions as the menu bar, so a label or check mark is the

@@ -81,6 +81,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void ShowUserFilesNote(const QString& line);
     void ShareActionsWithViews();
     bool Run(const cmd::Command& command);
     void AddFindCommands();
@@ -102,6 +103,7 @@ private:
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;
+    QLabel* userFilesNote_ = nullptr; // the last problem told about the user's own files
     QFont viewFont_;
     CMatchSteps matchSteps_;
 };

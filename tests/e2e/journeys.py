@@ -8,6 +8,7 @@ Usage: journeys.py --prefix PREFIX --shots FOLDER NAME...   (under xvfb-run; see
 import argparse
 import os
 import re
+import stat
 import subprocess
 import sys
 import time
@@ -608,6 +609,28 @@ def journey_close(q, table):
     q.screenshot("journey_close")
     q.choose("文件(&F)", "退出(&X)", closes_window=True)
     check(q.wait_exit() == 0, "exit code after 退出")
+
+
+def journey_settings_pipe(q, table):
+    """A pipe where the settings file belongs: the start does not wait on it, the status bar
+    says why the settings last only for the run, and a skin switch holds for the run while the
+    pipe stays a pipe."""
+    q.stop()
+    os.makedirs(os.path.dirname(q.settings_file), exist_ok=True)
+    if os.path.lexists(q.settings_file):
+        os.remove(q.settings_file)
+    os.mkfifo(q.settings_file)
+    q.start()
+    note = q.widget("userFilesNote")
+    check(note["visible"] and "is not a regular file" in note["text"],
+          "the status bar says: %r" % note)
+    check(q.settings_file in q.errors(), "standard error says: " + q.errors())
+    q.choose("界面风格", "深色风格")
+    until(lambda: q.state()["skinName"] == "深色风格.skn", "the dark skin for the run")
+    request_close(q.window)
+    check(q.wait_exit() == 0, "exit code after closing: " + q.errors())
+    check(stat.S_ISFIFO(os.lstat(q.settings_file).st_mode), "the pipe was replaced")
+    check(q.errors().count("settings file") == 1, "told more than once: " + q.errors())
 
 
 def first_words(q, text, count):

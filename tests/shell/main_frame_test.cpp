@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "shell/find_box.h"
@@ -45,6 +46,8 @@ protected:
         skinDir = new QTemporaryDir();
         skin = new CSkinFile();
         skin->Open(skinDir->filePath(QStringLiteral("test.skn")));
+        // As the settings would at the start, before any window exists.
+        platform::TellUser(kToldBefore);
         frame = new CMainFrame(*skin);
         frame->Create();
         QSignalSpy pages(frame->View(), &CCBView::pagesLoaded);
@@ -75,6 +78,7 @@ protected:
         EXPECT_EQ(searches.size(), text.trimmed().isEmpty() ? 0 : 1) << text.toStdString();
     }
 
+    static inline const QString kToldBefore = QStringLiteral("told before the window existed");
     static QTemporaryDir* skinDir;
     static CSkinFile* skin;
     static CMainFrame* frame;
@@ -433,3 +437,21 @@ TEST_F(MainFrameTest, SpeakIsDisabledWithoutAnEngineAndItsTooltipSaysWhy) {
 }
 
 } // namespace
+
+// A problem with the user's files is told in a place of its own in the status bar: lines told
+// before the window existed too, and no menu prompt wipes it out.
+TEST_F(MainFrameTest, ProblemsWithTheUsersFilesStayInTheStatusBar) {
+    auto* note = frame->findChild<QLabel*>(QStringLiteral("userFilesNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), kToldBefore);
+
+    const QString line = QStringLiteral("settings file /x is not a regular file; test");
+    platform::TellUser(line);
+    EXPECT_EQ(note->text(), line);
+    EXPECT_TRUE(note->toolTip().contains(kToldBefore));
+    frame->statusBar()->showMessage(QStringLiteral("a menu prompt"));
+    frame->statusBar()->clearMessage();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), line);
+}
