@@ -477,8 +477,9 @@ def journey_save_utf8(q, table):
         f.write(original.encode("utf-8"))
 
     q.choose("文件(&F)", "打开...")
-    opened = dialog(q, "QFileDialog")
-    check(any(e["focus"] for e in opened["edits"]), "the open dialog has no focused name field")
+    # The name field takes the focus a moment after the dialog shows.
+    opened = until(lambda: (lambda d: d if any(e["focus"] for e in d["edits"]) else None)(
+        dialog(q, "QFileDialog")), "a focused name field in the open dialog")
     # Qt's own dialog speaks the window's language.
     check(any(re.sub(r"\(&.\)|&", "", b["text"]) == "取消" for b in opened["buttons"]),
           "the open dialog's buttons are %r" % [b["text"] for b in opened["buttons"]])
