@@ -160,7 +160,7 @@ TEST_F(ToolCommandsTest, EnterSearchesForTheTypedTextUnlessARowIsChosen) {
 }
 
 TEST_F(ToolCommandsTest, AKeyThatLeavesTheMatchesAsTheyWereKeepsTheListAndLetsTheRowGo) {
-    Type(QStringLiteral("tianxia"));
+    Type(QStringLiteral("tian"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     const std::vector<int> before = Completer()->Matches();
     QTest::keyClick(Completer()->popup(), Qt::Key_Down);
@@ -168,13 +168,13 @@ TEST_F(ToolCommandsTest, AKeyThatLeavesTheMatchesAsTheyWereKeepsTheListAndLetsTh
     QSignalSpy reset(Completer()->Model(), &QAbstractItemModel::modelReset);
     // A space at the end: the same trimmed text, the same matches.
     QTest::keyClick(Completer()->popup(), Qt::Key_Space, Qt::NoModifier);
-    EXPECT_EQ(Edit()->text(), QStringLiteral("tianxia "));
+    EXPECT_EQ(Edit()->text(), QStringLiteral("tian "));
     EXPECT_EQ(Completer()->Matches(), before);
     EXPECT_EQ(reset.count(), 0) << "the list is not rebuilt for the same matches";
     EXPECT_TRUE(Completer()->popup()->isVisible());
     EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "Enter searches the text";
 
-    QTest::keyClick(Completer()->popup(), Qt::Key_N);
+    QTest::keyClick(Completer()->popup(), Qt::Key_Q);
     EXPECT_EQ(reset.count(), 1) << "other matches are listed";
     QTest::keyClick(Completer()->popup(), Qt::Key_Escape);
 }
