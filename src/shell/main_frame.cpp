@@ -15,6 +15,7 @@
 #include "shell/tab_view.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
+#include "shell/window_place.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -93,14 +93,14 @@ void CMainFrame::Create() {
     skinMenu_ =
         std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), QSize(kWidth, kHeight));
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (shell::RestoreWindowPlace(*this, QSize(kWidth, kHeight), Splitters()))
+        view_->KeepSplit();
     // Typing goes into the find box from the start.
     findBox_->FocusForTyping();
+}
+
+QList<QSplitter*> CMainFrame::Splitters() const {
+    return {view_, view_->SkimPane(), view_->TestPane()};
 }
 
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
@@ -234,7 +234,7 @@ bool CMainFrame::OnCommand(int id) {
 bool CMainFrame::Run(const cmd::Command& command) {
     CCBEditDbl* reading = view_->ReadingView();
     if (&command == &cmd::file::kNew || &command == &cmd::file::kOpen ||
-        &command == &cmd::file::kSave) {
+        &command == &cmd::file::kSave || &command == &cmd::file::kSaveAs) {
         view_->LeftTabs()->ShowPage(lefttab::kReading);
         return reading->OnCommand(command.id);
     }
@@ -270,10 +270,15 @@ bool CMainFrame::Run(const cmd::Command& command) {
         return view_->GoBack();
     if (&command == &cmd::find::kForward)
         return view_->GoForward();
-    if (menu::MainPopupHolds("分类视图", command))
+    // A view changed out of sight looks like a command that did nothing: its tab comes forward.
+    if (menu::MainPopupHolds("分类视图", command)) {
+        view_->LeftTabs()->ShowPage(lefttab::kKindPage);
         return view_->KindPage()->OnCommand(command.id);
-    if (menu::MainPopupHolds("树形视图", command))
+    }
+    if (menu::MainPopupHolds("树形视图", command)) {
+        view_->LeftTabs()->ShowPage(lefttab::kWordTree);
         return view_->WordTree()->OnCommand(command.id);
+    }
     return tools_ && tools_->Run(command);
 }
 
@@ -323,8 +328,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Typed text is never thrown away without a question; 取消 keeps the window open.
+    if (view_ && !view_->ReadingView()->OfferToSave()) {
+        event->ignore();
+        return;
+    }
     if (tools_)
         tools_->SaveProgress();
+    if (view_)
+        shell::SaveWindowPlace(*this, Splitters());
     QMainWindow::closeEvent(event);
 }
 

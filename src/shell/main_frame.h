@@ -7,6 +7,7 @@
 #include "rules/match_steps.h"
 
 #include <QFont>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -28,6 +29,7 @@ class CToolCommands;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -88,6 +90,8 @@ private:
     void ChooseFont();
     void ShowAbout();
     void RebuildSkinMenu();
+    // The splitters whose bars are kept between runs.
+    QList<QSplitter*> Splitters() const;
 
     CSkinFile& skin_;
     ui::CommandActions* actions_;
