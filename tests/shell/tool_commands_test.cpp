@@ -165,6 +165,26 @@ TEST_F(ToolCommandsTest, EnterSearchesForTheTypedTextUnlessARowIsChosen) {
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
 }
 
+TEST_F(ToolCommandsTest, AKeyThatLeavesTheMatchesAsTheyWereKeepsTheListAndLetsTheRowGo) {
+    Type(QStringLiteral("tian"));
+    ASSERT_TRUE(Completer()->popup()->isVisible());
+    const std::vector<int> before = Completer()->Matches();
+    QTest::keyClick(Completer()->popup(), Qt::Key_Down);
+    ASSERT_TRUE(Completer()->popup()->currentIndex().isValid());
+    QSignalSpy reset(Completer()->Model(), &QAbstractItemModel::modelReset);
+    // A space at the end: the same trimmed text, the same matches.
+    QTest::keyClick(Completer()->popup(), Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("tian "));
+    EXPECT_EQ(Completer()->Matches(), before);
+    EXPECT_EQ(reset.count(), 0) << "the list is not rebuilt for the same matches";
+    EXPECT_TRUE(Completer()->popup()->isVisible());
+    EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "Enter searches the text";
+
+    QTest::keyClick(Completer()->popup(), Qt::Key_Q);
+    EXPECT_EQ(reset.count(), 1) << "other matches are listed";
+    QTest::keyClick(Completer()->popup(), Qt::Key_Escape);
+}
+
 TEST_F(ToolCommandsTest, ACategoryExportsOneUtf8TsvRowPerWord) {
     CCBTreeDir* catalogue = View()->Catalogue();
     const CLabelTree& tree = catalogue->Tree();
