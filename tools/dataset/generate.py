@@ -25,6 +25,7 @@ import readings              # noqa: E402
 import research              # noqa: E402
 import senses                # noqa: E402
 import sources               # noqa: E402
+import strokes               # noqa: E402
 import table                 # noqa: E402
 import texts                 # noqa: E402
 import verse                 # noqa: E402
@@ -142,10 +143,12 @@ def main():
     write_lines(os.path.join(out, "Reading", "鱼我所欲也.txt"), reading.yuwo(ch, para_text, cedict))
 
     self_check(out, gb_chars)
+    stroke_figures = strokes.write(cache, out)
     figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
     print("\n".join(figures))
     write_sources(out, figures, entries, info, sources.cedict_meta(cache),
-                  sources.unihan_version(), conv.version())
+                  sources.unihan_version(), conv.version(), stroke_figures,
+                  strokes.package_version(cache))
 
 
 def via_senses(e, cedict_words, meaning):
@@ -208,7 +211,8 @@ def self_check(out, gb_chars):
             assert fields[0] in words
 
 
-def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version):
+def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version,
+                  stroke_figures, strokes_version):
     with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
         text = f.read()
     fallback = [e for e in entries if e.primary and e.reading.fallback]
@@ -221,6 +225,8 @@ def write_sources(out, figures, entries, info, cedict_meta, unihan_version, conv
         "N_SECOND": str(kinds["second"]), "N_COUNTED": str(info["seconds_counted"]),
         "N_FURTHER": str(kinds["further"]),
         "STATS": "\n".join("    " + s for s in figures),
+        "STROKES_VERSION": strokes_version, "STROKES_COUNT": str(stroke_figures[0]),
+        "STROKES_MISSING": "".join(stroke_figures[1]) or "none",
     }
     for k, v in values.items():
         text = text.replace("@@%s@@" % k, v)

@@ -1,0 +1,140 @@
+#include "pages/stroke_svg.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokes {
+
+namespace {
+
+// The pen is wider than any stroke; the outline clips it to the stroke's shape.
+constexpr int kPenWidth = 150;
+constexpr int kStartMs = 300;
+constexpr int kPauseMs = 150;
+// Cells of the steps are this many units apart; the numbers stand in their top left corner.
+constexpr int kCellGap = 128;
+
+std::string Number(long value) {
+    return std::to_string(value);
+}
+
+std::string Href(const std::string& idPrefix, int i) {
+    return "#" + idPrefix + "s" + Number(i);
+}
+
+// The data's y-up box drawn with y down, the box's top at the picture's top.
+const std::string& FlipTransform() {
+    static const std::string flip = "matrix(1 0 0 -1 0 " + Number(kBoxTop) + ")";
+    return flip;
+}
+
+int DurationOf(const Stroke& stroke) {
+    return 250 + static_cast<int>(std::lround(stroke.MedianLength() * 0.6));
+}
+
+SvgElement& Use(SvgElement& parent, const std::string& idPrefix, int i, const char* cls) {
+    return parent.Add("use").Set("href", Href(idPrefix, i)).Set("class", cls);
+}
+
+} // namespace
+
+StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
+    StrokeTiming t{kStartMs, 0};
+    for (int k = 0; k < i; ++k)
+        t.delayMs += DurationOf(strokes[static_cast<size_t>(k)]) + kPauseMs;
+    t.durationMs = DurationOf(strokes[static_cast<size_t>(i)]);
+    return t;
+}
+
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
+    SvgElement defs;
+    defs.tag = "defs";
+    for (size_t i = 0; i < strokes.size(); ++i)
+        defs.Add("path")
+            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
+            .Set("d", strokes[i].OutlinePath());
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        SvgElement& clip =
+            defs.Add("clipPath").Set("id", idPrefix + "c" + Number(static_cast<long>(i)));
+        clip.Add("use").Set("href", Href(idPrefix, static_cast<int>(i)));
+    }
+    return defs;
+}
+
+SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
+    SvgElement svg;
+    svg.tag = "svg";
+    svg.Set("class", "bsAnim")
+        .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
+        .Set("width", Number(px))
+        .Set("height", Number(px));
+    svg.children.push_back(OutlineDefs(strokes, idPrefix));
+    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
+    const int n = static_cast<int>(strokes.size());
+    for (int i = 0; i < n; ++i)
+        Use(box, idPrefix, i, "bsGhost");
+    for (int i = 0; i < n; ++i) {
+        const Stroke& stroke = strokes[static_cast<size_t>(i)];
+        // The dash starts wholly before the line, its round cap too, and slides along it.
+        const long length = std::lround(std::ceil(stroke.MedianLength())) + 1;
+        const StrokeTiming t = TimingOf(strokes, i);
+        box.Add("path")
+            .Set("class", "bsInk")
+            .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")
+            .Set("stroke-width", Number(kPenWidth))
+            .Set("d", stroke.MedianPath())
+            .Set("style",
+                 "stroke-dasharray:" + Number(length) + " " + Number(length + 2 * kPenWidth) +
+                     ";stroke-dashoffset:" + Number(length + kPenWidth) + ";animation-duration:" +
+                     Number(t.durationMs) + "ms;animation-delay:" + Number(t.delayMs) + "ms");
+    }
+    return svg;
+}
+
+SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix, int columns,
+                        int cellPx, bool ownDefs) {
+    const int n = static_cast<int>(strokes.size());
+    const int across = std::max(1, std::min(n, columns));
+    const int rows = std::max(1, (n + across - 1) / across);
+    const int pitch = kBox + kCellGap;
+    const int width = across * pitch - kCellGap;
+    const int height = rows * pitch - kCellGap;
+    SvgElement svg;
+    svg.tag = "svg";
+    svg.Set("class", "bsSteps")
+        .Set("viewBox", "0 0 " + Number(width) + " " + Number(height))
+        .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
+        .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
+    if (ownDefs)
+        svg.children.push_back(OutlineDefs(strokes, idPrefix));
+    for (int step = 0; step < n; ++step) {
+        SvgElement& cell =
+            svg.Add("g").Set("transform", "translate(" + Number(step % across * pitch) + " " +
+                                              Number(step / across * pitch) + ")");
+        cell.Add("rect")
+            .Set("class", "bsCell")
+            .Set("x", "8")
+            .Set("y", "8")
+            .Set("width", Number(kBox - 16))
+            .Set("height", Number(kBox - 16));
+        cell.Add("path").Set("class", "bsGuide").Set("d", "M0 512H1024M512 0V1024");
+        SvgElement& box = cell.Add("g").Set("transform", FlipTransform());
+        for (int i = 0; i <= step; ++i)
+            Use(box, idPrefix, i, i == step ? "bsNew" : "bsDone");
+        cell.Add("text").Set("class", "bsNum").Set("x", "48").Set("y", "220").text =
+            Number(step + 1);
+    }
+    return svg;
+}
+
+SvgElement PrintStyle() {
+    SvgElement style;
+    style.tag = "style";
+    style.text = ".bsDone{fill:#222}.bsNew{fill:#d32f2f}"
+                 ".bsCell{fill:#fff;stroke:#999;stroke-width:16}"
+                 ".bsGuide{fill:none;stroke:#ccc;stroke-width:8;stroke-dasharray:32 24}"
+                 ".bsNum{fill:#666;font:200px sans-serif}";
+    return style;
+}
+
+} // namespace strokes
