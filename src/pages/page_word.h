@@ -16,7 +16,7 @@ public:
     // character of the word has strokes.
     static constexpr const char* kStrokesId = "strokes";
     static constexpr int kAnimationPx = 112;
-    static constexpr int kStepPx = 36;
+    static constexpr int kStepPx = 40;
     static constexpr int kStepColumns = 6;
 
     int GetMenuId() const override { return menu::kWordPage; }

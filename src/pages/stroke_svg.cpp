@@ -53,11 +53,6 @@ SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) 
         defs.Add("path")
             .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
             .Set("d", strokes[i].OutlinePath());
-    for (size_t i = 0; i < strokes.size(); ++i) {
-        SvgElement& clip =
-            defs.Add("clipPath").Set("id", idPrefix + "c" + Number(static_cast<long>(i)));
-        clip.Add("use").Set("href", Href(idPrefix, static_cast<int>(i)));
-    }
     return defs;
 }
 
@@ -68,9 +63,15 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
         .Set("width", Number(px))
         .Set("height", Number(px));
-    svg.children.push_back(OutlineDefs(strokes, idPrefix));
-    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
     const int n = static_cast<int>(strokes.size());
+    // The pen of stroke i is clipped to its outline.
+    SvgElement& defs = svg.children.emplace_back(OutlineDefs(strokes, idPrefix));
+    for (int i = 0; i < n; ++i)
+        defs.Add("clipPath")
+            .Set("id", idPrefix + "c" + Number(i))
+            .Add("use")
+            .Set("href", Href(idPrefix, i));
+    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
     for (int i = 0; i < n; ++i)
         Use(box, idPrefix, i, "bsGhost");
     for (int i = 0; i < n; ++i) {
@@ -121,7 +122,7 @@ SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix,
         SvgElement& box = cell.Add("g").Set("transform", FlipTransform());
         for (int i = 0; i <= step; ++i)
             Use(box, idPrefix, i, i == step ? "bsNew" : "bsDone");
-        cell.Add("text").Set("class", "bsNum").Set("x", "48").Set("y", "220").text =
+        cell.Add("text").Set("class", "bsNum").Set("x", "48").Set("y", "250").text =
             Number(step + 1);
     }
     return svg;
@@ -133,7 +134,7 @@ SvgElement PrintStyle() {
     style.text = ".bsDone{fill:#222}.bsNew{fill:#d32f2f}"
                  ".bsCell{fill:#fff;stroke:#999;stroke-width:16}"
                  ".bsGuide{fill:none;stroke:#ccc;stroke-width:8;stroke-dasharray:32 24}"
-                 ".bsNum{fill:#666;font:200px sans-serif}";
+                 ".bsNum{fill:#666;font:280px sans-serif}";
     return style;
 }
 

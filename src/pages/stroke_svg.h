@@ -26,7 +26,8 @@ StrokeTiming TimingOf(const CharStrokes& strokes, int i);
 // The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
 SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
 
-// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix.
+// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix and the
+// clip paths idPrefix + "c" + stroke number made of them.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px);
 
 // One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square. With

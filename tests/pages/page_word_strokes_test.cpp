@@ -231,7 +231,7 @@ TEST(StrokePictures, TheFileOfStepsHoldsItsOwnOutlinesAndColours) {
     EXPECT_NE(text.find("<path id=\"xs2\" d=\"" + TriangleStroke(180, 220).OutlinePath() + "\"/>"),
               std::string::npos);
     EXPECT_NE(text.find(".bsNew{fill:#d32f2f}"), std::string::npos);
-    EXPECT_NE(text.find("<text class=\"bsNum\" x=\"48\" y=\"220\">3</text>"), std::string::npos);
+    EXPECT_NE(text.find("<text class=\"bsNum\" x=\"48\" y=\"250\">3</text>"), std::string::npos);
     // Three cells, two a row: the third one begins the second row.
     EXPECT_NE(text.find("translate(0 1152)"), std::string::npos);
 }
