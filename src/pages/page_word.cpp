@@ -33,6 +33,8 @@ const StrokeTable& CPageWord::Strokes() {
 // The head and the tail character of the word, each once, drawn stroke by stroke; a character
 // the stroke table lacks is left out. Replaying is a click on the animation: the label turns
 // its hidden checkbox, whose state switches the animation's name, and a new name restarts it.
+// (The style sheet moves the pen in a few steps a stroke: each frame of a running animation is
+// painted anew, and smooth motion made the next word's page several times slower to show.)
 void CPageWord::WriteStrokes(const CStr& word) {
     if (CDomNode old = document->GetElementById(kStrokesId))
         old.ParentNode().RemoveChild(old);

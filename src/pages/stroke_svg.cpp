@@ -46,16 +46,20 @@ StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
     return t;
 }
 
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips) {
     SvgElement defs;
     defs.tag = "defs";
-    for (size_t i = 0; i < strokes.size(); ++i)
-        defs.Add("path")
-            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
-            .Set("d", strokes[i].OutlinePath());
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const std::string n = Number(static_cast<long>(i));
+        SvgElement& holder = asClips ? defs.Add("clipPath").Set("id", idPrefix + "c" + n) : defs;
+        holder.Add("path").Set("id", idPrefix + "s" + n).Set("d", strokes[i].OutlinePath());
+    }
     return defs;
 }
 
+// Every element costs the browser time at each update, so a picture is built of few: the
+// outlines once (as the pen's clip paths), the strokes still to write as one path, one path
+// per pen.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
     SvgElement svg;
     svg.tag = "svg";
@@ -63,17 +67,13 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
         .Set("width", Number(px))
         .Set("height", Number(px));
-    const int n = static_cast<int>(strokes.size());
-    // The pen of stroke i is clipped to its outline.
-    SvgElement& defs = svg.children.emplace_back(OutlineDefs(strokes, idPrefix));
-    for (int i = 0; i < n; ++i)
-        defs.Add("clipPath")
-            .Set("id", idPrefix + "c" + Number(i))
-            .Add("use")
-            .Set("href", Href(idPrefix, i));
+    svg.children.push_back(OutlineDefs(strokes, idPrefix, true));
     SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
-    for (int i = 0; i < n; ++i)
-        Use(box, idPrefix, i, "bsGhost");
+    std::string all;
+    for (const Stroke& stroke : strokes)
+        all += stroke.OutlinePath();
+    box.Add("path").Set("class", "bsGhost").Set("d", all);
+    const int n = static_cast<int>(strokes.size());
     for (int i = 0; i < n; ++i) {
         const Stroke& stroke = strokes[static_cast<size_t>(i)];
         // The dash starts wholly before the line, its round cap too, and slides along it.
@@ -107,23 +107,29 @@ SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix,
         .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
         .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
     if (ownDefs)
-        svg.children.push_back(OutlineDefs(strokes, idPrefix));
+        svg.children.push_back(OutlineDefs(strokes, idPrefix, false));
+    // The frames and the guide lines of all cells, each one path.
+    std::string frames, guides;
     for (int step = 0; step < n; ++step) {
-        SvgElement& cell =
-            svg.Add("g").Set("transform", "translate(" + Number(step % across * pitch) + " " +
-                                              Number(step / across * pitch) + ")");
-        cell.Add("rect")
-            .Set("class", "bsCell")
-            .Set("x", "8")
-            .Set("y", "8")
-            .Set("width", Number(kBox - 16))
-            .Set("height", Number(kBox - 16));
-        cell.Add("path").Set("class", "bsGuide").Set("d", "M0 512H1024M512 0V1024");
-        SvgElement& box = cell.Add("g").Set("transform", FlipTransform());
+        const std::string x = Number(step % across * pitch);
+        const std::string y = Number(step / across * pitch);
+        frames += "M" + x + " " + y + "m8 8h1008v1008h-1008z";
+        guides += "M" + x + " " + y + "m0 512h1024m-512 -512v1024";
+    }
+    svg.Add("path").Set("class", "bsCell").Set("d", frames);
+    svg.Add("path").Set("class", "bsGuide").Set("d", guides);
+    for (int step = 0; step < n; ++step) {
+        const int x = step % across * pitch;
+        const int y = step / across * pitch;
+        SvgElement& cell = svg.Add("g").Set("transform", "matrix(1 0 0 -1 " + Number(x) + " " +
+                                                             Number(y + kBoxTop) + ")");
         for (int i = 0; i <= step; ++i)
-            Use(box, idPrefix, i, i == step ? "bsNew" : "bsDone");
-        cell.Add("text").Set("class", "bsNum").Set("x", "48").Set("y", "250").text =
-            Number(step + 1);
+            Use(cell, idPrefix, i, i == step ? "bsNew" : "bsDone");
+        svg.Add("text")
+            .Set("class", "bsNum")
+            .Set("x", Number(x + 48))
+            .Set("y", Number(y + 250))
+            .text = Number(step + 1);
     }
     return svg;
 }

@@ -23,11 +23,11 @@ struct StrokeTiming {
 };
 StrokeTiming TimingOf(const CharStrokes& strokes, int i);
 
-// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
+// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0); with
+// `asClips` each path stands in a clip path idPrefix + "c" + stroke number.
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips);
 
-// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix and the
-// clip paths idPrefix + "c" + stroke number made of them.
+// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix, as clips.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px);
 
 // One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square. With

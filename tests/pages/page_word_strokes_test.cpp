@@ -73,7 +73,9 @@ protected:
         const int n = static_cast<int>(strokes.size());
         const std::vector<CDomNode> anim = Below(figure, "SVG", "bsAnim");
         ASSERT_EQ(anim.size(), 1u);
+        // The outlines stand in the pens' clip paths.
         const std::vector<CDomNode> outlines = Below(Below(anim[0], "DEFS")[0], "PATH");
+        const std::vector<CDomNode> clips = Below(Below(anim[0], "DEFS")[0], "CLIPPATH");
         const std::vector<CDomNode> pens = Below(anim[0], "PATH", "bsInk");
         ASSERT_EQ(static_cast<int>(outlines.size()), n);
         ASSERT_EQ(static_cast<int>(pens.size()), n);
@@ -81,6 +83,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             const Stroke& s = strokes[static_cast<size_t>(i)];
             EXPECT_EQ(Attr(outlines[i], "id"), prefix + "s" + std::to_string(i));
+            EXPECT_EQ(outlines[i].ParentNode(), clips[i]);
+            EXPECT_EQ(Attr(clips[i], "id"), prefix + "c" + std::to_string(i));
             EXPECT_EQ(Attr(outlines[i], "d"), s.OutlinePath()) << "outline " << i;
             EXPECT_EQ(Attr(pens[i], "d"), s.MedianPath()) << "pen " << i;
             EXPECT_EQ(Attr(pens[i], "clip-path"), "url(#" + prefix + "c" + std::to_string(i) + ")");
@@ -93,18 +97,24 @@ protected:
         const std::vector<CDomNode> steps = Below(figure, "SVG", "bsSteps");
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_TRUE(Below(steps[0], "DEFS").empty()) << "the steps draw the animation's outlines";
-        const std::vector<CDomNode> cells = Below(steps[0], "RECT", "bsCell");
-        const std::vector<std::string> numbers = TextsOfTag(*page.Document(), "TEXT");
+        // One group per step, each followed by its number.
+        std::vector<CDomNode> cells, numbers;
+        for (CDomNode c = steps[0].FirstChild(); c; c = c.NextSibling()) {
+            if (c.TagName() == CStr("G"))
+                cells.push_back(c);
+            if (c.TagName() == CStr("TEXT"))
+                numbers.push_back(c);
+        }
         ASSERT_EQ(static_cast<int>(cells.size()), n);
+        ASSERT_EQ(static_cast<int>(numbers.size()), n);
         for (int i = 0; i < n; ++i) {
-            const std::vector<CDomNode> uses = Below(cells[i].ParentNode(), "USE");
+            const std::vector<CDomNode> uses = Below(cells[i], "USE");
             ASSERT_EQ(static_cast<int>(uses.size()), i + 1) << "step " << i + 1;
             for (int j = 0; j <= i; ++j) {
                 EXPECT_EQ(Attr(uses[j], "href"), "#" + prefix + "s" + std::to_string(j));
                 EXPECT_EQ(Attr(uses[j], "class"), j == i ? "bsNew" : "bsDone");
             }
-            EXPECT_EQ(Utf8(Below(cells[i].ParentNode(), "TEXT")[0].InnerText()),
-                      std::to_string(i + 1));
+            EXPECT_EQ(Utf8(numbers[i].InnerText()), std::to_string(i + 1));
         }
     }
 
@@ -231,9 +241,9 @@ TEST(StrokePictures, TheFileOfStepsHoldsItsOwnOutlinesAndColours) {
     EXPECT_NE(text.find("<path id=\"xs2\" d=\"" + TriangleStroke(180, 220).OutlinePath() + "\"/>"),
               std::string::npos);
     EXPECT_NE(text.find(".bsNew{fill:#d32f2f}"), std::string::npos);
-    EXPECT_NE(text.find("<text class=\"bsNum\" x=\"48\" y=\"250\">3</text>"), std::string::npos);
+    EXPECT_NE(text.find("<text class=\"bsNum\" x=\"48\" y=\"1402\">3</text>"), std::string::npos);
     // Three cells, two a row: the third one begins the second row.
-    EXPECT_NE(text.find("translate(0 1152)"), std::string::npos);
+    EXPECT_NE(text.find("<g transform=\"matrix(1 0 0 -1 0 2052)\">"), std::string::npos);
 }
 
 } // namespace
