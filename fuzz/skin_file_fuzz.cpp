@@ -70,7 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(skin.IsOpen(), "a skin is open whatever the file held");
         for (const char* view : {"CBListA", "CBListB", "CBSkim", "CBTest"})
             LoadProperties(skin.OpenStream(std::string(view) + ".dat", false));
-        Require(skin.Close(true), "a skin in a writable folder commits");
+        // A skin that opened commits, unless the records the views add take it past a limit
+        // of what a skin may hold; that is told, and the file stays as it was.
+        std::string refused;
+        skin.SetReporter([&](const QString& line) { refused = line.toStdString(); });
+        Require(skin.Close(true) || refused.find(" more than ") != std::string::npos,
+                "a skin in a writable folder commits");
     }
     CSkinFile reopened;
     std::string told;

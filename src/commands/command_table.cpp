@@ -88,7 +88,13 @@ constexpr const Command* kToolItems[] = {
     kSeparator,
     &cmd::practice::kKeepProgress,
 };
-constexpr Menu kAddedPopups[] = {{0, "工具(&T)", kToolItems}};
+constexpr const Command* kFindItems[] = {
+    &cmd::find::kFocusBox,
+    kSeparator,
+    &cmd::find::kBack,
+    &cmd::find::kForward,
+};
+constexpr Menu kAddedPopups[] = {{0, "查找(&S)", kFindItems}, {0, "工具(&T)", kToolItems}};
 
 constexpr const Command* kSpeakItems[] = {&cmd::word::kSpeak};
 constexpr const Command* kExportItems[] = {&cmd::word::kExportWords};

@@ -189,15 +189,35 @@ inline constexpr Command kSpeak{.id = 33001,
                                 .prompt = "朗读当前的词语",
                                 .shortName = "朗读",
                                 .shortcut = "Ctrl+R"};
-// The words the find box's completer lists for its text.
+// The words the find box's completer lists for its text. A line edit takes Ctrl+E (the end of
+// the line) on X11 desktops, and this works from the find box above all.
 inline constexpr Command kExportMatches{.id = 33002,
                                         .label = "导出查找结果...",
                                         .prompt = "把查找框列出的词语导出为 TSV 或 CSV 文件",
-                                        .shortcut = "Ctrl+E"};
+                                        .shortcut = "Ctrl+Shift+E"};
 // The words of a view: the word list, the category or the branch of the tree selected.
 inline constexpr Command kExportWords{
     .id = 33003, .label = "导出词语...", .prompt = "把这里的词语导出为 TSV 或 CSV 文件"};
 } // namespace word
+
+// The find box and the words shown, as in a browser or a dictionary program. 查找框 also
+// answers Ctrl+F.
+namespace find {
+inline constexpr Command kFocusBox{.id = 33005,
+                                   .label = "查找框",
+                                   .prompt = "把光标移到查找框，选中其中的文字",
+                                   .shortcut = "Ctrl+L"};
+inline constexpr Command kBack{.id = 33006,
+                               .label = "后退",
+                               .prompt = "回到前一个看过的词语",
+                               .shortName = "后退",
+                               .shortcut = "Alt+Left"};
+inline constexpr Command kForward{.id = 33007,
+                                  .label = "前进",
+                                  .prompt = "回到后一个看过的词语",
+                                  .shortName = "前进",
+                                  .shortcut = "Alt+Right"};
+} // namespace find
 
 namespace practice {
 // Keeps the marks and counters of the exercises in the user's data folder between runs.

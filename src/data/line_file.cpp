@@ -21,8 +21,8 @@ CStr CLineFile::ReadLine() {
     if (file_) {
         if (textMode_)
             platform::TextModeGets(buffer, static_cast<int>(sizeof buffer), file_);
-        else
-            std::fgets(buffer, static_cast<int>(sizeof buffer), file_);
+        else if (!std::fgets(buffer, static_cast<int>(sizeof buffer), file_))
+            std::strcpy(buffer, "\n"); // nothing read (end or error): an empty line
     }
     CStr line(buffer, static_cast<int>(std::strlen(buffer)));
     return line.Mid(0, line.Length() - 1);

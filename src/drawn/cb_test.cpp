@@ -28,10 +28,11 @@ CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice
         colors[static_cast<size_t>(i)] = kDefaultColors[i];
     Create();
     Layout();
+    // The test runs only while it is shown (showEvent, hideEvent): a word no one could see is
+    // never counted as seen.
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, &CCBTest::TickOnce);
-    timer_->start();
     practice_->SetLimits(grid.columns, grid.rows);
 }
 
@@ -89,6 +90,25 @@ void CCBTest::mousePressEvent(QMouseEvent* event) {
 
 void CCBTest::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    FitLimits();
+}
+
+// Also when the tab comes to the front or the window is restored: the size the view has now
+// sets the limits before the first tick.
+void CCBTest::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitLimits();
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+// Another tab in front or the window minimised: the test waits until it is shown again.
+void CCBTest::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    timer_->stop();
+}
+
+void CCBTest::FitLimits() {
     grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
     practice_->SetLimits(grid.columns, grid.rows);
     update();

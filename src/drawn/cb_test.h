@@ -1,8 +1,8 @@
 #pragma once
 
-// The timed test of the "动态测试" tab. Once a second its CTestPractice ticks (a word enters
-// the top row, every row moves down) and the view repaints; a typed letter answers the
-// lowest waiting word of the answer zone that needs it.
+// The timed test of the "动态测试" tab. Once a second while the view is shown its
+// CTestPractice ticks (a word enters the top row, every row moves down) and the view
+// repaints; a typed letter answers the lowest waiting word of the answer zone that needs it.
 
 #include "drawn/gdi_draw.h"
 #include "practice/cell_grid.h"
@@ -40,8 +40,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The grid and the practice's limits for the view's current size.
+    void FitLimits();
+
     std::unique_ptr<CTestPractice> practice_;
     QTimer* timer_ = nullptr;
 };

@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::uint8_t kGb2312Charset = 134;
 constexpr int kDefaultPixels = 16; // 12 points at 96 dots per inch
+// The largest character height a view font is drawn at. A record may hold any int32 (a
+// damaged skin: INT_MIN, or a height that overflows once scaled), so a height is brought
+// within what a font can be before anything is computed from it. A positive height is a
+// cell height, a little taller than its characters.
+constexpr int kMaxPixels = 1000;
+constexpr int kMaxCellPixels = 2 * kMaxPixels;
 const QString kFallback = QStringLiteral("Noto Sans CJK SC");
 
 } // namespace
@@ -68,17 +74,18 @@ QFont FontFromLogFont(const LogFontA& lf) {
     QFont font;
     font.setFamilies(FamiliesFor(FaceName(lf)));
     int pixels = kDefaultPixels;
-    if (lf.height < 0) {
-        pixels = -lf.height;
-    } else if (lf.height > 0) {
+    const int height = std::clamp(lf.height, -kMaxPixels, kMaxCellPixels);
+    if (height < 0) {
+        pixels = -height;
+    } else if (height > 0) {
         // A positive height is the cell height: the character height is what is left
         // after the font's own leading.
         QFont probe = font;
         probe.setPixelSize(100);
         const qreal cell = QFontMetricsF(probe).height();
-        pixels = cell > 0 ? static_cast<int>(std::lround(lf.height * 100 / cell)) : lf.height;
+        pixels = cell > 0 ? static_cast<int>(std::lround(height * 100 / cell)) : height;
     }
-    font.setPixelSize(std::clamp(pixels, 1, 1000));
+    font.setPixelSize(std::clamp(pixels, 1, kMaxPixels));
     if (lf.weight > 0)
         font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.weight, 1, 1000)));
     font.setItalic(lf.italic != 0);

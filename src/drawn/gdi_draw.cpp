@@ -296,10 +296,8 @@ void CGDIDrawCore::ChooseColorCommand(int slot) {
 }
 
 void CGDIDrawCore::ChoosePictureCommand() {
-    const std::optional<QString> path = ui::ChooseOpenFile(
-        Widget(), QString(),
-        QStringLiteral("图片文件 (*.bmp *.gif *.jpg *.jpeg *.png *.tif *.tiff *.wmf *.emf);;"
-                       "全部文件 (*)"));
+    const std::optional<QString> path =
+        ui::ChooseOpenFile(Widget(), QString(), drawn::PictureFilter());
     if (path) {
         const QString name = QFileInfo(*path).fileName();
         const int dot = name.lastIndexOf(QLatin1Char('.'));

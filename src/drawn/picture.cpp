@@ -94,4 +94,21 @@ QByteArray EncodePicture(const QImage& image, const QByteArray& format) {
     return bytes;
 }
 
+QString PictureFilter(const QList<QByteArray>& readable) {
+    static const char* const kExtensions[] = {"bmp", "gif",  "jpg", "jpeg", "png",
+                                              "tif", "tiff", "wmf", "emf"};
+    QStringList patterns;
+    for (const char* extension : kExtensions)
+        if (readable.contains(QByteArray(extension)))
+            patterns << QStringLiteral("*.") + QString::fromLatin1(extension);
+    const QString all = QStringLiteral("全部文件 (*)");
+    if (patterns.isEmpty())
+        return all;
+    return QStringLiteral("图片文件 (%1);;").arg(patterns.join(QLatin1Char(' '))) + all;
+}
+
+QString PictureFilter() {
+    return PictureFilter(QImageReader::supportedImageFormats());
+}
+
 } // namespace drawn

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace drawn {
@@ -24,6 +25,13 @@ Decoded DecodePicture(const QByteArray& bytes);
 // A picture file to import, in any format Qt reads: only a regular file of at most
 // platform::kSkinFileLimit is read, without blocking.
 Decoded DecodePictureFile(const QString& path);
+
+// The open-file filter of the picture command: the picture extensions (bmp, gif, jpg, jpeg,
+// png, tif, tiff, wmf, emf, in that order) whose format is among `readable` (Qt's format
+// names, lower case), then all files. A format nothing here decodes is not offered.
+QString PictureFilter(const QList<QByteArray>& readable);
+// The filter for the formats this Qt reads.
+QString PictureFilter();
 
 // The format a picture is stored in for an extension (".jpg", ".gif", ...): jpeg for ".jpg"
 // and ".jpeg", gif, tiff, png by name, bmp for anything else. A format Qt cannot write

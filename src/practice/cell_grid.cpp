@@ -1,5 +1,7 @@
 #include "practice/cell_grid.h"
 
+#include <cmath>
+
 void CellGrid::SetOrigin(float x, float y, float w, float h) {
     originX = x;
     originY = y;
@@ -14,14 +16,29 @@ void CellGrid::SetMargins(int l, int t, int r, int b) {
     bottom = b;
 }
 
+namespace {
+
+// Cells left for the content along one axis: the margins come off the exact quotient and the
+// result is truncated once, so a quotient short of the margins gives 0, not -1. A zero cell size
+// (no font measured yet) fits nothing rather than dividing by zero.
+std::int32_t CellsBesideMargins(float client, float origin, float cell, std::int32_t before,
+                                std::int32_t after) {
+    if (!(cell > 0))
+        return 0;
+    const float cells =
+        (client - origin) / cell - static_cast<float>(before) - static_cast<float>(after);
+    // Keep the cast defined for any client size and cell size (NaN included).
+    constexpr float kMost = 1 << 30;
+    if (std::isnan(cells))
+        return 0;
+    return static_cast<std::int32_t>(cells > kMost ? kMost : cells < -kMost ? -kMost : cells);
+}
+
+} // namespace
+
 void CellGrid::Fit(float clientWidth, float clientHeight) {
-    // A zero cell size (no font measured yet) fits nothing rather than dividing by zero.
-    columns = cellWidth > 0
-                  ? static_cast<std::int32_t>((clientWidth - originX) / cellWidth) - left - right
-                  : 0;
-    rows = cellHeight > 0
-               ? static_cast<std::int32_t>((clientHeight - originY) / cellHeight) - top - bottom
-               : 0;
+    columns = CellsBesideMargins(clientWidth, originX, cellWidth, left, right);
+    rows = CellsBesideMargins(clientHeight, originY, cellHeight, top, bottom);
 }
 
 GridPoint CellGrid::CellAt(int i, int j) const {

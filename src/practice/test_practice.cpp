@@ -76,8 +76,9 @@ int CTestPractice::Pick() {
 bool CTestPractice::Tick() {
     if (hiddenCount >= playCount || !AnyUnhiddenInPlay())
         return false;
-    // A grid too small for one column or row has nowhere to show a word.
-    if (columnLimit <= 0 || rowLimit <= 0)
+    // A grid too narrow for one column has no column to draw the word in. Without rows the
+    // word still enters slot 0 and counts as seen; no row moves.
+    if (columnLimit <= 0)
         return false;
     const int h = Pick();
     for (int i = rowLimit - 1; i >= 1; --i)
@@ -91,8 +92,9 @@ bool CTestPractice::Tick() {
         static_cast<std::int32_t>(random_() % static_cast<std::uint32_t>(columnLimit));
     slots[0] = {key, 0, h, answer * 256 + initial, column * 2 + 2};
 
+    // With rowLimit below -3 the first row below the zone lies above the grid.
     const int g = ZoneEnd() + 1;
-    if (g < kSlots && slots[g].key != 0)
+    if (g >= 0 && g < kSlots && slots[g].key != 0)
         slots[g].link = NextOf(slots[g].key);
 
     std::uint8_t& mark = marks.At(h);

@@ -4,6 +4,8 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace {
 
@@ -128,6 +130,71 @@ std::vector<int> Ranked(std::vector<int> exact, const std::vector<int>& others) 
     return exact;
 }
 
+// Entries with their rank (lower is better), best first, ties in table order.
+std::vector<int> ByRank(std::vector<std::pair<int, int>> ranked) {
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> entries;
+    entries.reserve(ranked.size());
+    for (const auto& r : ranked)
+        entries.push_back(r.second);
+    return entries;
+}
+
+bool IsWordByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0x80;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// Where `word` stands in `text` with no letter or digit on either side, or npos.
+size_t FindWholeWord(std::string_view text, std::string_view word, size_t from = 0) {
+    for (size_t at = text.find(word, from); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+        const bool before = at > 0 && IsWordByte(text[at - 1]);
+        const size_t end = at + word.size();
+        const bool after = end < text.size() && IsWordByte(text[end]);
+        if (!before && !after)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// How well an English text answers a query (both lower case): 0 not at all, 1 a sense is the
+// query, 2 the first sense holds it, 3 another sense does.
+int EnglishRank(std::string_view english, std::string_view query) {
+    const size_t found = FindWholeWord(english, query);
+    if (found == std::string_view::npos)
+        return 0;
+    size_t start = 0;
+    while (start <= english.size()) {
+        size_t end = english.find_first_of(";,", start);
+        if (end == std::string_view::npos)
+            end = english.size();
+        std::string_view sense = Trimmed(english.substr(start, end - start));
+        if (sense.substr(0, 3) == "to ")
+            sense = Trimmed(sense.substr(3));
+        if (sense == query)
+            return 1;
+        start = end + 1;
+    }
+    const size_t firstEnd = english.find_first_of(";,");
+    return firstEnd == std::string_view::npos || found < firstEnd ? 2 : 3;
+}
+
 } // namespace
 
 CWordSearch::CWordSearch(const CWordTable& table) {
@@ -144,6 +211,7 @@ CWordSearch::CWordSearch(const CWordTable& table) {
             for (Syllable& s : entry.syllables)
                 s.tone = 0;
         }
+        entry.english = Lower(platform::GbkToUtf8(table.English(i).View()));
     }
 }
 
@@ -176,11 +244,13 @@ std::vector<int> CWordSearch::Find(std::string_view query) const {
     case Kind::kPattern:
         return FindPattern(query);
     case Kind::kPinyin:
-        return FindPinyin(query);
+        if (std::vector<int> found = FindPinyin(query); !found.empty())
+            return found;
+        return FindEnglish(query);
     case Kind::kNone:
         break;
     }
-    return {};
+    return FindEnglish(query);
 }
 
 std::vector<int> CWordSearch::FindCharacters(std::string_view query) const {
@@ -218,16 +288,39 @@ std::vector<int> CWordSearch::FindPattern(std::string_view query) const {
 
 std::vector<int> CWordSearch::FindPinyin(std::string_view query) const {
     const std::vector<Unit> units = PinyinUnits(query);
-    std::vector<int> exact, others;
+    std::vector<std::pair<int, int>> ranked;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        bool whole = false;
-        if (!entries_[i].word.empty() && MatchPinyin(units, entries_[i], whole))
-            (whole ? exact : others).push_back(static_cast<int>(i));
+        if (entries_[i].word.empty())
+            continue;
+        if (const int rank = MatchPinyin(units, entries_[i]))
+            ranked.emplace_back(rank, static_cast<int>(i));
     }
-    return Ranked(std::move(exact), others);
+    return ByRank(std::move(ranked));
 }
 
-bool CWordSearch::MatchPinyin(const std::vector<Unit>& units, const Entry& entry, bool& exact) {
+// Only a text of printable ASCII with a letter in it: anything else is no English query.
+std::vector<int> CWordSearch::FindEnglish(std::string_view query) const {
+    const std::string wanted = Lower(Trimmed(query));
+    bool letter = false;
+    for (const char c : wanted) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F)
+            return {};
+        letter = letter || std::isalpha(u);
+    }
+    if (!letter)
+        return {};
+    std::vector<std::pair<int, int>> ranked;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].word.empty())
+            continue;
+        if (const int rank = EnglishRank(entries_[i].english, wanted))
+            ranked.emplace_back(rank, static_cast<int>(i));
+    }
+    return ByRank(std::move(ranked));
+}
+
+int CWordSearch::MatchPinyin(const std::vector<Unit>& units, const Entry& entry) {
     size_t syllable = 0, letter = 0; // the next letter of the entry's pinyin
     // At a syllable's end: no letter of the current syllable is left, and one was matched.
     const auto atSyllableEnd = [&] {
@@ -242,27 +335,29 @@ bool CWordSearch::MatchPinyin(const std::vector<Unit>& units, const Entry& entry
                 letter = 0;
             }
             if (syllable >= entry.syllables.size())
-                return false;
+                return 0;
             const Syllable& s = entry.syllables[syllable];
             if (letter >= s.letters.size() || s.letters[letter] != unit.letter)
-                return false;
+                return 0;
             if (unit.tone != 0 && s.tone != unit.tone)
-                return false;
+                return 0;
             ++letter;
             break;
         }
         case Unit::kTone:
             if (!atSyllableEnd() || entry.syllables[syllable].tone != unit.tone)
-                return false;
+                return 0;
             break;
         case Unit::kBreak:
             if (!atSyllableEnd())
-                return false;
+                return 0;
             break;
         }
     }
-    exact = !entry.syllables.empty() && syllable == entry.syllables.size() - 1 && atSyllableEnd();
-    return true;
+    if (entry.syllables.empty() || syllable >= entry.syllables.size())
+        return 0;
+    // Fewer syllables spanned first; within them a query ending where a syllable ends.
+    return static_cast<int>(syllable + 1) * 2 - (atSyllableEnd() ? 1 : 0);
 }
 
 std::vector<CWordSearch::Unit> CWordSearch::PinyinUnits(std::string_view query) {

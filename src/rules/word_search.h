@@ -8,8 +8,15 @@
 //                     with or without tones, as tone marks or digits (5 or 0: neutral); ü as
 //                     "v", "ü" or "u:"; a space or an apostrophe only where a syllable ends.
 //                     The pinyin of a word begins with the query.
-// Matches come best first: exact matches (the query is the whole word or its whole pinyin),
-// then the others, each group in table order, which is the order of frequency.
+//   English           good, heaven, look for
+//                     a Latin text that finds no pinyin: the entries whose English holds it as a
+//                     whole word (letters and digits on neither side), case-insensitively.
+// Matches come best first, ties in table order, which is the order of frequency:
+//   characters  the whole word, then the words that only begin with the query;
+//   pinyin      the fewer syllables the query spans the better (xian: 现在 xiàn zài before
+//               西安 xī ān), and a query ending on a whole syllable before one ending inside it;
+//   English     an entry with a sense that is the query (less a leading "to"), then one whose
+//               first sense holds it, then the others.
 
 #include "data/word_table.h"
 
@@ -38,6 +45,7 @@ private:
     struct Entry {
         std::string word; // GBK
         std::vector<Syllable> syllables;
+        std::string english; // lower case, UTF-8
     };
     // One unit of a pinyin query.
     struct Unit {
@@ -49,8 +57,10 @@ private:
     std::vector<int> FindCharacters(std::string_view query) const;
     std::vector<int> FindPattern(std::string_view query) const;
     std::vector<int> FindPinyin(std::string_view query) const;
-    // Whether the units match the start of the entry's pinyin; `exact` when they cover it all.
-    static bool MatchPinyin(const std::vector<Unit>& units, const Entry& entry, bool& exact);
+    std::vector<int> FindEnglish(std::string_view query) const;
+    // How well the units match the start of the entry's pinyin: 0 when they do not; else the
+    // lower the better (see Find).
+    static int MatchPinyin(const std::vector<Unit>& units, const Entry& entry);
     static std::vector<Unit> PinyinUnits(std::string_view query);
     static std::vector<Syllable> SyllablesOfLine(std::string_view utf8);
 

@@ -4,15 +4,21 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 CFindComboBox::CFindComboBox(QWidget* parent)
-    : QWidget(parent), combo_(new QComboBox(this)), button_(new QToolButton(this)) {
+    : QWidget(parent), combo_(new QComboBox(this)), button_(new QToolButton(this)),
+      count_(new QLabel(this)) {
     setObjectName(QStringLiteral("findBox"));
     combo_->setObjectName(QStringLiteral("findCombo"));
     button_->setObjectName(QStringLiteral("findButton"));
+    count_->setObjectName(QStringLiteral("findCount"));
+    count_->setToolTip(QStringLiteral("查找框中的文字匹配的词语数"));
+    count_->hide();
     combo_->setEditable(true);
+    combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
     // The history is ours to keep: the combo box inserts nothing by itself.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setDuplicatesEnabled(false);
@@ -33,14 +39,24 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(combo_);
     layout->addWidget(button_);
+    layout->addWidget(count_);
 
     connect(combo_->lineEdit(), &QLineEdit::returnPressed, this, &CFindComboBox::FindFromBox);
     connect(button_, &QToolButton::clicked, this, &CFindComboBox::FindFromBox);
+    connect(combo_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.trimmed().isEmpty())
+            count_->hide();
+    });
 }
 
 void CFindComboBox::FindFromBox() {
     const QString text = combo_->currentText().trimmed();
     if (text.isEmpty())
+        return;
+    const bool shown = !finder_ || finder_(text);
+    Q_EMIT findRequested(text);
+    // A text that finds nothing is no step to come back to.
+    if (!shown)
         return;
     // Every item is compared, case-insensitively and whole; a match below the top moves up.
     const int found = combo_->findText(text, Qt::MatchFixedString);
@@ -49,7 +65,20 @@ void CFindComboBox::FindFromBox() {
     if (found != 0)
         combo_->insertItem(0, text);
     combo_->setCurrentIndex(0);
-    Q_EMIT findRequested(text);
+}
+
+void CFindComboBox::FocusForTyping() {
+    combo_->setFocus(Qt::ShortcutFocusReason);
+    combo_->lineEdit()->selectAll();
+}
+
+void CFindComboBox::ShowCount(int matches) {
+    if (combo_->currentText().trimmed().isEmpty()) {
+        count_->hide();
+        return;
+    }
+    count_->setText(QStringLiteral("%1 个").arg(matches));
+    count_->show();
 }
 
 void CFindComboBox::SetCompleter(CFindCompleter* completer) {
@@ -59,6 +88,7 @@ void CFindComboBox::SetCompleter(CFindCompleter* completer) {
         combo_->setEditText(word);
         FindFromBox();
     });
+    connect(completer, &CFindCompleter::listed, this, &CFindComboBox::ShowCount);
 }
 
 QStringList CFindComboBox::History() const {

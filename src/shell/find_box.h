@@ -1,14 +1,17 @@
 #pragma once
 
 // The find box of the toolbar: an editable combo box of at most 200 pixels with its find
-// button. Enter or the button searches; the list keeps every searched text once, most
-// recent first, for the run. Nothing completes the text inline: Enter searches for what was
-// typed.
+// button and the number of matches of its text. Enter or the button searches; the list keeps
+// every text found once, most recent first, for the run. Nothing completes the text inline:
+// Enter searches for what was typed.
 
 #include <QComboBox>
 #include <QWidget>
 
+#include <functional>
+
 class CFindCompleter;
+class QLabel;
 class QToolButton;
 
 class CFindComboBox : public QWidget {
@@ -16,11 +19,17 @@ class CFindComboBox : public QWidget {
 public:
     static constexpr int kMaxComboWidth = 200;
 
+    // Searches for a trimmed text and shows what it finds; false when it found nothing.
+    using Finder = std::function<bool(const QString& text)>;
+
     explicit CFindComboBox(QWidget* parent = nullptr);
 
-    // Takes the edited text, puts it at the top of the history and emits findRequested; an
-    // empty text (or only white space) does nothing.
+    void SetFinder(Finder finder) { finder_ = std::move(finder); }
+    // Takes the edited text and searches for it; a text found goes to the top of the history.
+    // An empty text (or only white space) does nothing.
     void FindFromBox();
+    // Puts the keyboard focus into the box with its text selected, ready for a new one.
+    void FocusForTyping();
 
     // Lists the matches of the text under the box while it is edited; choosing one searches
     // for its word as Enter would.
@@ -29,14 +38,20 @@ public:
 
     QComboBox* Combo() const { return combo_; }
     QToolButton* Button() const { return button_; }
+    // "N 个" beside the button while the box holds a text.
+    QLabel* Count() const { return count_; }
     QStringList History() const;
 
 Q_SIGNALS:
-    // The trimmed text to search for.
+    // A search was made for this trimmed text, found or not.
     void findRequested(const QString& text);
 
 private:
+    void ShowCount(int matches);
+
     QComboBox* combo_;
     QToolButton* button_;
+    QLabel* count_;
     CFindCompleter* completer_ = nullptr;
+    Finder finder_;
 };

@@ -57,6 +57,8 @@ public:
 Q_SIGNALS:
     // A row was chosen: its word.
     void wordChosen(const QString& word);
+    // The matches of the text were listed: how many there are.
+    void listed(int matches);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

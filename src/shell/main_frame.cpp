@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/word_search.h"
 #include "shell/about_box.h"
 #include "shell/find_box.h"
 #include "shell/tab_view.h"
@@ -25,9 +26,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +48,8 @@ QIcon ToolbarIcon(const cmd::Command& command) {
         {&cmd::file::kSave, "document-save", ":/icons/document-save.svg"},
         {&cmd::file::kMarkWords, "format-text-highlight", ":/icons/mark-words.svg"},
         {&cmd::word::kSpeak, "audio-volume-high", ":/icons/speak.svg"},
+        {&cmd::find::kBack, "go-previous", ":/icons/go-previous.svg"},
+        {&cmd::find::kForward, "go-next", ":/icons/go-next.svg"},
     };
     for (const Icon& icon : icons)
         if (icon.command == &command)
@@ -83,6 +89,7 @@ void CMainFrame::Create() {
     ShareActionsWithViews();
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
+    AddFindCommands();
     skinMenu_ =
         std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
@@ -92,15 +99,23 @@ void CMainFrame::Create() {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    // Typing goes into the find box from the start.
+    findBox_->FocusForTyping();
 }
 
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
     for (const cmd::Command* command : popup.items) {
-        if (command)
-            menu->addAction(actions_->Action(*command));
-        else
+        if (!command) {
             menu->addSeparator();
+            continue;
+        }
+        QAction* action = actions_->Action(*command);
+        menu->addAction(action);
+        // A shortcut fires only while its action sits on a visible widget: on the window as
+        // well, its key still works while the menu bar is hidden.
+        if (!action->shortcut().isEmpty())
+            addAction(action);
     }
     return menu;
 }
@@ -139,10 +154,15 @@ void CMainFrame::BuildToolBar() {
         toolBar_->addAction(action);
     }
     toolBar_->addSeparator();
+    for (const cmd::Command* command : {&cmd::find::kBack, &cmd::find::kForward}) {
+        QAction* action = actions_->Action(*command);
+        action->setIcon(ToolbarIcon(*command));
+        toolBar_->addAction(action);
+    }
     toolBar_->addWidget(new QLabel(QStringLiteral("查找："), toolBar_));
     findBox_ = new CFindComboBox(toolBar_);
     toolBar_->addWidget(findBox_);
-    connect(findBox_, &CFindComboBox::findRequested, this, &CMainFrame::SearchEverywhere);
+    findBox_->SetFinder([this](const QString& text) { return SearchEverywhere(text); });
     for (const cmd::Command* command : menu::AddedToolbar()) {
         QAction* action = actions_->Action(*command);
         action->setIcon(ToolbarIcon(*command));
@@ -167,6 +187,8 @@ void CMainFrame::BuildStatusBar() {
             bar->showMessage(idle);
     });
     bar->showMessage(idle);
+    connect(view_, &CCBView::statusNote, bar,
+            [bar](const QString& line) { bar->showMessage(line); });
 }
 
 // The views' popups show the same actions as the menu bar, so a label or check mark is the
@@ -240,11 +262,64 @@ bool CMainFrame::Run(const cmd::Command& command) {
     }
     if (&command == &cmd::skin::kAdd)
         return skinMenu_->SwitchSkin(command.id);
+    if (&command == &cmd::find::kFocusBox) {
+        FocusFindBox();
+        return true;
+    }
+    if (&command == &cmd::find::kBack)
+        return view_->GoBack();
+    if (&command == &cmd::find::kForward)
+        return view_->GoForward();
     if (menu::MainPopupHolds("分类视图", command))
         return view_->KindPage()->OnCommand(command.id);
     if (menu::MainPopupHolds("树形视图", command))
         return view_->WordTree()->OnCommand(command.id);
     return tools_ && tools_->Run(command);
+}
+
+void CMainFrame::CommitSkin() {
+    if (skinMenu_)
+        skinMenu_->CommitSkin();
+}
+
+// Window actions as well, so that their keys work while the menu bar is hidden.
+void CMainFrame::AddFindCommands() {
+    QAction* focus = actions_->Action(cmd::find::kFocusBox);
+    focus->setShortcuts({focus->shortcut(), QKeySequence(QKeySequence::Find)});
+    for (const cmd::Command* command :
+         {&cmd::find::kFocusBox, &cmd::find::kBack, &cmd::find::kForward})
+        addAction(actions_->Action(*command));
+    connect(view_, &CCBView::historyChanged, this, &CMainFrame::ShowHistoryState);
+    ShowHistoryState();
+    qApp->installEventFilter(this);
+}
+
+void CMainFrame::ShowHistoryState() {
+    actions_->Action(cmd::find::kBack)->setEnabled(view_->History().CanGoBack());
+    actions_->Action(cmd::find::kForward)->setEnabled(view_->History().CanGoForward());
+}
+
+void CMainFrame::FocusFindBox() {
+    if (!toolBar_->isVisible()) {
+        actions_->Action(cmd::frame::kToggleToolbar)->setChecked(true);
+        ShowBars(true);
+    }
+    findBox_->FocusForTyping();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (button == Qt::BackButton)
+                view_->GoBack();
+            else
+                view_->GoForward();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -253,9 +328,25 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void CMainFrame::SearchEverywhere(const QString& text) {
-    const QByteArray gbk = platform::ToGbk(text);
-    view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())));
+bool CMainFrame::SearchEverywhere(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    // Characters (also mixed with other text) step through the words beginning with them; the
+    // locator would take the first two bytes of Latin text or of a pattern for a character.
+    const CWordSearch::Kind kind = CWordSearch::KindOf(utf8);
+    const bool latin = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (kind == CWordSearch::Kind::kCharacters || (kind == CWordSearch::Kind::kNone && !latin)) {
+        const QByteArray gbk = platform::ToGbk(text);
+        if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
+                 .IsEmpty())
+            return true;
+    }
+    // Pinyin, a pattern, English: the matches the list under the box shows, best first.
+    const int entry = matchSteps_.Next(utf8, tools_->Matches(text));
+    if (entry >= 0 && !view_->ShowRowEverywhere(entry, false).IsEmpty())
+        return true;
+    statusBar()->showMessage(QStringLiteral("没有找到「%1」").arg(text), kNotFoundShownMs);
+    return false;
 }
 
 void CMainFrame::ShowBars(bool shown) {
@@ -294,7 +385,8 @@ void CMainFrame::RebuildSkinMenu() {
     for (const CSkinMenu::Item& skin : skinMenu_->RebuildSkinMenu()) {
         auto* item = new QAction(skin.label, skinPopup_);
         item->setData(skin.id);
-        item->setCheckable(true);
+        // Plain items; only the current one carries a check mark, not an empty box beside the rest.
+        item->setCheckable(skin.checked);
         item->setChecked(skin.checked);
         const int id = skin.id;
         connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });

@@ -4,6 +4,8 @@
 // the view container. It runs the application commands itself (exit, bars, font, about, find)
 // and passes the others on to the views that serve them.
 
+#include "rules/match_steps.h"
+
 #include <QFont>
 #include <QMainWindow>
 
@@ -35,6 +37,8 @@ public:
     static constexpr int kHeight = 688;
     // Shows and hides the menu bar, toolbar and find box: the key works while they are hidden.
     static constexpr const char* kBarsShortcut = "Ctrl+Shift+T";
+    // How long the status bar says that a search found nothing.
+    static constexpr int kNotFoundShownMs = 10000;
 
     // The drawn views keep their looks in `skin`, which must outlive the frame.
     explicit CMainFrame(CSkinFile& skin, QWidget* parent = nullptr);
@@ -47,6 +51,8 @@ public:
     // Runs the main-menu command with this id (the skin items among them); false when no one
     // serves it.
     bool OnCommand(int id);
+    // Writes the drawn views' looks into the skin and commits it, at the end of the run.
+    void CommitSkin();
 
     CCBView* View() const { return view_; }
     CFindComboBox* FindBox() const { return findBox_; }
@@ -58,8 +64,15 @@ public:
     CToolCommands* Tools() const { return tools_; }
     const QFont& ViewFont() const { return viewFont_; }
 
+    // Searches for a text of the find box as Enter there does: a word beginning with it, else
+    // the next of its matches (pinyin, a pattern, English); the status bar says when there is
+    // none. The keyboard focus stays where it is. False when nothing was found.
+    bool SearchEverywhere(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The mouse's back and forward buttons, anywhere in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMenu* AddPopup(const menu::Menu& popup);
@@ -68,7 +81,9 @@ private:
     void BuildStatusBar();
     void ShareActionsWithViews();
     bool Run(const cmd::Command& command);
-    void SearchEverywhere(const QString& text);
+    void AddFindCommands();
+    void FocusFindBox();
+    void ShowHistoryState();
     void ShowBars(bool shown);
     void ChooseFont();
     void ShowAbout();
@@ -84,4 +99,5 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;
     QFont viewFont_;
+    CMatchSteps matchSteps_;
 };

@@ -8,6 +8,8 @@
 #include "shell/main_frame.h"
 #include "shell/test_probe.h"
 
+#include <quorin_version.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QLoggingCategory>
@@ -20,14 +22,12 @@
 
 namespace {
 
-constexpr const char* kVersion = "1.1";
-
 // The command line carries nothing for the program itself; only these two answer at once.
 // Everything else (Qt's own options among it) is left to QApplication.
 std::optional<int> AnswerInformationOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quorin %s\n", kVersion);
+            std::printf("quorin %s\n", kQuorinVersion);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -69,7 +69,7 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
     RegisterPageScheme();
     QApplication::setOrganizationName(QStringLiteral("quorin"));
     QApplication::setApplicationName(QStringLiteral("quorin"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(kQuorinVersion));
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
     SubstituteWindowsFonts();
@@ -99,7 +99,9 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         if (shown)
             shown(frame);
         code = app.exec();
-    } // the drawn views write their looks into the skin as they go
-    skin.Close(true);
+        // Before the window goes: nothing in its teardown (the speech engine's among it) may
+        // hold the looks back.
+        frame.CommitSkin();
+    }
     return code;
 }

@@ -5,6 +5,7 @@
 #include "drawn/cb_test.h"
 #include "pageview/page_view.h"
 #include "pageview/page_view_web_page.h"
+#include "platform/paths.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_name.h"
 #include "practice/slot_text.h"
@@ -340,6 +341,7 @@ private:
                            {QStringLiteral("status"), frame_.statusBar()->currentMessage()},
                            {QStringLiteral("skinName"), skin::ReadSkinName()},
                            {QStringLiteral("skinPath"), skin::CurrentSkinPath()}};
+        answer[QStringLiteral("dataRoot")] = QString::fromStdString(platform::DataRoot());
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             answer[QStringLiteral("popup")] =
                 ActionsJson(menu, menu->actions(),

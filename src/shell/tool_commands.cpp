@@ -24,7 +24,9 @@
 #include "views/cb_tree_view.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace {
 
@@ -47,6 +49,7 @@ CToolCommands::CToolCommands(CCBView& view, CFindComboBox& findBox, ui::CommandA
 
     speaker_ = new speech::Speaker(this);
     connect(speaker_, &speech::Speaker::readyChanged, this, &CToolCommands::ShowSpeechState);
+    connect(speaker_, &speech::Speaker::sayFailed, this, &CToolCommands::ShowSpeechFailure);
     ShowSpeechState();
 
     QAction* keep = actions_.Action(cmd::practice::kKeepProgress);
@@ -111,14 +114,24 @@ void CToolCommands::ShowSpeechState() {
     const bool ready = speaker_->Ready();
     speak->setEnabled(ready);
     const QString shortName = QString::fromUtf8(cmd::word::kSpeak.shortName);
-    speak->setToolTip(ready ? shortName : shortName + QStringLiteral("：") + speaker_->Reason());
+    const QString detail = ready ? speaker_->VoiceName() : speaker_->Reason();
+    speak->setToolTip(detail.isEmpty() ? shortName : shortName + QStringLiteral("：") + detail);
     speak->setStatusTip(ready ? QString::fromUtf8(cmd::word::kSpeak.prompt) : speaker_->Reason());
+}
+
+void CToolCommands::ShowSpeechFailure(const QString& reason) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window_))
+        frame->statusBar()->showMessage(reason, kFailureShownMs);
+}
+
+std::vector<int> CToolCommands::Matches(const QString& text) const {
+    return search_->Find(text.trimmed().toStdString());
 }
 
 void CToolCommands::ExportMatches() {
     completer_->popup()->hide();
     const QString text = findBox_.Combo()->currentText().trimmed();
-    const std::vector<int> matches = search_->Find(text.toStdString());
+    const std::vector<int> matches = Matches(text);
     if (matches.empty() && !text.isEmpty()) {
         ui::ShowMessage(window_, QStringLiteral("导出词语"),
                         QStringLiteral("查找框中的“%1”没有匹配的词语。").arg(text));

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace cmd {
 struct Command;
@@ -30,6 +31,9 @@ class QWidget;
 class CToolCommands : public QObject {
     Q_OBJECT
 public:
+    // How long a failed 朗读 stays in the status bar.
+    static constexpr int kFailureShownMs = 8000;
+
     // Loads its own word table for the search and the exports; reads the kept progress into
     // the exercises when the setting is on.
     CToolCommands(CCBView& view, CFindComboBox& findBox, ui::CommandActions& actions,
@@ -44,6 +48,8 @@ public:
     void SaveProgress();
 
     CFindCompleter* Completer() const { return completer_; }
+    // The entries the find box's list shows for `text`, best first.
+    std::vector<int> Matches(const QString& text) const;
     speech::Speaker* Speaker() const { return speaker_; }
 
 private:
@@ -54,6 +60,7 @@ private:
     void KeepProgress(bool keep);
     void LoadKeptProgress();
     void ShowSpeechState();
+    void ShowSpeechFailure(const QString& reason);
 
     CCBView& view_;
     CFindComboBox& findBox_;

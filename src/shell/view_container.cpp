@@ -12,6 +12,7 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -160,47 +161,82 @@ void CCBView::ShowRecordOnWordPage(int row) {
 
 CStr CCBView::ShowWord(const CStr& text) {
     const int row = detailList->LocateWord(text);
-    if (row < 0)
+    return row < 0 ? CStr() : ShowRow(row);
+}
+
+CStr CCBView::ShowRow(int row) {
+    if (row < 0 || row >= detailList->RowCount())
         return CStr();
     picked_ = true;
     ShowRecordOfRow(row);
     ShowRecordOnWordPage(row);
+    // The left view's answer to being searched shows the same word again: no step of its own.
+    if (!goingThroughHistory_) {
+        history_.Visit(row);
+        Q_EMIT historyChanged();
+    }
     return detailList->CellText(row, 0);
 }
 
-void CCBView::ShowWordEverywhere(const CStr& text) {
+CStr CCBView::ShowWordEverywhere(const CStr& text, bool focusView) {
     const CStr found = ShowWord(text);
+    LocateInLeftView(found, focusView);
+    return found;
+}
+
+CStr CCBView::ShowRowEverywhere(int row, bool focusView) {
+    const CStr found = ShowRow(row);
+    LocateInLeftView(found, focusView);
+    return found;
+}
+
+void CCBView::LocateInLeftView(const CStr& found, bool focusView) {
     if (found.IsEmpty())
         return;
     const QByteArray gbk = BytesOf(found);
+    QWidget* view = leftTabs->currentWidget();
     switch (leftTabs->currentIndex()) {
     case lefttab::kReading:
-        readingView->setFocus();
         readingView->FindNext(gbk);
         break;
     case lefttab::kCatalogue:
-        catalogue->setFocus();
         catalogue->FindWord(gbk);
         break;
     case lefttab::kWordList:
-        wordList->setFocus();
         wordList->FindWord(found);
         break;
     case lefttab::kWordTree:
-        wordTree->setFocus();
         wordTree->FindWord(gbk);
         break;
     case lefttab::kKindPage:
     case lefttab::kFormationPage:
-    case lefttab::kScripturePage: {
-        auto* page = static_cast<CCBPageViewBase*>(leftTabs->currentWidget());
-        page->setFocus();
-        page->FindWordInPage(found, "tx");
+    case lefttab::kScripturePage:
+        static_cast<CCBPageViewBase*>(view)->FindWordInPage(found, "tx");
         break;
-    }
     default:
+        view = nullptr;
         break;
     }
+    if (view && focusView)
+        view->setFocus();
+}
+
+bool CCBView::GoBack() {
+    return GoTo(history_.Back());
+}
+
+bool CCBView::GoForward() {
+    return GoTo(history_.Forward());
+}
+
+bool CCBView::GoTo(int row) {
+    if (row < 0)
+        return false;
+    goingThroughHistory_ = true;
+    ShowRowEverywhere(row, false);
+    goingThroughHistory_ = false;
+    Q_EMIT historyChanged();
+    return true;
 }
 
 // A home-page link names a tab to bring forward or, failing that, a reading text to open.
@@ -211,9 +247,16 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
         leftTabs->ShowPage(index);
         return;
     }
-    leftTabs->ShowPage(lefttab::kReading);
     const CStr relative = CStr::Concat(CStr::Concat("Reading\\", text), ".txt");
-    readingView->LoadTextFile(QString::fromStdString(platform::DataPath(relative.View())));
+    const QString path = QString::fromStdString(platform::DataPath(relative.View()));
+    // A text the program does not ship opens nothing; one line says so, no box.
+    if (!QFileInfo::exists(path)) {
+        Q_EMIT statusNote(QStringLiteral("“%1”没有随程序提供；可用 文件 → 打开... 阅读自己的文本")
+                              .arg(platform::FromGbk(text.View())));
+        return;
+    }
+    leftTabs->ShowPage(lefttab::kReading);
+    readingView->LoadTextFile(path);
 }
 
 // A word link, or the page's request for its first word once its template has loaded.

@@ -10,6 +10,7 @@
 #include "pages/page_poem.h"
 #include "pages/page_word.h"
 #include "pageview/page_view.h"
+#include "rules/shown_history.h"
 
 #include <QSplitter>
 
@@ -58,8 +59,16 @@ public:
     // Shows the record of the word `text` locates (see CCBListDbl::LocateWord) in the record
     // view and on the word page; the whole word found, or "" when none.
     CStr ShowWord(const CStr& text);
-    // ShowWord, then selects the word found in the view of the current left tab.
-    void ShowWordEverywhere(const CStr& text);
+    // ShowWord, then selects the word found in the view of the current left tab, which takes
+    // the keyboard focus unless `focusView` is false; the whole word found, or "".
+    CStr ShowWordEverywhere(const CStr& text, bool focusView = true);
+    // The same for the word of a row of the detail list (an entry of the table).
+    CStr ShowRowEverywhere(int row, bool focusView = true);
+    // 后退 and 前进 over the words shown, as ShowRowEverywhere without taking the focus; false
+    // when there is no step that way.
+    bool GoBack();
+    bool GoForward();
+    const CShownHistory& History() const { return history_; }
     // The word whose record the record view shows (GBK).
     const CStr& CurrentWord() const { return currentWord_; }
 
@@ -83,6 +92,10 @@ public:
 Q_SIGNALS:
     // Every page view has loaded its template.
     void pagesLoaded();
+    // A word was shown, or a step back or forward made: History() changed.
+    void historyChanged();
+    // A one-line note for the status bar.
+    void statusNote(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +104,9 @@ private:
     void LoadHiddenPages();
     void ConnectViews();
     void ShowRecordOfRow(int row);
+    CStr ShowRow(int row);
+    void LocateInLeftView(const CStr& found, bool focusView);
+    bool GoTo(int row);
     void ShowRecordOnWordPage(int row);
     void OnWordPageLink(const QByteArray& gbk);
     void OnHomeLink(const QByteArray& gbk);
@@ -119,4 +135,6 @@ private:
     bool loadingWordPage_ = false;
     bool pagesLoaded_ = false;
     bool split_ = false;
+    CShownHistory history_;
+    bool goingThroughHistory_ = false;
 };

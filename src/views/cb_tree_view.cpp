@@ -63,5 +63,8 @@ bool CCBTreeView::OnCommand(int id) {
 }
 
 void CCBTreeView::OnCurrentChanged(QTreeWidgetItem* item) {
+    // The root item counts the words ("个数：6771"); it is none of them.
+    if (!item->parent())
+        return;
     Q_EMIT wordSelected(LabelOf(item).left(4));
 }

@@ -22,7 +22,8 @@ public:
     bool OnCommand(int id) override;
 
 Q_SIGNALS:
-    // The first four bytes (GBK) of the newly selected item's label.
+    // The first four bytes (GBK) of the label of the word item newly made current; the root
+    // item and the hint are no words and report nothing.
     void wordSelected(const QByteArray& word);
 
 protected:

@@ -123,7 +123,15 @@ void CListViewEx::OnSelectionChanged(const QItemSelection& selected,
     NotifyRows(selected.indexes());
 }
 
+void CListViewEx::focusInEvent(QFocusEvent* event) {
+    takingFocus_ = true;
+    QTreeView::focusInEvent(event);
+    takingFocus_ = false;
+}
+
 void CListViewEx::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (takingFocus_)
+        return;
     if (previous.isValid())
         NotifyRows({previous});
     if (current.isValid())

@@ -58,6 +58,9 @@ Q_SIGNALS:
     void itemChanged(int row, const QByteArray& word);
 
 protected:
+    // The row Qt makes current when the list takes the focus without one is not the user's
+    // pick: it is not reported.
+    void focusInEvent(QFocusEvent* event) override;
     // An empty row set with this list's columns, for a fill to build on.
     CListRows NewRows() const;
     // Puts `rows` in place in one step.
@@ -74,4 +77,5 @@ private:
     ui::PopupMenu* popup_;
     QFont viewFont_;
     int sortColumn_ = -1;
+    bool takingFocus_ = false;
 };

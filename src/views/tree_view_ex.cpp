@@ -26,10 +26,16 @@ CTreeViewEx::CTreeViewEx(int menuId, QWidget* parent)
     setFont(viewFont);
     connect(popup_, &ui::PopupMenu::commandChosen, this, &CTreeViewEx::OnCommand);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (!mirroring_ && current)
+        if (!mirroring_ && !takingFocus_ && current && NodeOf(current) >= 0)
             OnCurrentChanged(current);
     });
     ShowHint();
+}
+
+void CTreeViewEx::focusInEvent(QFocusEvent* event) {
+    takingFocus_ = true;
+    QTreeWidget::focusInEvent(event);
+    takingFocus_ = false;
 }
 
 void CTreeViewEx::ShowHint() {

@@ -51,8 +51,11 @@ protected:
     void SelectNode(int node);
     // The find before the first fill: the hint item is then the only item, compared like any.
     bool FindInHint(const QByteArray& gbk);
-    // A change of the current item; not called while the items are being replaced.
+    // A change of the current item to one of the mirrored nodes. Not called while the items
+    // are being replaced, for the hint item, nor for the item Qt makes current when the view
+    // takes the focus without one: neither is the user's pick.
     virtual void OnCurrentChanged(QTreeWidgetItem* item) = 0;
+    void focusInEvent(QFocusEvent* event) override;
 
     QFont viewFont;
 
@@ -63,4 +66,5 @@ private:
     const CLabelTree* shown_ = nullptr;
     std::vector<QTreeWidgetItem*> items_; // node id -> item
     bool mirroring_ = false;
+    bool takingFocus_ = false;
 };

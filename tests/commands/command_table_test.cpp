@@ -205,19 +205,27 @@ TEST(CommandTable, AddedCommandsTakeNoIdOrKeyOfTheMenusTheyJoin) {
                     keys.insert(c->shortcut);
             }
     const auto popups = menu::AddedMainPopups();
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_STREQ(popups[0].title, "工具(&T)");
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_STREQ(popups[0].title, "查找(&S)");
+    EXPECT_EQ(ItemsOf(popups[0]),
+              (Items{{33005, "查找框"}, {0, ""}, {33006, "后退"}, {33007, "前进"}}));
+    EXPECT_STREQ(popups[1].title, "工具(&T)");
     EXPECT_EQ(
-        ItemsOf(popups[0]),
+        ItemsOf(popups[1]),
         (Items{{33001, "朗读"}, {33002, "导出查找结果..."}, {0, ""}, {33004, "保留练习进度"}}));
-    for (const cmd::Command* c : popups[0].items) {
-        if (!c)
-            continue;
-        EXPECT_EQ(mainIds.count(c->id), 0u) << c->label;
-        EXPECT_TRUE(!*c->shortcut || keys.insert(c->shortcut).second) << c->shortcut;
-        EXPECT_EQ(menu::FindAddedCommand(c->id), c);
-        EXPECT_EQ(menu::FindMainMenuCommand(c->id), nullptr) << "menu 128 stays as it is";
-    }
+    for (const menu::Menu& popup : popups)
+        for (const cmd::Command* c : popup.items) {
+            if (!c)
+                continue;
+            EXPECT_EQ(mainIds.count(c->id), 0u) << c->label;
+            EXPECT_TRUE(!*c->shortcut || keys.insert(c->shortcut).second) << c->shortcut;
+            EXPECT_EQ(menu::FindAddedCommand(c->id), c);
+            EXPECT_EQ(menu::FindMainMenuCommand(c->id), nullptr) << "menu 128 stays as it is";
+        }
+    // Keys a line edit takes for itself (the end of the line, on X11 desktops) would never
+    // reach these from the find box.
+    for (const char* taken : {"Ctrl+E", "Ctrl+A", "Ctrl+K", "Ctrl+U"})
+        EXPECT_EQ(keys.count(taken), 0u) << taken;
     EXPECT_TRUE(cmd::practice::kKeepProgress.checkable);
     EXPECT_EQ(menu::FindAddedCommand(57600), nullptr);
 

@@ -3,6 +3,7 @@
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
 #include "drawn/font_record.h"
+#include "drawn/picture.h"
 #include "drawn/prop_menu_style.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QImageReader>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -21,6 +23,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,6 +62,28 @@ protected:
     CSkinFile skin;
     ui::TestAnswers answers;
 };
+
+// The popup that `ask` opens, drawn into `image` (when given) and closed; nullptr when none
+// opens within a second.
+QMenu* MenuOpenedBy(const std::function<void()>& ask, QImage* image = nullptr) {
+    QMenu* opened = nullptr;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (opened) {
+            if (image)
+                *image = Render(*opened);
+            opened->close();
+        }
+        if (opened || ++tries > 100)
+            poll.stop();
+    });
+    poll.start(10);
+    ask();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 2000));
+    return opened;
+}
 
 } // namespace
 
@@ -193,23 +219,11 @@ TEST_F(PropertiesTest, ThePropMenuOpensOnARightClickAndDrawsItsSwatches) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-    QMenu* opened = nullptr;
     QImage menuImage;
-    QTimer poll;
-    int tries = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (opened) {
-            menuImage = Render(*opened);
-            opened->close();
-        }
-        if (opened || ++tries > 100)
-            poll.stop();
-    });
-    poll.start(10);
     // Through the window, as the window system delivers it: Qt makes the context-menu request.
-    QTest::mouseClick(view.windowHandle(), Qt::RightButton, {}, QPoint(100, 100));
-    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 2000);
+    QMenu* opened = MenuOpenedBy(
+        [&] { QTest::mouseClick(view.windowHandle(), Qt::RightButton, {}, QPoint(100, 100)); },
+        &menuImage);
     ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened, view.PropMenu()->Menu());
     ASSERT_EQ(opened->actions().size(), 10);
@@ -222,4 +236,68 @@ TEST_F(PropertiesTest, ThePropMenuOpensOnARightClickAndDrawsItsSwatches) {
     const QPoint swatch(border.left() + 8, border.center().y());
     EXPECT_EQ(menuImage.pixelColor(swatch * menuImage.devicePixelRatio()), QColor(200, 10, 10));
     EXPECT_EQ(PropMenuStyle::ItemLabel(cmd::prop::kColors[1]), QStringLiteral("颜色(边框)"));
+}
+
+// From the keyboard the Prop menu opens by the menu key and by Shift+F10, on the focused view.
+TEST_F(PropertiesTest, ThePropMenuOpensFromTheKeyboard) {
+    CCBList view("CBListA", &skin);
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    view.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {Qt::ShiftModifier, true},
+        {Qt::NoModifier, false},
+        {Qt::ShiftModifier | Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases) {
+        QMenu* opened =
+            MenuOpenedBy([&] { QTest::keyClick(view.windowHandle(), Qt::Key_F10, c.modifiers); });
+        EXPECT_EQ(opened, c.opens ? view.PropMenu()->Menu() : nullptr) << c.modifiers.toInt();
+    }
+    // The menu key: the window system turns it into a keyboard context-menu request.
+    QMenu* opened = MenuOpenedBy([&] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  view.mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(&view, &request);
+    });
+    EXPECT_EQ(opened, view.PropMenu()->Menu());
+}
+
+// The picture dialog offers the picture extensions in their fixed order, only those Qt reads.
+TEST(PictureFilter, OffersOnlyTheFormatsThatDecode) {
+    const struct {
+        QList<QByteArray> readable;
+        const char* filter;
+    } cases[] = {
+        {{"png", "jpeg", "jpg", "bmp", "gif"},
+         "图片文件 (*.bmp *.gif *.jpg *.jpeg *.png);;全部文件 (*)"},
+        {{"emf", "tiff", "tif", "bmp", "wmf", "svg"},
+         "图片文件 (*.bmp *.tif *.tiff *.wmf *.emf);;全部文件 (*)"},
+        {{"svg"}, "全部文件 (*)"},
+        {{}, "全部文件 (*)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(drawn::PictureFilter(c.readable), QString::fromUtf8(c.filter)) << c.filter;
+}
+
+TEST_F(PropertiesTest, ThePictureDialogOffersNoExtensionThatCannotBeImported) {
+    CCBList view("CBListA", &skin);
+    view.OnCommand(cmd::prop::kImage); // cancelled
+    ASSERT_EQ(answers.FileRequests().size(), 1u);
+    const QString filter = answers.FileRequests()[0].filter;
+    const QString pictures = filter.section(QStringLiteral(";;"), 0, 0);
+    ASSERT_TRUE(pictures.startsWith(QStringLiteral("图片文件 ("))) << filter.toStdString();
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QStringList patterns =
+        pictures.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+    EXPECT_TRUE(patterns.contains(QStringLiteral("*.png")));
+    for (const QString& pattern : patterns)
+        EXPECT_TRUE(readable.contains(pattern.mid(2).toLatin1())) << pattern.toStdString();
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(";;全部文件 (*)")));
 }

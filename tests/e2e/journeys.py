@@ -77,6 +77,18 @@ def tool(q, *args):
 
 # ---- the journeys ---------------------------------------------------------------------------
 
+def journey_start(q, table):
+    """A plain start: the main window with its title, the word page showing its first record,
+    and the data read from the data root beside the program, not from anywhere else."""
+    wait_for_pages(q)
+    state = q.state()
+    check(state["title"] == "QUORIN（VARNEK探索升级版）", "the window title is %r" % state["title"])
+    ours = os.path.realpath(q.data_root)
+    check(os.path.realpath(state["dataRoot"]) == ours,
+          "the data root is %r, not %r" % (state["dataRoot"], ours))
+    q.screenshot("journey_start")
+
+
 def journey_find(q, table):
     """的 in the find box, Enter twice: the first two words beginning with 的, in table order,
     in the record view and on the word page; the history holds 的 once."""
@@ -388,7 +400,8 @@ def journey_skins(q, table):
     plain_look = dominant_colour(q, skim_rect)
     items = skin_items(q)
     check([t for t, _ in items][-1] == "增加 ...", "the menu: %r" % items)
-    check(not any(c for _, c in items), "a check mark with no skin stored: %r" % items)
+    check([t for t, c in items if c] == ["普通风格"],
+          "with no skin stored the default one in use is checked: %r" % items)
     shipped = [t for t, _ in items[:-1]]
 
     q.choose("界面风格", "深色风格")
@@ -514,6 +527,126 @@ def journey_close(q, table):
     q.screenshot("journey_close")
     q.choose("文件(&F)", "退出(&X)", closes_window=True)
     check(q.wait_exit() == 0, "exit code after 退出")
+
+
+def first_words(q, text, count):
+    """The first words quorin-tool finds for a text, best first."""
+    lines = tool(q, "find", text).splitlines()
+    return [line.split("\t", 1)[0] for line in lines[:count]]
+
+
+def journey_find_box(q, table):
+    """The find box as a dictionary's: the keyboard is there at the start; pinyin and Enter show
+    the best match, Enter again the next, and the keyboard stays in the box with 表形视图 current;
+    a text that finds nothing says so; Ctrl+L selects the box's text; Alt+Left and the mouse's
+    back button go back; the export key works from the box."""
+    wait_for_pages(q)
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the find box at start")
+    best, second = first_words(q, "xihuan", 2)
+    q.click_tab("leftTabs", "表形视图")
+    q.key("ctrl+l")
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the box after Ctrl+L")
+    q.type_checked("xihuan", lambda: q.widget("findCombo")["text"])
+    for word in (best, second):
+        q.key("Return")
+        until(lambda: record_word(q) == word and page_word(q) == word,
+              "%s in the record view and on the word page (they show %s and %s)"
+              % (word, record_word(q), page_word(q)))
+        check(q.state().get("focus") == "findCombo", "the keyboard left the box: %s"
+              % q.state().get("focus"))
+
+    q.key("ctrl+l")
+    q.key("BackSpace")  # the selected text goes
+    q.type_checked("qqzzqq", lambda: q.widget("findCombo")["text"])
+    q.key("Return")
+    until(lambda: q.state()["status"] == "没有找到「qqzzqq」", "the status bar to say so")
+    check(record_word(q) == second, "a text that finds nothing changed the record")
+    check(q.widget("findCombo")["items"] == ["xihuan"], "the history is %r"
+          % q.widget("findCombo")["items"])
+
+    q.key("alt+Left")
+    until(lambda: record_word(q) == best, "Alt+Left back to " + best)
+    q.key("alt+Right")
+    until(lambda: record_word(q) == second, "Alt+Right forward to " + second)
+    q.click_rect(q.widget("recordView")["rect"], button=8)  # the mouse's back button
+    until(lambda: record_word(q) == best, "the back button to " + best)
+
+    q.key("ctrl+l")
+    q.key("BackSpace")
+    q.type_checked("tianxia", lambda: q.widget("findCombo")["text"])
+    q.key("Escape")  # the list under the box
+    until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the box")
+    q.key("ctrl+shift+e")
+    dialog(q, "QFileDialog")
+    q.screenshot("journey_find_box")
+    q.key("Escape")
+    until(lambda: "dialog" not in q.state(), "the export dialog to close")
+
+
+def start_with_stand_in_engine(q, mode):
+    """Starts quorin again with the stand-in speech engine in `mode`; its hold file (which keeps
+    a hanging engine hanging) exists. Returns a function giving the engine's log lines."""
+    plugins = os.environ.get("QUORIN_STAND_IN_PLUGINS", "")
+    check(os.path.isdir(os.path.join(plugins, "texttospeech")),
+          "no stand-in speech engine in %r" % plugins)
+    q.stop()
+    hold = os.path.join(q.home, "hold")
+    log = os.path.join(q.home, "speech.log")
+    open(hold, "w").close()
+    q.extra_env = {"QT_PLUGIN_PATH": plugins, "QUORIN_SPEECH_ENGINE": "quorin-stand-in",
+                   "QUORIN_STAND_IN_SPEECH": mode, "QUORIN_STAND_IN_HOLD": hold,
+                   "QUORIN_STAND_IN_LOG": log}
+    q.start()
+
+    def said():
+        try:
+            with open(log, encoding="utf-8") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def speak_enabled():
+        return [a["enabled"] for a in q.widget("toolBar")["actions"] if a["text"] == "朗读"]
+    until(lambda: speak_enabled() == [True], "朗读 to be ready")
+    return said
+
+
+def journey_speech_exit(q, table):
+    """朗读 with an engine that never answers (the stand-in engine, stuck in saying and in its
+    end): the Mandarin voice that reads latin as pinyin is chosen; after two presses of Ctrl+R,
+    closing the window still writes the skin and ends the process with 0."""
+    said = start_with_stand_in_engine(q, "hang")
+    voices = [line for line in said() if line.startswith("voice ")]
+    check(voices and voices[-1] == "voice Chinese (Mandarin, latin as Pinyin)",
+          "the voices set: %r" % voices)
+    q.key("ctrl+r")
+    q.key("ctrl+r")
+    until(lambda: any(line.startswith("say ") for line in said()), "the engine to be asked")
+
+    q.choose("界面风格", "深色风格")
+    skin = os.path.join(q.skins_folder, "深色风格.skn")
+    until(lambda: os.path.exists(skin), "the dark skin")
+    written = os.stat(skin)
+    q.screenshot("journey_speech_exit")
+    request_close(q.window)
+    code = q.wait_exit()
+    check(code == 0, "exit code %d after closing the window: %s" % (code, q.errors()))
+    check(os.path.exists(os.path.join(q.home, "hold")), "the engine was let go before the end")
+    now = os.stat(skin)
+    check((now.st_ino, now.st_mtime_ns) != (written.st_ino, written.st_mtime_ns),
+          "the skin file was not written at the end")
+    check("Destroyed while thread" not in q.errors(), q.errors())
+
+
+def journey_speech_fail(q, table):
+    """朗读 with an engine that cannot play: the status bar says so, with the engine's reason."""
+    said = start_with_stand_in_engine(q, "fail")
+    check(q.state()["status"] == "就绪", "the status bar says " + q.state()["status"])
+    q.key("ctrl+r")
+    until(lambda: any(line.startswith("say ") for line in said()), "the engine to be asked")
+    until(lambda: q.state()["status"].startswith("朗读失败"), "the status bar to say so")
+    check("no sound output" in q.state()["status"], q.state()["status"])
+    q.screenshot("journey_speech_fail")
 
 
 JOURNEYS = {name[len("journey_"):]: f for name, f in globals().items()

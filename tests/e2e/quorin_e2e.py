@@ -208,6 +208,7 @@ class Quorin:
         self.prefix, self.home, self.shots = prefix, home, shots
         self.data_root = os.path.join(prefix, "share", "quorin")
         self.process = None
+        self.extra_env = {}  # set before start(): what this run's environment adds
 
     @property
     def env(self):
@@ -218,6 +219,7 @@ class Quorin:
                    XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"),
                    QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        env.update(self.extra_env)
         # Chromium's sandbox refuses to start as root; an ordinary user keeps it.
         if os.geteuid() == 0:
             env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
@@ -287,8 +289,8 @@ class Quorin:
                        check=True)
         time.sleep(0.2)
 
-    def click_rect(self, rect):
-        self.click(*centre(rect))
+    def click_rect(self, rect, button=1):
+        self.click(*centre(rect), button=button)
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)

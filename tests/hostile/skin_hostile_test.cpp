@@ -4,10 +4,12 @@
 #include "commands/command_table.h"
 #include "drawn/cb_list.h"
 #include "drawn/gdi_data.h"
+#include "platform/bounded_file.h"
 #include "platform/skin/compound_file.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "practice/property_record.h"
+#include "raw_compound.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -235,6 +238,34 @@ CompoundStorage SkinWith(const std::string& stream, const Bytes& bytes) {
     return root;
 }
 
+QByteArray AsQByteArray(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+// A skin written field by field: entry 1 is "CBTest.dat" (a record, in small sectors 0 and
+// 1), entry 2 "CBTest.bmp" (5000 bytes in sectors 0 to 9), then `damage` is done to it.
+// `major` and `sectorShift` set the version and the size of the sectors.
+std::function<void(const QString&)> Raw(const std::function<void(raw::Compound&)>& damage,
+                                        std::uint16_t major = 3, std::uint16_t sectorShift = 9) {
+    return [=](const QString& p) {
+        raw::Compound c;
+        c.major = major;
+        c.sectorShift = sectorShift;
+        c.RootStream(u"CBTest.dat", AsQByteArray(Record()));
+        c.RootStream(u"CBTest.bmp", QByteArray(5000, 'p'));
+        damage(c);
+        WriteFileBytes(p, c.Bytes());
+    };
+}
+
+// A storage linked as the right sibling of entry 2, holding `child`.
+void AddStorage(raw::Compound& c, std::uint32_t child) {
+    const std::uint32_t id = c.Add(raw::Entry{u"sub", 1});
+    c.entries[2].right = id;
+    c.entries[id].child = child == 0xFFFFFFFEu ? id : child; // 0xFFFFFFFE: itself
+}
+
 const FileCase kFileCases[] = {
     {"compound_file",
      [](const QString& p) { WriteFileBytes(p, Compound(SkinWith("CBTest.dat", Record()))); },
@@ -277,6 +308,63 @@ const FileCase kFileCases[] = {
     {"dangling_link",
      [](const QString& p) { ASSERT_EQ(::symlink("nowhere.skn", Native(p).c_str()), 0); },
      Fate::LeftAlone, "cannot be read (not found or not readable)"},
+    // Written field by field: sound, then with one fault each. libgsf would overflow its
+    // stack on the long chains and deep nestings, and read the others short without a word.
+    {"compound_file_written_field_by_field", Raw([](raw::Compound&) {}), Fate::Used, nullptr},
+    {"sibling_chain_of_33000_entries",
+     [](const QString& p) { WriteFileBytes(p, raw::SiblingChain(33000)); }, Fate::MovedAside,
+     "the directory is larger than 513 sectors"},
+    {"sibling_chain_of_1100_entries",
+     [](const QString& p) { WriteFileBytes(p, raw::SiblingChain(1100)); }, Fate::MovedAside,
+     "more than 1024 entries"},
+    {"storages_nested_40_deep", [](const QString& p) { WriteFileBytes(p, raw::Nesting(40)); },
+     Fate::MovedAside, "storages nested more than 32 deep"},
+    {"storages_nested_20000_deep", [](const QString& p) { WriteFileBytes(p, raw::Nesting(20000)); },
+     Fate::MovedAside, "the directory is larger than 513 sectors"},
+    {"storage_holding_itself", Raw([](raw::Compound& c) { AddStorage(c, 0xFFFFFFFEu); }),
+     Fate::MovedAside, "the directory comes back to entry 3"},
+    {"storage_holding_the_root", Raw([](raw::Compound& c) { AddStorage(c, 0); }), Fate::MovedAside,
+     "the directory comes back to entry 0"},
+    {"siblings_in_a_cycle", Raw([](raw::Compound& c) { c.entries[2].right = 1; }), Fate::MovedAside,
+     "the directory comes back to entry 1"},
+    {"link_past_the_directory", Raw([](raw::Compound& c) { c.entries[2].left = 500; }),
+     Fate::MovedAside, "the directory links to entry 500, past its end"},
+    {"entry_of_unknown_type", Raw([](raw::Compound& c) { c.entries[2].type = 3; }),
+     Fate::MovedAside, "entry 2 is of type 3"},
+    {"free_entry_linked", Raw([](raw::Compound& c) { c.entries[2].type = 0; }), Fate::MovedAside,
+     "entry 2 is of type 0"},
+    {"first_entry_no_root", Raw([](raw::Compound& c) { c.entries[0].type = 1; }), Fate::MovedAside,
+     "the directory does not start with its root"},
+    {"stream_with_entries_below_it", Raw([](raw::Compound& c) { c.entries[1].child = 2; }),
+     Fate::MovedAside, "stream CBTest.dat has entries below it"},
+    {"two_entries_of_one_name", Raw([](raw::Compound& c) { c.entries[2].name = u"CBTest.dat"; }),
+     Fate::MovedAside, "two entries are named CBTest.dat"},
+    {"name_of_32_characters_without_terminator", Raw([](raw::Compound& c) {
+         c.entries[2].name = std::u16string(32, u'n');
+         c.entries[2].nameBytes = 64;
+     }),
+     Fate::MovedAside, "entry 2 has a name that is not terminated"},
+    {"stream_larger_than_the_file", Raw([](raw::Compound& c) { c.entries[2].size = 1u << 20; }),
+     Fate::MovedAside, "stream CBTest.bmp is cut short (10 of 2048 sectors)"},
+    {"stream_longer_than_its_sectors", Raw([](raw::Compound& c) { c.entries[2].size = 6000; }),
+     Fate::MovedAside, "stream CBTest.bmp is cut short (10 of 12 sectors)"},
+    {"streams_sharing_sectors", Raw([](raw::Compound& c) {
+         raw::Entry copy = c.entries[2];
+         copy.name = u"copy";
+         c.entries[2].right = c.Add(copy);
+     }),
+     Fate::MovedAside, "stream copy shares sector 0"},
+    {"allocation_table_self_loop", Raw([](raw::Compound& c) { c.fatPatches[3] = 3; }),
+     Fate::MovedAside, "stream CBTest.bmp loops back to sector 3"},
+    {"small_sector_table_self_loop", Raw([](raw::Compound& c) { c.miniFatPatches[0] = 0; }),
+     Fate::MovedAside, "stream CBTest.dat loops back to sector 0"},
+    {"byte_order_reversed", Raw([](raw::Compound& c) { c.byteOrder = 0xFEFF; }), Fate::MovedAside,
+     "byte order mark FEFF"},
+    {"version_4_with_sectors_of_512_bytes", Raw([](raw::Compound& c) { c.major = 4; }),
+     Fate::MovedAside, "version 4 with sectors of 2^9 bytes"},
+    {"version_4_file", Raw([](raw::Compound&) {}, 4, 12), Fate::Used, nullptr},
+    {"version_3_with_sectors_of_4096_bytes", Raw([](raw::Compound&) {}, 3, 12), Fate::MovedAside,
+     "version 3 with sectors of 2^12 bytes"},
 };
 
 class SkinFileKinds : public HostileSkin, public ::testing::WithParamInterface<FileCase> {};
@@ -340,7 +428,12 @@ enum class Folder {
     Full,     // a tmpfs of 64 KB
 };
 
-enum class Before { GoodSkin, NoSkin, TextFile };
+enum class Before {
+    GoodSkin,
+    NoSkin,
+    TextFile,
+    FullSkin, // as many entries as a skin may hold: one more stream is past the limit
+};
 
 enum class Change {
     Record,          // a new record for one view
@@ -374,7 +467,9 @@ const CommitCase kCommitCases[] = {
     {"commit_interrupted", Folder::Plain, Before::GoodSkin, Change::InterruptCommit, nullptr,
      "the write was interrupted"},
     {"streams_past_the_file_limit", Folder::Plain, Before::GoodSkin, Change::PastTheLimit, nullptr,
-     "it would be larger than 64 MB"},
+     "its streams come to more than 62 MB"},
+    {"record_past_the_entry_limit", Folder::Plain, Before::FullSkin, Change::Record, nullptr,
+     "more than 1024 entries"},
 };
 
 class SkinCommits : public HostileSkin, public ::testing::WithParamInterface<CommitCase> {
@@ -411,6 +506,8 @@ TEST_P(SkinCommits, TheOldSkinStaysWholeAndTheFailureIsToldOnce) {
             WriteFileBytes(path, Compound(SkinWith("CBTest.dat", Record())));
         else if (c.before == Before::TextFile)
             WriteFileBytes(path, "this is no skin\n");
+        else if (c.before == Before::FullSkin)
+            WriteFileBytes(path, raw::SiblingChain(kCompoundEntryLimit));
     });
     if (!prepared)
         GTEST_SKIP() << "this machine cannot mount a tmpfs here";
@@ -655,5 +752,143 @@ TEST_P(PictureImports, APictureThatCannotBeUsedReplacesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Hostile, PictureImports, ::testing::ValuesIn(kImportCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What a record's font height holds -----------------------------------------------------
+
+struct HeightCase {
+    const char* name;
+    std::int32_t height;
+    int pixels; // the view font's pixel size
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const HeightCase kHeightCases[] = {
+    {"int_min", INT_MIN, 1000},
+    {"minus_21474837", -21474837, 1000},
+    {"minus_1001", -1001, 1000},
+    {"minus_16", -16, 16},
+    {"zero", 0, 16},
+    {"plus_21474837", 21474837, 1000},
+    {"int_max", INT_MAX, 1000},
+};
+
+class FontHeights : public HostileSkin, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(FontHeights, TheViewDrawsAFontItCanHaveAndKeepsTheRecord) {
+    const HeightCase& c = GetParam();
+    PropertyRecord r;
+    r.font = drawn::DefaultLogFont();
+    r.font.height = c.height;
+    const auto bytes = r.Bytes();
+    const Bytes record(bytes.begin(), bytes.end());
+    const QString path = PathOf(QStringLiteral("a.skn"));
+    WriteFileBytes(path, Compound(SkinWith("CBListA.dat", record)));
+
+    skin.Open(path);
+    {
+        CCBList view("CBListA", &skin);
+        view.resize(300, 200);
+        EXPECT_EQ(view.textFont.pixelSize(), c.pixels);
+        EXPECT_EQ(view.boldTextFont.pixelSize(), c.pixels);
+        view.grab();
+    }
+    EXPECT_EQ(skin.OpenStream("CBListA.dat", false)->Bytes(), record);
+    EXPECT_TRUE(told.empty()) << ToldText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, FontHeights, ::testing::ValuesIn(kHeightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What a stream's name holds --------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    std::u16string stream;
+    bool fits; // a compound file holds it: 31 UTF-16 units at most, one at least
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const NameCase kNameCases[] = {
+    {"latin_31", std::u16string(31, u'a'), true},
+    {"latin_32", std::u16string(32, u'a'), false},
+    {"chinese_31", std::u16string(31, u'风'), true},
+    {"chinese_32", std::u16string(32, u'风'), false},
+    {"outside_the_bmp_in_31_units", std::u16string(29, u'a') + u"\U00020000", true},
+    {"outside_the_bmp_in_32_units", std::u16string(30, u'a') + u"\U00020000", false},
+    {"empty", std::u16string(), false},
+};
+
+class StreamNames : public HostileSkin, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(StreamNames, ANameIsWrittenAndReadBackTheSameOrRefusedOnBothSides) {
+    const NameCase& c = GetParam();
+    const std::string name = QString::fromStdU16String(c.stream).toStdString();
+    const std::optional<QByteArray> written = WriteCompoundFile(SkinWith(name, Record()));
+    ASSERT_EQ(written.has_value(), c.fits);
+    EXPECT_EQ(CompoundLimitsProblem(SkinWith(name, Record())).has_value(), !c.fits);
+    if (c.fits) {
+        QString error;
+        const std::optional<CompoundStorage> read = ReadCompoundFile(*written, &error);
+        ASSERT_TRUE(read.has_value()) << error.toStdString();
+        EXPECT_EQ(read->streams.at(name), Record());
+    }
+    // The skin hands out no stream it could not commit.
+    skin.Open(PathOf(QStringLiteral("a.skn")));
+    EXPECT_EQ(skin.OpenStream(name, false) != nullptr, c.fits);
+    EXPECT_TRUE(skin.Close(true));
+    EXPECT_TRUE(told.empty()) << ToldText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, StreamNames, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The limits of reading and of writing agree -----------------------------------------------
+
+// 1024 entries and 62 MB of streams: 1020 small streams of 4095 bytes, each taking 64 small
+// sectors, and four large ones that make up the rest. A file cannot hold more tables beside
+// its streams than this.
+CompoundStorage AtEveryLimit() {
+    CompoundStorage root;
+    std::uint64_t total = 0;
+    for (int k = 0; k < kCompoundEntryLimit - 4; ++k) {
+        root.streams["s" + std::to_string(k)] = Bytes(4095, static_cast<std::uint8_t>(k));
+        total += 4095;
+    }
+    const std::uint64_t large = (kCompoundContentLimit - total) / 4;
+    for (int k = 0; k < 4; ++k)
+        root.streams["large" + std::to_string(k)] = Bytes(large, static_cast<std::uint8_t>(k));
+    root.streams["large0"].resize(large + (kCompoundContentLimit - total) % 4, 1);
+    return root;
+}
+
+TEST(CompoundLimits, AFileAtEveryLimitIsWrittenWithinTheFileLimitAndReadsBack) {
+    CompoundStorage root = AtEveryLimit();
+    ASSERT_FALSE(CompoundLimitsProblem(root).has_value());
+    {
+        const std::optional<QByteArray> bytes = WriteCompoundFile(root);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_LE(static_cast<std::uint64_t>(bytes->size()), platform::kSkinFileLimit);
+        QString error;
+        const std::optional<CompoundStorage> read = ReadCompoundFile(*bytes, &error);
+        ASSERT_TRUE(read.has_value()) << error.toStdString();
+        EXPECT_EQ(read->streams, root.streams);
+    }
+    // One byte more, and neither side takes it.
+    root.streams["large1"].push_back(0);
+    const std::optional<QString> problem = CompoundLimitsProblem(root);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(*problem, QStringLiteral("its streams come to more than 62 MB"));
+    const std::optional<QByteArray> bytes = WriteCompoundFile(root);
+    ASSERT_TRUE(bytes.has_value());
+    QString error;
+    EXPECT_FALSE(ReadCompoundFile(*bytes, &error).has_value());
+    EXPECT_EQ(error, *problem);
+}
 
 } // namespace

@@ -19,10 +19,31 @@ TEST(CellGrid, FitCountsTheCellsLeftBesideTheMargins) {
     const CellGrid g = TableGrid(300, 250);
     EXPECT_EQ(g.columns, 17 - 3); // (300 - 20) / 16 = 17.5
     EXPECT_EQ(g.rows, 11 - 1);    // (250 - 20) / 20 = 11.5
-    EXPECT_EQ(TableGrid(50, 250).columns, -2);
     CellGrid unmeasured;
     unmeasured.Fit(300, 300);
     EXPECT_EQ(unmeasured.columns, 0);
+}
+
+// The margins come off the exact quotient and the whole is truncated once toward zero.
+TEST(CellGrid, FitTruncatesOnceAfterTheMarginsComeOff) {
+    const struct {
+        float width, height, cellWidth, cellHeight;
+        int columns, rows;
+    } cases[] = {
+        {400, 33, 21.33f, 23, 14, 0}, // 17.82 - 3, 0.57 - 1 -> -0.43
+        {70, 250, 21.33f, 23, 0, 9},  // 2.34 - 3 -> -0.66; 10.0 - 1
+        {50, 250, 16, 20, -1, 10},    // 1.875 - 3 -> -1.125
+        {68, 60, 16, 20, 0, 1},       // exactly 3 - 3; exactly 2 - 1
+        {10, 10, 16, 20, -3, -1},     // below the origin: -0.625 - 3, -0.5 - 1
+    };
+    for (const auto& c : cases) {
+        CellGrid g;
+        g.SetMargins(2, 1, 1, 0);
+        g.SetOrigin(20, 20, c.cellWidth, c.cellHeight);
+        g.Fit(c.width, c.height);
+        EXPECT_EQ(g.columns, c.columns) << c.width << " x " << c.height;
+        EXPECT_EQ(g.rows, c.rows) << c.width << " x " << c.height;
+    }
 }
 
 TEST(CellGrid, PlacesCellsAndMarginCells) {

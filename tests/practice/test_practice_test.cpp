@@ -186,3 +186,24 @@ TEST_F(TestPracticeTest, AGridWithoutColumnsTakesNoWord) {
     EXPECT_FALSE(p->Tick());
     EXPECT_EQ(p->seenCount, 0);
 }
+
+// A grid with columns but no rows: the word enters slot 0 and is seen; no row moves.
+TEST_F(TestPracticeTest, AGridWithoutRowsStillTakesTheWordIntoTheTopSlot) {
+    const struct {
+        int rows;
+        bool shownAtOnce; // row 0 is the first row below the zone
+    } cases[] = {{0, false}, {-1, false}, {-2, true}, {-3, true}, {-5, false}, {-40, false}};
+    for (const auto& c : cases) {
+        auto p = Start(5, c.rows);
+        p->slots[2] = {Key("口", "kb"), 0, 3, 0, 2};
+        TickWith(*p, 0, 2);
+        EXPECT_EQ(p->slots[0].key, Key("天", "ti")) << c.rows;
+        EXPECT_EQ(p->slots[0].doubleColumn, 6) << c.rows;
+        EXPECT_EQ(p->slots[0].link, c.shownAtOnce ? p->NextOf(Key("天", "ti")) : 0u) << c.rows;
+        EXPECT_EQ(p->slots[1].key, 0u) << c.rows; // nothing moved down
+        EXPECT_EQ(p->slots[2].entry, 3) << c.rows;
+        EXPECT_EQ(p->slots[2].link, 0u) << c.rows;
+        EXPECT_EQ(p->seenCount, 1) << c.rows;
+        EXPECT_EQ(p->marks.At(0), CPracticeTable::kSeen) << c.rows;
+    }
+}

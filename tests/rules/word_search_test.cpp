@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -149,6 +150,19 @@ TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) 
     EXPECT_TRUE(Find("天下无双").empty());
 }
 
+TEST_F(BundledSearch, XianFindsItsOneSyllableWordsBeforeTheSplitReadingAndEnglishFindsWords) {
+    const std::vector<std::string> xian = Find("xian");
+    const auto at = [&xian](const std::string& word) {
+        return std::find(xian.begin(), xian.end(), word) - xian.begin();
+    };
+    ASSERT_TRUE(Finds("xian", "现在"));
+    ASSERT_TRUE(Finds("xian", "醯胺"));
+    EXPECT_LT(at("现在"), at("醯胺"));
+    EXPECT_EQ(First("xian").substr(0, 3), "现") << "the commonest xian word, not " << First("xian");
+    EXPECT_TRUE(Finds("heaven", "天下")) << "land under heaven";
+    EXPECT_TRUE(Finds("good", "好处") || Finds("good", "良好"));
+}
+
 TEST_F(BundledSearch, AMatchShowsTheWordItsTonedPinyinAndItsEnglish) {
     const std::vector<int> found = search->Find("tianxia");
     ASSERT_FALSE(found.empty());
@@ -175,26 +189,73 @@ TEST(WordSearch, TellsTheKindOfAQuery) {
         EXPECT_EQ(CWordSearch::KindOf(c.query), c.kind) << c.query;
 }
 
-TEST(WordSearch, ExactMatchesComeBeforeEarlierEntriesThatOnlyBeginWithTheQuery) {
+TEST(WordSearch, ASingleSyllableReadingComesBeforeASplitOneThenTableOrder) {
     FixtureRoot root;
-    root.Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
-        .Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an"})
+    root.Add({"西安", "xDa<", "1033:033", "", "xī ān", "|", "Xi'an"})
+        .Add({"相信", "xFxF", "1033:033", "", "xiāng xìn", "|", "to believe"})
+        .Add({"先生", "xFuB", "1033:033", "", "xiān sheng", "|", "teacher"})
         .Add({"天地", "tFdD", "1033:033", "", "", "|", ""}) // no pinyin line
         .Write();
     CWordTable table;
     table.LoadExtra(1);
     table.LoadExtra(2);
     const CWordSearch search(table);
-    EXPECT_EQ(WordsOf(table, search.Find("xian")), (std::vector<std::string>{"西安", "先生"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xi'an")), (std::vector<std::string>{"西安"}));
-    // Tones tell the syllables apart where the letters do not.
-    EXPECT_EQ(WordsOf(table, search.Find("xian1")), (std::vector<std::string>{"西安", "先生"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xi1an")), (std::vector<std::string>{"西安"}));
-    EXPECT_EQ(WordsOf(table, search.Find("xian1s")), (std::vector<std::string>{"先生"}));
-    // Without a pinyin line the syllable codes give the pinyin, without tones.
-    EXPECT_EQ(WordsOf(table, search.Find("tiandi")), (std::vector<std::string>{"天地"}));
-    EXPECT_TRUE(search.Find("tian1di4").empty());
-    EXPECT_EQ(MatchTextOf(table, 2).pinyin, "tian di");
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* query;
+        Words words;
+    };
+    const Case cases[] = {
+        // One whole syllable, then one syllable begun, then two syllables.
+        {"xian", {"先生", "相信", "西安"}},
+        {"xi", {"西安", "相信", "先生"}},
+        {"xi'an", {"西安"}},
+        // Tones tell the syllables apart where the letters do not.
+        {"xian1", {"先生", "西安"}},
+        {"xi1an", {"西安"}},
+        {"xian1s", {"先生"}},
+        // Without a pinyin line the syllable codes give the pinyin, without tones.
+        {"tiandi", {"天地"}},
+        {"tian1di4", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WordsOf(table, search.Find(c.query)), c.words) << c.query;
+    EXPECT_EQ(MatchTextOf(table, 3).pinyin, "tian di");
+}
+
+TEST(WordSearch, LatinTextThatFindsNoPinyinFindsTheEnglishWholeWordBestFirst) {
+    FixtureRoot root;
+    root.Add({"上天", "sDtF", "1033:033", "", "shàng tiān", "|", "heavenly; the heavens"})
+        .Add({"天国", "tFgD", "1033:033", "", "tiān guó", "|", "kingdom of heaven"})
+        .Add({"好运", "hDyD", "1033:033", "", "hǎo yùn", "|", "good luck"})
+        .Add({"天堂", "tFtD", "1033:033", "", "tiān táng", "|", "paradise; heaven"})
+        .Add({"良好", "lDhD", "1033:033", "", "liáng hǎo", "|", "to be good, goodness"})
+        .Add({"美好", "mDhD", "1033:033", "", "měi hǎo", "|", "fine; to good"})
+        .Write();
+    CWordTable table;
+    table.LoadExtra(1);
+    table.LoadExtra(2);
+    const CWordSearch search(table);
+    using Words = std::vector<std::string>;
+    struct Case {
+        const char* query;
+        Words words;
+    };
+    const Case cases[] = {
+        // A sense that is the query, then the first sense holding it, then the others.
+        {"heaven", {"天堂", "天国"}},
+        {"good", {"美好", "好运", "良好"}},
+        {"Good ", {"美好", "好运", "良好"}},
+        {"goodness", {"良好"}},
+        {"kingdom of heaven", {"天国"}},
+        {"heav", {}}, // part of a word is no word
+        {"good luck!", {}},
+        // Pinyin first: English only when no pinyin matches.
+        {"hao", {"好运"}},
+        {"tian", {"天国", "天堂"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WordsOf(table, search.Find(c.query)), c.words) << c.query;
 }
 
 } // namespace

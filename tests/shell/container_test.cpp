@@ -1,4 +1,6 @@
 // The view container on the bundled data: what a search, a pick or a link shows where.
+#include "drawn/cb_test.h"
+#include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
@@ -15,12 +17,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <vector>
@@ -171,18 +176,77 @@ TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
     Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("树形视图")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kWordTree);
 
-    view->LeftTabs()->ShowPage(lefttab::kHome);
-    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
-    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
-    EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QStringLiteral("关关雎鸠")));
+    // The reading texts that ship open in the reading tab.
+    const struct {
+        const char* name;
+        const char* words;
+    } shipped[] = {{"关雎", "关关雎鸠"}, {"鱼我所欲也", "舍生而取义"}, {"桃花源记", "晋太元中"}};
+    for (const auto& text : shipped) {
+        view->LeftTabs()->ShowPage(lefttab::kHome);
+        Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QString::fromUtf8(text.name)));
+        EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading) << text.name;
+        EXPECT_TRUE(view->ReadingView()->toPlainText().contains(QString::fromUtf8(text.words)))
+            << text.name;
+    }
 
-    // The first tab's caption is taken as a reading-text name, which does not exist: the
-    // reading view keeps its text.
+    // A text that does not ship (the first tab's caption is taken as a reading-text name too)
+    // opens nothing and shows no box: one status line says so and points to 打开....
     const QString before = view->ReadingView()->toPlainText();
-    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("开始")));
-    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    QSignalSpy notes(view, &CCBView::statusNote);
+    for (const char* name : {"雨巷", "热爱生命（节选）", "开始"}) {
+        view->LeftTabs()->ShowPage(lefttab::kHome);
+        Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QString::fromUtf8(name)));
+        EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kHome) << name;
+        ASSERT_FALSE(notes.isEmpty()) << name;
+        const QString note = notes.takeLast().at(0).toString();
+        EXPECT_TRUE(note.contains(QString::fromUtf8(name))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("打开..."))) << note.toStdString();
+        EXPECT_FALSE(note.contains(QLatin1Char('\n')));
+    }
     EXPECT_EQ(view->ReadingView()->toPlainText(), before);
-    EXPECT_EQ(answers.Errors().size(), 1u);
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
+// The timed test counts only words someone could see: it ticks while its tab is in front and
+// the window is not minimised, with limits from the size it has when it comes into view.
+TEST_F(ContainerTest, TheTimedTestRunsOnlyWhileItsTabIsShown) {
+    CCBTest* test = view->TestPane()->TestView();
+    CTestPractice& practice = test->Practice();
+    CTabView* tabs = view->RightTabs();
+    const int testTab = tabs->indexOf(view->TestPane());
+    ASSERT_GE(testTab, 0);
+    tabs->ShowPage(0);
+    ASSERT_FALSE(test->isVisible());
+    // Hidden: no tick, however long.
+    const auto seen = practice.seenCount;
+    EXPECT_FALSE(test->Timer()->isActive());
+    QTest::qWait(CCBTest::kTickMs + 300);
+    EXPECT_EQ(practice.seenCount, seen);
+    EXPECT_EQ(practice.slots[0].key, 0u);
+
+    // First shown: the limits follow the size it is shown at, and it ticks.
+    tabs->ShowPage(testTab);
+    ASSERT_TRUE(test->isVisible());
+    CellGrid fitted = test->grid;
+    fitted.Fit(static_cast<float>(test->width()), static_cast<float>(test->height()));
+    ASSERT_GT(fitted.rows, 0);
+    EXPECT_EQ(practice.rowLimit, std::min(fitted.rows, CPracticeTable::kSlots));
+    EXPECT_EQ(practice.columnLimit, std::min(fitted.columns, CPracticeTable::kSlots));
+    EXPECT_TRUE(test->Timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(practice.seenCount > seen, 3 * CCBTest::kTickMs);
+
+    // Minimised, then restored.
+    view->showMinimized();
+    EXPECT_FALSE(test->Timer()->isActive());
+    view->showNormal();
+    EXPECT_TRUE(test->Timer()->isActive());
+
+    // Another tab in front again: the test stands still.
+    tabs->ShowPage(0);
+    EXPECT_FALSE(test->Timer()->isActive());
+    const auto later = practice.seenCount;
+    QTest::qWait(CCBTest::kTickMs + 300);
+    EXPECT_EQ(practice.seenCount, later);
 }
 
 TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingText) {

@@ -15,6 +15,7 @@
 #include "views/cb_tree_view.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,11 +57,15 @@ protected:
         const QString text = frame->View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
     }
+    // Enter reaches the combo box, which has the focus, as a user's key press does; it runs
+    // one search, or none for blank text.
     static void Search(const QString& text) {
-        QLineEdit* edit = frame->FindBox()->Combo()->lineEdit();
-        edit->setFocus();
-        edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QComboBox* combo = frame->FindBox()->Combo();
+        combo->setFocus();
+        combo->lineEdit()->setText(text);
+        QSignalSpy searches(frame->FindBox(), &CFindComboBox::findRequested);
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(searches.size(), text.trimmed().isEmpty() ? 0 : 1) << text.toStdString();
     }
 
     static QTemporaryDir* skinDir;
@@ -82,11 +87,11 @@ TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
             out << a->text();
         return out;
     }();
-    // The popups of menu 128, and this program's 工具(&T) before 帮助(&H).
+    // The popups of menu 128, and this program's 查找(&S) and 工具(&T) before 帮助(&H).
     EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("视图(&V)"),
                                    QStringLiteral("分类视图"), QStringLiteral("树形视图"),
-                                   QStringLiteral("界面风格"), QStringLiteral("工具(&T)"),
-                                   QStringLiteral("帮助(&H)")}));
+                                   QStringLiteral("界面风格"), QStringLiteral("查找(&S)"),
+                                   QStringLiteral("工具(&T)"), QStringLiteral("帮助(&H)")}));
     // The toolbar shows the file commands with their short names as tooltips.
     const QList<QAction*> buttons = frame->ToolBar()->actions();
     ASSERT_GE(buttons.size(), 4);
@@ -201,6 +206,58 @@ TEST_F(MainFrameTest, TheToolbarToggleHidesAllThreeBarsAndTheKeyBringsThemBack) 
     EXPECT_TRUE(frame->statusBar()->isVisible());
 }
 
+// With the menu bar, toolbar and find box hidden every command key still runs its command.
+TEST_F(MainFrameTest, CommandKeysWorkWhileTheBarsAreHidden) {
+    QAction* toggle = frame->Action(59392);
+    toggle->trigger();
+    ASSERT_FALSE(frame->menuBar()->isVisible());
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    const struct {
+        const char* key;
+        bool asksForAFile, save;
+    } cases[] = {
+        {"Ctrl+N", false, false},
+        {"Ctrl+O", true, false},
+        {"Ctrl+S", true, true},
+    };
+    for (const auto& c : cases) {
+        frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+        reading->setPlainText(QStringLiteral("旧的文字"));
+        frame->View()->RecordView()->setFocus();
+        ui::TestAnswers answers; // any file dialog, cancelled
+        QTest::keySequence(frame, QKeySequence(QString::fromLatin1(c.key)));
+        EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading) << c.key;
+        ASSERT_EQ(answers.FileRequests().size(), c.asksForAFile ? 1u : 0u) << c.key;
+        if (c.asksForAFile)
+            EXPECT_EQ(answers.FileRequests()[0].save, c.save) << c.key;
+        else
+            EXPECT_TRUE(reading->toPlainText().isEmpty()) << c.key;
+    }
+    // Every command with a key lives on the window, not only in the hidden bars.
+    int keyed = 0;
+    for (QAction* popup : frame->menuBar()->actions())
+        for (QAction* action : popup->menu()->actions())
+            if (!action->shortcut().isEmpty()) {
+                ++keyed;
+                EXPECT_TRUE(frame->actions().contains(action)) << action->text().toStdString();
+            }
+    EXPECT_GE(keyed, 5);
+    toggle->trigger();
+    EXPECT_TRUE(frame->menuBar()->isVisible());
+}
+
+// A reading text that does not ship is told in the status bar, in one line, without a box.
+TEST_F(MainFrameTest, AReadingTextThatDoesNotShipIsToldInTheStatusBar) {
+    ui::TestAnswers answers;
+    Q_EMIT frame->View()->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("雨巷")));
+    const QString shown = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.contains(QStringLiteral("雨巷"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("打开..."))) << shown.toStdString();
+    EXPECT_TRUE(answers.Errors().empty());
+    frame->statusBar()->clearMessage();
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
+}
+
 TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
     ui::TestAnswers answers;
     QFont chosen(QStringLiteral("Noto Sans CJK SC"), 17);
@@ -219,23 +276,30 @@ TEST_F(MainFrameTest, TheFontCommandReachesTheFiveViews) {
 TEST_F(MainFrameTest, TheSkinMenuListsTheSkinsAndAddsANewOneChecked) {
     QMenu* popup = frame->SkinPopup();
     ASSERT_NE(popup, nullptr);
+    // "*" marks a checked item, "?" an item with an empty check box.
     const auto labels = [popup] {
         Q_EMIT popup->aboutToShow();
         QStringList out;
         for (QAction* a : popup->actions())
-            out << (a->isChecked() ? QStringLiteral("*") : QString()) + a->text();
+            out << (a->isChecked()     ? QStringLiteral("*")
+                    : a->isCheckable() ? QStringLiteral("?")
+                                       : QString()) +
+                       a->text();
         return out;
     };
     const QStringList shipped = labels();
     ASSERT_GE(shipped.size(), 4); // three skins, then "增加 ..."
     EXPECT_EQ(shipped.last(), QStringLiteral("增加 ..."));
-    EXPECT_EQ(shipped.filter(QStringLiteral("*")).size(), 0); // no stored name: no check mark
+    // No stored name: the default skin is the one in use; the others are plain items.
+    EXPECT_EQ(shipped.filter(QStringLiteral("*")), QStringList{QStringLiteral("*普通风格")});
+    EXPECT_EQ(shipped.filter(QStringLiteral("?")).size(), 0);
 
     popup->actions().last()->trigger();
     const QStringList after = labels();
     const QString added = QStringLiteral("*新建皮肤%1").arg(shipped.size());
     EXPECT_TRUE(after.contains(added)) << after.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(after.filter(QStringLiteral("*")).size(), 1);
+    EXPECT_EQ(after.filter(QStringLiteral("?")).size(), 0);
     EXPECT_EQ(after.last(), QStringLiteral("增加 ..."));
 
     // Choosing the first shipped skin again moves the check mark there.

@@ -16,6 +16,7 @@
 #include "shell/main_frame.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
+#include "test_window.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -45,34 +47,6 @@ constexpr int kSpeak = 33001;
 constexpr int kExportMatches = 33002;
 constexpr int kExportWords = 33003;
 constexpr int kKeepProgress = 33004;
-
-// A main window of its own, shown and with its pages loaded.
-class Window {
-public:
-    Window() {
-        skin_.Open(skinDir_.filePath(QStringLiteral("test.skn")));
-        frame_ = std::make_unique<CMainFrame>(skin_);
-        frame_->Create();
-        QSignalSpy pages(frame_->View(), &CCBView::pagesLoaded);
-        frame_->show();
-        loaded_ = pages.wait(20000);
-        frame_->activateWindow();
-        loaded_ = QTest::qWaitForWindowActive(frame_.get()) && loaded_;
-    }
-    ~Window() {
-        frame_.reset();
-        skin_.Close(false);
-    }
-    CMainFrame* operator->() const { return frame_.get(); }
-    CMainFrame* get() const { return frame_.get(); }
-    bool Loaded() const { return loaded_; }
-
-private:
-    QTemporaryDir skinDir_;
-    CSkinFile skin_;
-    std::unique_ptr<CMainFrame> frame_;
-    bool loaded_ = false;
-};
 
 // The lines of a UTF-8 text file, each split at its tabs; empty when it is not UTF-8.
 std::vector<QStringList> TsvRows(const QString& path) {
@@ -108,20 +82,7 @@ protected:
     static CFindCompleter* Completer() { return Frame()->FindBox()->Completer(); }
     // Types `text` into an emptied find box, as a user would: keys for ASCII, the commit of an
     // input method for Chinese and tone marks.
-    static void Type(const QString& text) {
-        Edit()->setFocus();
-        Edit()->clear();
-        bool ascii = true;
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            QTest::keyClicks(Edit(), text);
-            return;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(Edit(), &commit);
-    }
+    static void Type(const QString& text) { TypeInto(Edit(), text); }
     static QString RecordWord() {
         const QString text = View()->RecordView()->toPlainText();
         return text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("："), 1).trimmed();
@@ -259,7 +220,7 @@ TEST_F(ToolCommandsTest, TheExportKeyWorksWhileTheListUnderTheBoxIsOpen) {
     Type(QStringLiteral("tianxia"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     ui::TestAnswers answers; // cancels
-    QTest::keySequence(Completer()->popup(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QTest::keySequence(Completer()->popup(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     EXPECT_EQ(answers.FileRequests().size(), 1u);
     EXPECT_FALSE(Completer()->popup()->isVisible());
 }
@@ -285,6 +246,21 @@ TEST_F(ToolCommandsTest, SpeakSaysTheCurrentWordFromTheMenuTheToolbarTheKeyAndTh
     const QList<QAction*> items = View()->RecordView()->Popup()->Menu()->actions();
     EXPECT_EQ(items.last()->data().toInt(), kSpeak);
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+}
+
+TEST_F(ToolCommandsTest, AFailedPlaybackIsToldInTheStatusBarForEachSay) {
+    QAction* speak = Frame()->Action(kSpeak);
+    QStatusBar* status = Frame()->statusBar();
+    status->clearMessage();
+    voice->FailPlayback(QStringLiteral("no sound output"));
+    speak->trigger();
+    const QString told = status->currentMessage();
+    EXPECT_TRUE(told.contains(QStringLiteral("朗读失败"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("no sound output"))) << told.toStdString();
+    status->clearMessage();
+    voice->FailPlayback(QString());
+    speak->trigger();
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("就绪")) << "a good say tells nothing";
 }
 
 TEST_F(ToolCommandsTest, TheToolsPopupHoldsTheAddedCommands) {

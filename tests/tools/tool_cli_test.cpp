@@ -116,10 +116,11 @@ TEST(QuorinTool, FindPrintsTheMatchesBestFirstWithTonedPinyinAndEnglish) {
         .Write();
     const Output out = RunTool("find xian " + root.Path());
     EXPECT_EQ(out.exitCode, 0);
-    EXPECT_EQ(out.text, "西安\txī ān\tXi'an (city)\n先生\txiān sheng\tteacher\n");
+    EXPECT_EQ(out.text, "先生\txiān sheng\tteacher\n西安\txī ān\tXi'an (city)\n");
     EXPECT_EQ(RunTool("find '*安' " + root.Path()).text, "西安\txī ān\tXi'an (city)\n");
     EXPECT_EQ(RunTool("find 安 " + root.Path()).text, "安全\tān quán\tsafe\n");
     EXPECT_EQ(RunTool("find lv " + root.Path()).exitCode, 1);
+    EXPECT_EQ(RunTool("find safe " + root.Path()).text, "安全\tān quán\tsafe\n");
     EXPECT_EQ(RunTool("find 'x*' " + root.Path()).exitCode, 2) << "no form of query";
     EXPECT_EQ(RunTool("find").exitCode, 2);
 }

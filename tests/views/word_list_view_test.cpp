@@ -209,3 +209,23 @@ TEST_F(WordListView, WithADarkPaletteStrColumnsDrawLightBlueOnTheBaseColour) {
     EXPECT_EQ(image.pixel(pinyin.right() - 1, pinyin.bottom() - 1) & 0xFFFFFF,
               DarkPalette().color(QPalette::Base).rgb() & 0xFFFFFF);
 }
+
+// The row Qt makes current when the list takes the focus is not picked: nothing is reported
+// until the user moves to a row.
+TEST_F(WordListView, TakingTheFocusReportsNoRow) {
+    view->FillList(5);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QSignalSpy changed(view.get(), &CListViewEx::itemChanged);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view->hasFocus());
+    ASSERT_EQ(view->currentIndex().row(), 0);
+    EXPECT_TRUE(changed.isEmpty());
+
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toInt(), 1);
+    EXPECT_EQ(changed.last().at(1).toByteArray(), GbkBytes("地面"));
+}

@@ -116,8 +116,30 @@ TEST_F(WordTreeTest, HintItemStaysUntilTheFirstBuild) {
     EXPECT_EQ(view.currentItem(), nullptr);
     EXPECT_TRUE(view.FindWord(GbkBytes("使用")));
     EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
+    EXPECT_EQ(selected.count(), 0) << "the hint is no word";
+}
+
+// Only a word item made current reports its word: not the hint, not the root item that
+// counts the words, not the item Qt makes current when the tree takes the focus.
+TEST_F(WordTreeTest, OnlyWordItemsReportAWord) {
+    WriteSiblings();
+    CCBTreeView view;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QSignalSpy selected(&view, &CCBTreeView::wordSelected);
+    view.setFocus(Qt::TabFocusReason); // Qt makes the hint current
+    ASSERT_EQ(view.currentItem(), view.topLevelItem(0));
+    EXPECT_EQ(selected.count(), 0);
+
+    view.BuildWordTree(7476);
+    view.setCurrentItem(view.findItems(QStringLiteral("高大"), Qt::MatchRecursive)[0]);
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected[0][0].toByteArray(), GbkBytes("使用"));
+    EXPECT_EQ(selected[0][0].toByteArray(), GbkBytes("高大"));
+    view.setCurrentItem(view.topLevelItem(0));
+    ASSERT_EQ(view.currentItem()->text(0), QStringLiteral("个数：4"));
+    EXPECT_EQ(selected.count(), 1) << "the root item is no word";
 }
 
 TEST_F(WordTreeTest, CommonBuildUsesExactly3800RecordsAndUndoesAnEarlierBuild) {
@@ -182,8 +204,10 @@ TEST_F(WordTreeTest, FindWordComparesFourByteLabelsAndSelects) {
     for (const char* miss : {"高", "高大家", "大伟"})
         EXPECT_FALSE(view.FindWord(GbkBytes(miss))) << miss;
     EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("高大")) << "a miss keeps the selection";
+    // The root's label is compared too; being no word, it reports nothing.
     EXPECT_TRUE(view.FindWord(GbkBytes("个数")));
-    EXPECT_EQ(selected.last()[0].toByteArray(), GbkBytes("个数"));
+    EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
+    EXPECT_EQ(selected.count(), 1);
 }
 
 TEST_F(WordTreeTest, ScrollBarSitsLeftAndARightClickKeepsTheSelection) {

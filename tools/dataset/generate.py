@@ -141,6 +141,10 @@ def main():
     write_lines(os.path.join(out, "Reading", "关雎.txt"), reading.guanju(sources.load_guanju(cache)))
     ch, para_text = sources.load_yuwo(cache)
     write_lines(os.path.join(out, "Reading", "鱼我所欲也.txt"), reading.yuwo(ch, para_text, cedict))
+    # The home page's other texts that an open package carries.
+    for title, name in [("桃花源記", "桃花源记")]:
+        volume, piece = sources.load_guwen(cache, title)
+        write_lines(os.path.join(out, "Reading", name + ".txt"), reading.guwen(volume, piece, cedict))
 
     self_check(out, gb_chars)
     stroke_figures = strokes.write(cache, out)

@@ -132,6 +132,18 @@ def load_yuwo(cache):
     raise SystemExit("鱼我所欲也 not found in chinese-poetry")
 
 
+def load_guwen(cache, title):
+    """The piece of 古文观止 (mengxue/guwenguanzhi.json) with this chapter title, and the
+    title of its volume."""
+    with open(os.path.join(cache, POETRY, "mengxue/guwenguanzhi.json"), encoding="utf-8") as f:
+        book = json.load(f)
+    for volume in book["content"]:
+        for piece in volume["content"]:
+            if piece["chapter"] == title:
+                return volume["title"], piece
+    raise SystemExit("%s not found in chinese-poetry" % title)
+
+
 def load_radicals(cache):
     """Radical forms with their English meaning, in list order."""
     with open(os.path.join(cache, HANZI, "radicalListWithMeaning.js"), encoding="utf-8") as f:

@@ -131,6 +131,23 @@ class SenseText(unittest.TestCase):
             self.assertEqual(ref and ref[0], target, sense)
 
 
+# The reading texts of the home page that ship, with words of their first body line.
+SHIPPED_READINGS = [("关雎", "关关雎鸠"), ("鱼我所欲也", "熊掌"), ("桃花源记", "晋太元中")]
+
+
+class ReadingTexts(unittest.TestCase):
+    def test_the_shipped_texts_are_gbk_lines_in_simplified_characters(self):
+        for name, words in SHIPPED_READINGS:
+            lines = _lines(os.path.join("Reading", name + ".txt"))
+            self.assertEqual(lines[0], name)
+            self.assertEqual(lines[2], "", name)
+            self.assertIn(words, lines[3], name)
+            text = "".join(lines)
+            for traditional in "爲魚漁髮雞見問":
+                self.assertNotIn(traditional, text, name)
+            self.assertNotIn("(", text, name)  # no editors' notes
+
+
 CACHE = os.path.join(HERE, ".cache")
 
 
@@ -145,6 +162,21 @@ class CedictWords(unittest.TestCase):
         self.assertEqual(result.senses[0], "outcome; result; consequence")
         self.assertEqual(found[("结果", (("jie", 1), ("guo", 3)))].senses, ["to bear fruit"])
         self.assertTrue(found[("山东", (("shan", 1), ("dong", 1)))].senses[0].startswith("Shandong"))
+
+
+@unittest.skipUnless(os.path.isfile(os.path.join(CACHE, sources.POETRY, "mengxue/guwenguanzhi.json")),
+                     "the npm inputs are not installed (tools/dataset/run installs them)")
+class GuwenText(unittest.TestCase):
+    def test_a_piece_loses_its_notes_and_reads_as_shipped(self):
+        import reading
+        cedict = sources.load_cedict(CACHE)
+        volume, piece = sources.load_guwen(CACHE, "桃花源記")
+        lines = reading.guwen(volume, piece, cedict)
+        self.assertEqual(lines[:3], ["桃花源记", "魏晋：陶渊明　《古文观止·卷七》", ""])
+        self.assertIn("遂与外人间隔。问今是何世", lines[5])
+        self.assertEqual(lines, _lines(os.path.join("Reading", "桃花源记.txt")))
+        with self.assertRaises(SystemExit):
+            sources.load_guwen(CACHE, "勸學")
 
 
 @unittest.skipUnless(os.path.isdir(sources.WORDNET), "wordnet-base is not installed")

@@ -1,5 +1,7 @@
 #include "platform/skin/compound_file.h"
 
+#include "platform/skin/compound_directory.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -36,59 +38,80 @@ struct Unref {
 };
 template <class T> using GsfPtr = std::unique_ptr<T, Unref>;
 
-// Depth of nested storages we follow; a deeper (or cyclic, in a damaged file) tree is refused.
-constexpr int kMaxDepth = 32;
-
-// What the reader has taken so far, against the limits of the header.
-struct Budget {
-    int entries = 0;
-    std::uint64_t bytes = 0;
-};
-
-bool ReadStorage(GsfInfile* infile, CompoundStorage& into, int depth, Budget& budget,
+// Reads what libgsf holds of one storage, checked against what the directory says it holds:
+// libgsf drops what it cannot read without failing, and a skin read short would be committed
+// short.
+bool ReadStorage(GsfInfile* infile, const CompoundOutline& expected, CompoundStorage& into,
                  QString* error) {
-    if (depth > kMaxDepth) {
-        *error = QStringLiteral("storages nested too deeply");
+    const auto differs = [error](const QString& what) {
+        *error = QStringLiteral("libgsf reads it otherwise than its directory says (%1)").arg(what);
         return false;
-    }
+    };
     const int n = gsf_infile_num_children(infile);
+    if (n < 0 || static_cast<size_t>(n) != expected.streams.size() + expected.storages.size())
+        return differs(QStringLiteral("%1 entries where it lists %2")
+                           .arg(n)
+                           .arg(expected.streams.size() + expected.storages.size()));
     for (int i = 0; i < n; ++i) {
-        if (++budget.entries > kCompoundEntryLimit) {
-            *error = QStringLiteral("more than %1 entries").arg(kCompoundEntryLimit);
-            return false;
-        }
         const char* name = gsf_infile_name_by_index(infile, i);
         GsfPtr<GsfInput> child(gsf_infile_child_by_index(infile, i));
-        if (!name || !child) {
-            *error = QStringLiteral("unreadable entry %1").arg(i);
-            return false;
-        }
+        if (!name || !child)
+            return differs(QStringLiteral("entry %1 unreadable").arg(i));
+        const QString text = QString::fromUtf8(name);
         GsfInfile* sub = GSF_IS_INFILE(child.get()) ? GSF_INFILE(child.get()) : nullptr;
         if (sub && gsf_infile_num_children(sub) >= 0) {
-            if (!ReadStorage(sub, into.storages[name], depth + 1, budget, error))
+            const auto storage = expected.storages.find(name);
+            if (storage == expected.storages.end())
+                return differs(QStringLiteral("a storage %1 it does not list").arg(text));
+            if (!ReadStorage(sub, storage->second, into.storages[name], error))
                 return false;
             continue;
         }
-        // Sizes come from the file's directory: checked before anything is allocated.
+        const auto stream = expected.streams.find(name);
+        if (stream == expected.streams.end())
+            return differs(QStringLiteral("a stream %1 it does not list").arg(text));
+        // The size was checked against the limits when the directory was walked.
         const gsf_off_t size = gsf_input_size(child.get());
-        const QString stream = QString::fromUtf8(name);
-        if (size < 0 || static_cast<std::uint64_t>(size) > kCompoundStreamLimit) {
-            *error = QStringLiteral("stream %1 is larger than %2")
-                         .arg(stream, MegabytesText(kCompoundStreamLimit));
-            return false;
-        }
-        budget.bytes += static_cast<std::uint64_t>(size);
-        if (budget.bytes > kCompoundContentLimit) {
-            *error = QStringLiteral("its streams come to more than %1")
-                         .arg(MegabytesText(kCompoundContentLimit));
-            return false;
-        }
+        if (size < 0 || static_cast<std::uint64_t>(size) != stream->second)
+            return differs(QStringLiteral("stream %1 of %2 bytes where it lists %3")
+                               .arg(text)
+                               .arg(size)
+                               .arg(stream->second));
         std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
         if (size > 0 && !gsf_input_read(child.get(), static_cast<size_t>(size), bytes.data())) {
-            *error = QStringLiteral("stream %1 is cut short").arg(stream);
+            *error = QStringLiteral("stream %1 is cut short").arg(text);
             return false;
         }
         into.streams[name] = std::move(bytes);
+    }
+    return true;
+}
+
+std::optional<QString> StorageLimitsProblem(const CompoundStorage& storage, int depth,
+                                            CompoundBudget& budget) {
+    for (const auto& [name, bytes] : storage.streams) {
+        if (auto problem = budget.TakeEntry(name, depth))
+            return problem;
+        if (auto problem = budget.TakeStream(name, bytes.size()))
+            return problem;
+    }
+    for (const auto& [name, sub] : storage.storages) {
+        if (auto problem = budget.TakeEntry(name, depth))
+            return problem;
+        if (auto problem = StorageLimitsProblem(sub, depth + 1, budget))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+bool NamesFit(const CompoundStorage& storage) {
+    for (const auto& [name, bytes] : storage.streams) {
+        if (CompoundNameProblem(name))
+            return false;
+    }
+    for (const auto& [name, sub] : storage.storages) {
+        if (CompoundNameProblem(name) || !NamesFit(sub))
+            return false;
     }
     return true;
 }
@@ -120,6 +143,10 @@ std::optional<CompoundStorage> ReadCompoundFile(const QByteArray& bytes, QString
     QString ignored;
     if (!error)
         error = &ignored;
+    // libgsf sees only a file whose directory holds together.
+    const std::optional<CompoundOutline> outline = WalkCompoundDirectory(bytes, error);
+    if (!outline)
+        return std::nullopt;
     GsfPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.constData()),
                                                 bytes.size(), FALSE));
     GError* gerror = nullptr;
@@ -132,14 +159,21 @@ std::optional<CompoundStorage> ReadCompoundFile(const QByteArray& bytes, QString
         return std::nullopt;
     }
     CompoundStorage root;
-    Budget budget;
-    if (!ReadStorage(ole.get(), root, 0, budget, error))
+    if (!ReadStorage(ole.get(), *outline, root, error))
         return std::nullopt;
     return root;
 }
 
+std::optional<QString> CompoundLimitsProblem(const CompoundStorage& root) {
+    CompoundBudget budget;
+    return StorageLimitsProblem(root, 1, budget);
+}
+
 std::optional<QByteArray> WriteCompoundFile(const CompoundStorage& root) {
     InitGsf();
+    // libgsf would cut a longer name, or write it over the entry's other fields.
+    if (!NamesFit(root))
+        return std::nullopt;
     GsfPtr<GsfOutput> memory(gsf_output_memory_new());
     bool ok = false;
     {
@@ -156,8 +190,4 @@ std::optional<QByteArray> WriteCompoundFile(const CompoundStorage& root) {
     if (size <= 0 || !data)
         return std::nullopt;
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-}
-
-QString MegabytesText(std::uint64_t bytes) {
-    return QStringLiteral("%1 MB").arg((bytes + (1u << 20) - 1) >> 20);
 }

@@ -3,7 +3,7 @@
 // The OLE2 compound-file format (structured storage) of the skin files, read and written
 // whole in memory through libgsf, so that files made on Windows open here and back.
 
-#include "platform/bounded_file.h"
+#include "platform/skin/compound_budget.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,13 +14,6 @@
 #include <string>
 #include <vector>
 
-// What a compound file read from outside may hold. A skin keeps eight streams, each a
-// 108-byte record or one picture; a damaged or hostile directory may claim streams far larger
-// than the file, or the same sectors many times over, so the reader counts what it takes.
-inline constexpr std::uint64_t kCompoundStreamLimit = 16ull << 20;
-inline constexpr std::uint64_t kCompoundContentLimit = platform::kSkinFileLimit;
-inline constexpr int kCompoundEntryLimit = 1024;
-
 // One storage of a compound file: its streams and its sub-storages, by UTF-8 name.
 struct CompoundStorage {
     std::map<std::string, std::vector<std::uint8_t>> streams;
@@ -28,11 +21,13 @@ struct CompoundStorage {
 };
 
 // The root storage of a compound file's bytes; nullopt (and `error` says why) when the bytes
-// are not a readable compound file or hold more than the limits above.
+// are not a sound compound file (compound_directory.h), hold more than compound_budget.h
+// allows, or libgsf reads them otherwise than their directory says.
 std::optional<CompoundStorage> ReadCompoundFile(const QByteArray& bytes, QString* error);
-// The bytes of a compound file holding `root`; nullopt when libgsf fails to write it. It
-// writes whatever it is given: keeping within the limits above is the caller's business.
+// What keeps `root` from being a skin that opens again (see CompoundBudget); nullopt when
+// nothing does.
+std::optional<QString> CompoundLimitsProblem(const CompoundStorage& root);
+// The bytes of a compound file holding `root`; nullopt when libgsf fails to write it or a
+// name does not fit the format (CompoundNameProblem). Any other limit is the caller's
+// business: a test writes files past them.
 std::optional<QByteArray> WriteCompoundFile(const CompoundStorage& root);
-
-// Megabytes for a message, rounded up: "16 MB".
-QString MegabytesText(std::uint64_t bytes);

@@ -110,7 +110,7 @@ CSkinStream* CSkinFile::OpenStream(const std::string& name, bool recreate) {
         return nullptr;
     auto it = std::find(streamNames_.begin(), streamNames_.end(), name);
     if (it == streamNames_.end()) {
-        if (static_cast<int>(streamNames_.size()) >= kMaxStreams)
+        if (static_cast<int>(streamNames_.size()) >= kMaxStreams || CompoundNameProblem(name))
             return nullptr;
         auto stored = storage_.streams.find(name);
         if (stored == storage_.streams.end()) {
@@ -130,12 +130,18 @@ CSkinStream* CSkinFile::OpenStream(const std::string& name, bool recreate) {
 }
 
 bool CSkinFile::WriteFile(const CompoundStorage& root) {
+    // A skin the next start would refuse is not written: the old one stays usable.
+    if (const std::optional<QString> problem = CompoundLimitsProblem(root)) {
+        ReportWriteFailure(*problem);
+        return false;
+    }
     const std::optional<QByteArray> bytes = WriteCompoundFile(root);
     if (!bytes) {
         ReportWriteFailure(QStringLiteral("the compound file could not be built"));
         return false;
     }
-    // A skin the next start would refuse is not written: the old one stays usable.
+    // The limits above keep a file within this one; it is checked all the same, being the
+    // limit the next start reads with.
     if (static_cast<std::uint64_t>(bytes->size()) > platform::kSkinFileLimit) {
         ReportWriteFailure(QStringLiteral("it would be larger than %1")
                                .arg(MegabytesText(platform::kSkinFileLimit)));

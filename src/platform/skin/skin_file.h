@@ -27,7 +27,7 @@ public:
 
     // Opens the compound file at `path` (an open one is closed first, without commit). A
     // missing file is created empty at once. A regular file that is no usable skin (not a
-    // compound file, over platform::kSkinFileLimit, a stream over kCompoundStreamLimit) is
+    // sound compound file, over platform::kSkinFileLimit, past a limit of CompoundBudget) is
     // moved aside as `path` + ".bad" and a new one made. Anything else that cannot be read
     // (a directory, a pipe, a device, a read error), or a bad file that cannot be moved
     // aside, is left as it is and never replaced in this opening. The skin is open afterwards
@@ -35,16 +35,16 @@ public:
     // of these problems is told in one line.
     void Open(const QString& path);
     // Forgets every stream; with `commit`, first writes the file. False when the commit
-    // failed or was refused (the file on disk is then as it was before); a commit that would
-    // make a file over platform::kSkinFileLimit is refused.
+    // failed or was refused (the file on disk is then as it was before); a commit of streams
+    // that the next Open would refuse (CompoundLimitsProblem) is refused.
     bool Close(bool commit);
     bool IsOpen() const { return open_; }
     const QString& Path() const { return path_; }
 
     // The named stream of the open file (exact, case-sensitive name), created empty when the
     // file has none; with `recreate` a stream already opened is replaced by a new empty one.
-    // The skin file owns the stream. nullptr when no file is open or when 28 other names are
-    // already in use.
+    // The skin file owns the stream. nullptr when no file is open, when 28 other names are
+    // already in use, or when a compound file cannot hold the name (CompoundNameProblem).
     CSkinStream* OpenStream(const std::string& name, bool recreate);
 
     // Where problems with the skin are told (one line each, no newline), also those the drawn

@@ -20,7 +20,8 @@ QStringList CSkinMenu::ListSkins() {
 }
 
 std::vector<CSkinMenu::Item> CSkinMenu::RebuildSkinMenu() {
-    const QString current = skin::ReadSkinName();
+    // The skin in use is checked, the default one while no name is stored.
+    const QString current = skin::CurrentSkinName();
     skinList_ = ListSkins();
     std::vector<Item> items;
     for (int k = 0; k < skinList_.size(); ++k) {
@@ -47,9 +48,7 @@ bool CSkinMenu::SwitchSkin(int id) {
     if (!adding && (k < 0 || k >= skinList_.size()))
         return false;
 
-    for (SkinnedView* view : views_)
-        view->SaveToSkin(skin_);
-    skin_.Close(true);
+    CommitSkin();
     skin::WriteSkinName(adding ? NewSkinName() : skinList_[k]);
     // Read back, so a failed settings write reopens the skin still named there.
     skin_.Open(skin::CurrentSkinPath());
@@ -58,4 +57,10 @@ bool CSkinMenu::SwitchSkin(int id) {
             view->LoadFromSkin(skin_);
     }
     return true;
+}
+
+bool CSkinMenu::CommitSkin() {
+    for (SkinnedView* view : views_)
+        view->SaveToSkin(skin_);
+    return skin_.Close(true);
 }

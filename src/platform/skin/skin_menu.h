@@ -36,6 +36,9 @@ public:
     // with cmd::skin::kAdd a new skin "新建皮肤N.skn" that keeps the views' looks. An id that names
     // no listed skin changes nothing; false then.
     bool SwitchSkin(int id);
+    // Saves the views into the current skin and commits it, which closes it; false when the
+    // commit failed (see CSkinFile::Close).
+    bool CommitSkin();
 
     const QStringList& SkinList() const { return skinList_; }
     // The name "增加 ..." would give now.

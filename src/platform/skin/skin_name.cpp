@@ -34,11 +34,13 @@ bool WriteSkinName(const QString& name) {
     return platform::WriteSetting(kKey, name);
 }
 
+QString CurrentSkinName() {
+    const QString name = ReadSkinName();
+    return name.isEmpty() ? DefaultSkinName() : name;
+}
+
 QString CurrentSkinPath() {
-    QString name = ReadSkinName();
-    if (name.isEmpty())
-        name = DefaultSkinName();
-    return SkinsFolder() + QLatin1Char('/') + name;
+    return SkinsFolder() + QLatin1Char('/') + CurrentSkinName();
 }
 
 QString SkinsFolder() {

@@ -17,7 +17,9 @@ QString DefaultSkinName();
 QString ReadSkinName();
 // Stores `name`; false when the settings could not be written (the old value stays).
 bool WriteSkinName(const QString& name);
-// The Skins folder + "/" + the stored name, or the default skin when none is stored.
+// The file name of the skin in use: the stored name, or the default skin's when none is stored.
+QString CurrentSkinName();
+// The Skins folder + "/" + CurrentSkinName().
 QString CurrentSkinPath();
 
 // The user's Skins folder, made (and filled with the shipped skins) when it does not exist.

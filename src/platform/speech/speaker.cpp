@@ -1,10 +1,14 @@
 #include "platform/speech/speaker.h"
 
+#include "platform/speech/voice_choice.h"
+
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
 
+#include <atomic>
 #include <memory>
 
 namespace speech {
@@ -12,6 +16,7 @@ namespace speech {
 namespace {
 
 TestSpeech* activeTest = nullptr;
+std::atomic<bool> engineLeftRunning{false};
 
 QString EngineName() {
     const QString wanted = qEnvironmentVariable("QUORIN_SPEECH_ENGINE");
@@ -23,31 +28,35 @@ QString EngineName() {
     return engines.isEmpty() ? QString() : engines.first();
 }
 
-// A Mandarin voice: one for a Chinese locale, else one whose name says so (speech-dispatcher
-// lists espeak-ng's Mandarin voices under no locale Qt knows).
-bool ChooseChineseVoice(QTextToSpeech& tts) {
-    for (const QLocale& locale : tts.availableLocales()) {
-        if (locale.language() != QLocale::Chinese)
-            continue;
+// Sets the best Mandarin voice of every locale the engine has (speech-dispatcher lists
+// espeak-ng's voices under no locale Qt knows, so the C locale's voices count too); its name,
+// or "" when there is none.
+QString ChooseChineseVoice(QTextToSpeech& tts) {
+    QList<QLocale> locales = tts.availableLocales();
+    if (!locales.contains(QLocale::c()))
+        locales.append(QLocale::c());
+    QList<QVoice> voices;
+    QList<QLocale> voiceLocales;
+    QList<VoiceOffer> offers;
+    for (const QLocale& locale : locales) {
         tts.setLocale(locale);
-        const QList<QVoice> voices = tts.availableVoices();
-        if (!voices.isEmpty()) {
-            tts.setVoice(voices.first());
-            return true;
+        for (const QVoice& voice : tts.availableVoices()) {
+            voices.append(voice);
+            voiceLocales.append(locale);
+            offers.append({voice.name(), locale.language()});
         }
     }
-    tts.setLocale(QLocale::c());
-    const QList<QVoice> voices = tts.availableVoices();
-    for (const QVoice& voice : voices) {
-        const QString name = voice.name();
-        // "Chinese (Mandarin, latin as Pinyin)"; its "+variant" copies only change the timbre.
-        if (name.contains(QLatin1String("Mandarin"), Qt::CaseInsensitive) &&
-            !name.contains(QLatin1Char('+'))) {
-            tts.setVoice(voice);
-            return true;
-        }
-    }
-    return false;
+    const int chosen = ChooseMandarinVoice(offers);
+    if (chosen < 0)
+        return QString();
+    tts.setLocale(voiceLocales[chosen]);
+    tts.setVoice(voices[chosen]);
+    return voices[chosen].name();
+}
+
+QString PlaybackFailure(const QString& engineReason) {
+    return engineReason.isEmpty() ? QStringLiteral("朗读失败：语音引擎没有读出这个词")
+                                  : QStringLiteral("朗读失败：%1").arg(engineReason);
 }
 
 } // namespace
@@ -59,41 +68,76 @@ public:
     void Start(const QString& engine) {
         if (engine.isEmpty() || engine == QLatin1String("none") ||
             !QTextToSpeech::availableEngines().contains(engine)) {
-            Q_EMIT found(false, NoEngineReason());
+            Q_EMIT found(false, NoEngineReason(), QString());
             return;
         }
         tts_ = std::make_unique<QTextToSpeech>(engine);
         if (tts_->state() == QTextToSpeech::Error) {
             Q_EMIT found(
-                false, QStringLiteral("语音引擎 %1 无法启动：%2").arg(engine, tts_->errorString()));
+                false, QStringLiteral("语音引擎 %1 无法启动：%2").arg(engine, tts_->errorString()),
+                QString());
             tts_.reset();
             return;
         }
-        if (!ChooseChineseVoice(*tts_)) {
+        const QString voice = ChooseChineseVoice(*tts_);
+        if (voice.isEmpty()) {
             Q_EMIT found(
                 false,
-                QStringLiteral("语音引擎 %1 没有中文（普通话）语音：请安装 espeak-ng").arg(engine));
+                QStringLiteral("语音引擎 %1 没有中文（普通话）语音：请安装 espeak-ng").arg(engine),
+                QString());
             tts_.reset();
             return;
         }
-        Q_EMIT found(true, QString());
+        connect(tts_.get(), &QTextToSpeech::errorOccurred, this,
+                [this](QTextToSpeech::ErrorReason, const QString& why) { Failed(why); });
+        connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
+            if (s == QTextToSpeech::Error)
+                Failed(tts_->errorString());
+            else if (s == QTextToSpeech::Ready)
+                pending_ = false; // played
+        });
+        Q_EMIT found(true, QString(), voice);
     }
     void Say(const QString& text) {
-        if (tts_)
-            tts_->say(text);
+        if (!tts_)
+            return;
+        pending_ = true;
+        tts_->say(text);
+        // An engine already in its error state may not signal it again.
+        if (tts_ && tts_->state() == QTextToSpeech::Error)
+            Failed(tts_->errorString());
     }
-    void Stop() { tts_.reset(); }
+    void Stop() {
+        if (!tts_)
+            return;
+        tts_->disconnect(this);
+        tts_.reset();
+    }
 
 Q_SIGNALS:
-    void found(bool ready, const QString& reason);
+    void found(bool ready, const QString& reason, const QString& voice);
+    void sayFailed(const QString& reason);
 
 private:
+    // One failure told per Say, however many errors the engine reports for it.
+    void Failed(const QString& why) {
+        if (!pending_)
+            return;
+        pending_ = false;
+        Q_EMIT sayFailed(PlaybackFailure(why));
+    }
+
     std::unique_ptr<QTextToSpeech> tts_;
+    bool pending_ = false; // a Say is playing and has not been told as failed
 };
 
 QString NoEngineReason() {
     return QStringLiteral("没有可用的语音引擎：请安装 qt6-speech-speechd-plugin、speech-dispatcher "
                           "和 espeak-ng");
+}
+
+bool EngineLeftRunning() {
+    return engineLeftRunning.load();
 }
 
 Speaker::Speaker(QObject* parent) : QObject(parent) {
@@ -108,12 +152,14 @@ Speaker::Speaker(QObject* parent) : QObject(parent) {
         return;
     }
     reason_ = QStringLiteral("正在查找语音引擎……");
-    thread_ = new QThread(this);
+    // No parent: a thread left running at the end must not be destroyed with the speaker.
+    thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("speech"));
     worker_ = new SpeechWorker;
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SpeechWorker::found, this, &Speaker::OnFound);
+    connect(worker_, &SpeechWorker::sayFailed, this, &Speaker::sayFailed);
     thread_->start();
     QMetaObject::invokeMethod(worker_, [w = worker_, engine] { w->Start(engine); });
 }
@@ -121,10 +167,21 @@ Speaker::Speaker(QObject* parent) : QObject(parent) {
 Speaker::~Speaker() {
     if (!thread_)
         return;
-    // The engine goes on its own thread, before the thread ends.
-    QMetaObject::invokeMethod(worker_, &SpeechWorker::Stop, Qt::BlockingQueuedConnection);
-    thread_->quit();
-    thread_->wait();
+    // The engine goes on its own thread, before the thread ends; its start, a Say or its
+    // teardown may never return, and nothing here waits on it for longer than a moment.
+    // The thread ends itself after the engine, so that what was asked before still runs;
+    // QThread::quit from here would drop it.
+    QMetaObject::invokeMethod(worker_, [w = worker_] {
+        w->Stop();
+        QThread::currentThread()->quit();
+    });
+    if (thread_->wait(QDeadlineTimer(kStopWaitMs))) {
+        delete thread_;
+        return;
+    }
+    // Destroying a running QThread ends the process; the thread and its worker are left to
+    // end with it.
+    engineLeftRunning.store(true);
 }
 
 void Speaker::Say(const QString& text) {
@@ -132,15 +189,18 @@ void Speaker::Say(const QString& text) {
         return;
     if (activeTest) {
         activeTest->said_.append(text);
+        if (!activeTest->failure_.isEmpty())
+            Q_EMIT sayFailed(PlaybackFailure(activeTest->failure_));
         return;
     }
     if (worker_)
         QMetaObject::invokeMethod(worker_, [w = worker_, text] { w->Say(text); });
 }
 
-void Speaker::OnFound(bool ready, const QString& reason) {
+void Speaker::OnFound(bool ready, const QString& reason, const QString& voice) {
     ready_ = ready;
     reason_ = reason;
+    voice_ = voice;
     Q_EMIT readyChanged(ready);
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -108,6 +109,10 @@ bool PopupMenu::Trigger(int id) {
     return true;
 }
 
+bool IsContextMenuKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+}
+
 bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -120,6 +125,15 @@ bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
         ShowAt(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    case QEvent::KeyPress:
+        // The window system turns only the menu key into a context-menu request; Shift+F10 is
+        // the keyboard's other way to ask. It opens where the menu key's menu opens.
+        if (IsContextMenuKey(*static_cast<QKeyEvent*>(event))) {
+            const QPoint at = owner_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            ShowAt(owner_->mapToGlobal(at));
+            return true;
+        }
+        break;
     default:
         break;
     }

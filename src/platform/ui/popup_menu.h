@@ -11,6 +11,7 @@
 #include <QRect>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -28,12 +29,15 @@ struct ScreenArea {
 // the horizontal extent of the nearest screen's work area.
 QPoint MenuPosition(QPoint pos, const QList<ScreenArea>& screens);
 
+// Shift+F10, the keyboard's request for a context menu besides the menu key.
+bool IsContextMenuKey(const QKeyEvent& event);
+
 class PopupMenu : public QObject {
     Q_OBJECT
 public:
-    // The menu belongs to `owner`. With `install`, the owner's context-menu requests show it
-    // and its right-button presses are swallowed (a right click never moves the selection);
-    // for a scroll area this covers the viewport too.
+    // The menu belongs to `owner`. With `install`, the owner's context-menu requests (a right
+    // click, the menu key, Shift+F10) show it and its right-button presses are swallowed (a
+    // right click never moves the selection); for a scroll area this covers the viewport too.
     PopupMenu(int menuId, QWidget* owner, bool install = true);
 
     // Builds the menu from these shared actions instead of actions of its own. Takes effect

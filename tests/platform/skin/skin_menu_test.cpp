@@ -91,6 +91,18 @@ TEST_F(SkinMenuTest, ListsSkinsSortedWithTheCurrentOneChecked) {
               (QStringList{QStringLiteral("a"), QStringLiteral("b*"), QStringLiteral("c")}));
 }
 
+// Before any choice the default skin is the one in use, and the menu says so.
+TEST_F(SkinMenuTest, WithNoNameStoredTheDefaultSkinIsChecked) {
+    MakeSkin(QStringLiteral("a.skn"), 'a');
+    MakeSkin(skin::DefaultSkinName(), 'n');
+    ASSERT_TRUE(skin::ReadSkinName().isEmpty());
+    EXPECT_EQ(Labels(menu->RebuildSkinMenu()),
+              (QStringList{QStringLiteral("a"), QStringLiteral("普通风格*")}));
+    skin::WriteSkinName(QStringLiteral("a.skn"));
+    EXPECT_EQ(Labels(menu->RebuildSkinMenu()),
+              (QStringList{QStringLiteral("a*"), QStringLiteral("普通风格")}));
+}
+
 TEST_F(SkinMenuTest, AtMost32SkinsAreListed) {
     for (int k = 0; k < 34; ++k)
         QFile(skin::SkinsFolder() + QStringLiteral("/s%1.skn").arg(k, 2, 10, QLatin1Char('0')))
