@@ -150,9 +150,8 @@ double Stroke::MedianLength() const {
 }
 
 bool StrokeTable::Load() {
-    platform::FileFault fault = platform::FileFault::None;
     std::optional<std::string> bytes = platform::ReadBoundedFile(
-        platform::DataPath(datafile::kStrokes), platform::kDataFileLimit, &fault);
+        platform::DataPath(datafile::kStrokes), platform::kDataFileLimit, nullptr);
     if (!bytes) {
         bytes_.clear();
         rows_.clear();
@@ -169,14 +168,13 @@ bool StrokeTable::LoadBytes(std::string bytes, std::vector<StrokeFinding>* findi
         found.push_back({std::move(where), std::move(what)});
     };
     const std::size_t size = bytes_.size();
-    Reader header(bytes_, 0, size);
     int version = 0;
     int count = 0;
     int notice = 0;
     if (size < kHeaderSize || std::string_view(bytes_).substr(0, 4) != kMagic) {
         fail("", "not a stroke file: it does not begin with \"BSHN\" and its header");
     } else {
-        header = Reader(bytes_, 4, size);
+        Reader header(bytes_, 4, size);
         header.U16(version);
         header.U16(count);
         header.U16(notice);

@@ -15,9 +15,9 @@ public:
     // The element holding the stroke pictures, before the record's table; absent when no
     // character of the word has strokes.
     static constexpr const char* kStrokesId = "strokes";
-    static constexpr int kAnimationPx = 112;
-    static constexpr int kStepPx = 40;
-    static constexpr int kStepColumns = 6;
+    static constexpr int kAnimationPx = 88;
+    static constexpr int kStepPx = 30;
+    static constexpr int kStepColumns = 4;
 
     int GetMenuId() const override { return menu::kWordPage; }
     CStr GetPageName() const override { return "WORDPAGE.htm"; }
