@@ -243,6 +243,15 @@ void CWordTable::Decode(int i) {
     semantic = static_cast<unsigned char>(b[4]) - 49;
 }
 
+bool CWordTable::IsVirtual(int i) const {
+    if (!classCodes.HasStorage() || i < 0 || i >= classCodes.Count())
+        return false;
+    const int n = CStr(classCodes.At(i).bytes + 1, 3).ToInt();
+    const int major = (n >> 5) - 1, minor = (n & 31) - 1;
+    constexpr int kSpecial = 15, kFirstVirtualMinor = 8, kLastVirtualMinor = 10; // 单字 .. 联字
+    return major == kSpecial && minor >= kFirstVirtualMinor && minor <= kLastVirtualMinor;
+}
+
 int CWordTable::MajorOf(int i) {
     return Decode(i), major;
 }

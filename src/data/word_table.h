@@ -105,6 +105,10 @@ public:
     static char CodeChar(CharKey key, int which);
 
     void Decode(int i);
+    // Whether entry i pairs two characters that make no word (major 特殊, minor 单字, 尾字 or
+    // 联字): a learner must not take it for one. Reads the class codes without the decode
+    // cache; false while they are not loaded.
+    bool IsVirtual(int i) const;
     int MajorOf(int i);
     int MinorOf(int i);
     int ClassDigitOf(int i);

@@ -73,6 +73,7 @@ std::string ExportText(CWordTable& table, const CKindName& names, const std::vec
             Utf8(table.Explanation(i)),
             Utf8(table.English(i)),
             Utf8(category),
+            table.IsVirtual(i) ? kVirtualKind : kWordKind,
         };
         bool first = true;
         for (const std::string& field : fields) {

@@ -1,8 +1,10 @@
 #pragma once
 
 // Words taken out of the program for a flash-card deck: one line per word with its word,
-// pinyin (tone marks), explanation, English and category ("大类/小类"), in UTF-8, separated by
-// tabs (TSV) or commas (CSV, quoted as RFC 4180 asks). No header line: every line is a card.
+// pinyin (tone marks), explanation, English, category ("大类/小类") and kind (kWordKind, or
+// kVirtualKind for two characters that make no word, so that no card passes one off as a
+// word), in UTF-8, separated by tabs (TSV) or commas (CSV, quoted as RFC 4180 asks). No header
+// line: every line is a card.
 
 #include "data/kind_name.h"
 #include "data/word_table.h"
@@ -12,6 +14,9 @@
 #include <vector>
 
 enum class ExportFormat { kTsv, kCsv };
+
+inline constexpr const char* kWordKind = "词语";
+inline constexpr const char* kVirtualKind = "虚拟词条";
 
 // The format a file name asks for: CSV for a ".csv" name (any case), TSV otherwise.
 ExportFormat ExportFormatOf(std::string_view fileName);

@@ -457,5 +457,6 @@ MatchText MatchTextOf(const CWordTable& table, int entry) {
         platform::GbkToUtf8(table.WordText(entry).View()),
         platform::GbkToUtf8(ShownPinyin(table, entry).View()),
         platform::GbkToUtf8(table.English(entry).View()),
+        table.IsVirtual(entry),
     };
 }

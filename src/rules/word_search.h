@@ -68,11 +68,13 @@ private:
 };
 
 // What a list of matches shows of an entry, as UTF-8: the word, its pinyin with tone marks (the
-// toneless syllables when the table has no pinyin line for it) and its English.
+// toneless syllables when the table has no pinyin line for it), its English, and whether the
+// entry is virtual (two characters that make no word), which the list marks.
 struct MatchText {
     std::string word;
     std::string pinyin;
     std::string english;
+    bool isVirtual = false;
 };
 // The table must have loaded kinds 1 and 2.
 MatchText MatchTextOf(const CWordTable& table, int entry);

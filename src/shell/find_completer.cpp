@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTreeView>
 
 #include <algorithm>
@@ -28,6 +29,10 @@ QString EnglishStart(const QString& english) {
 }
 
 } // namespace
+
+QString CMatchModel::VirtualMark() {
+    return QStringLiteral("（虚拟）");
+}
 
 CMatchModel::CMatchModel(const CWordTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
@@ -52,14 +57,21 @@ QVariant CMatchModel::data(const QModelIndex& index, int role) const {
     const int entry = entries_[static_cast<size_t>(index.row())];
     if (role == Qt::UserRole)
         return entry;
+    if (role == Qt::ForegroundRole)
+        // A virtual entry is no word: its row is greyed, so that no learner takes it for one.
+        return table_.IsVirtual(entry)
+                   ? QVariant(QPalette().color(QPalette::Disabled, QPalette::Text))
+                   : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return {};
     const MatchText text = MatchTextOf(table_, entry);
     switch (index.column()) {
     case kWord:
+        // The word stays bare: choosing a row searches for it.
         return FromUtf8(text.word);
     case kPinyin:
-        return FromUtf8(text.pinyin);
+        return text.isVirtual ? FromUtf8(text.pinyin) + QLatin1String(" ") + VirtualMark()
+                              : FromUtf8(text.pinyin);
     case kEnglish:
         return role == Qt::ToolTipRole ? FromUtf8(text.english)
                                        : EnglishStart(FromUtf8(text.english));

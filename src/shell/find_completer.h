@@ -23,6 +23,8 @@ public:
     enum Column { kWord, kPinyin, kEnglish, kColumns };
     // The English column shows this many characters at most.
     static constexpr int kEnglishStart = 40;
+    // What the pinyin column adds for a virtual entry (two characters that make no word).
+    static QString VirtualMark();
 
     CMatchModel(const CWordTable& table, QObject* parent);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -137,6 +138,29 @@ TEST_F(WordTableTest, DecodesClassCodesAndCachesTheLastEntry) {
     EXPECT_EQ(words.ClassDigitOf(2), 2);
     EXPECT_EQ(words.FormationOf(2), 23);
     EXPECT_EQ(words.FormationSubOf(2), 0);
+}
+
+TEST(WordTable, IsVirtualForTheThreeKindsOfPairingThatMakeNoWord) {
+    // 特殊 is major 15; its minors 8, 9, 10 are 单字, 尾字, 联字.
+    const struct {
+        const char* code;
+        bool isVirtual;
+    } cases[] = {
+        {"9521:801", true},  {"9522:801", true},  {"9523:801", true},
+        {"1520:033", false}, {"1524:033", false}, // 部首 and 同上 are no pairing
+        {"1329:033", false}, {"1033:033", false}, // minor 8 of 品貌, and 一般/数量: words
+    };
+    FixtureRoot root;
+    for (const auto& c : cases)
+        root.Add("天地", "tFdD", c.code);
+    root.Write();
+    CWordTable words;
+    EXPECT_FALSE(words.IsVirtual(0)) << "the class codes are not loaded yet";
+    ASSERT_TRUE(words.LoadExtra(0));
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        EXPECT_EQ(words.IsVirtual(i), cases[i].isVirtual) << cases[i].code;
+    EXPECT_FALSE(words.IsVirtual(-1));
+    EXPECT_FALSE(words.IsVirtual(CWordTable::kEntries));
 }
 
 TEST_F(WordTableTest, ClassCodesAreReadOncePerTableAndRetriedUntilRead) {

@@ -604,7 +604,7 @@ def journey_find_box(q, table):
 
     q.key("ctrl+l")
     q.key("BackSpace")
-    q.type_checked("tianxia", lambda: q.widget("findCombo")["text"])
+    q.type_checked("tianqi", lambda: q.widget("findCombo")["text"])
     q.key("Escape")  # the list under the box
     until(lambda: q.state().get("focus") == "findCombo", "the keyboard in the box")
     q.key("ctrl+shift+e")

@@ -18,6 +18,8 @@ protected:
             .Add({"地方", "dDf=", ClassCode(1, 1), "地区", "dì fang", "|",
                   "place, \"region\"\tarea"})
             .Add({"方天", "f=tF", ClassCode(20, 0), "", "", "|", ""}) // a major with no name
+            .Add({"天方", "tFf=", ClassCode(15, 9), "（虚拟词条）「地方」的尾字", "tiān fāng", "|",
+                  "not a word"})
             .Write();
         words = std::make_unique<CWordTable>();
         words->LoadExtra(1);
@@ -29,17 +31,23 @@ protected:
     CKindName names;
 };
 
-TEST_F(WordExport, TsvHasOneLinePerWordWithItsFiveFields) {
+TEST_F(WordExport, TsvHasOneLinePerWordWithItsSixFields) {
     const std::string text = ExportText(table(), names, {1, 0, 2}, ExportFormat::kTsv);
-    EXPECT_EQ(text, "地方\tdì fang\t地区\tplace, \"region\" area\t自然/空间\n"
-                    "天地\ttiān dì\t天和地\theaven and earth\t自然/时间\n"
-                    "方天\tfang tian\t\t\t\n");
+    EXPECT_EQ(text, "地方\tdì fang\t地区\tplace, \"region\" area\t自然/空间\t词语\n"
+                    "天地\ttiān dì\t天和地\theaven and earth\t自然/时间\t词语\n"
+                    "方天\tfang tian\t\t\t\t词语\n");
+}
+
+TEST_F(WordExport, AVirtualEntryIsMarkedAsNoWord) {
+    EXPECT_EQ(ExportText(table(), names, {3, 0}, ExportFormat::kTsv),
+              "天方\ttiān fāng\t（虚拟词条）「地方」的尾字\tnot a word\t特殊/尾字\t虚拟词条\n"
+              "天地\ttiān dì\t天和地\theaven and earth\t自然/时间\t词语\n");
 }
 
 TEST_F(WordExport, CsvQuotesWhatWouldSplitAField) {
     EXPECT_EQ(ExportText(table(), names, {1, 0}, ExportFormat::kCsv),
-              "地方,dì fang,地区,\"place, \"\"region\"\"\tarea\",自然/空间\r\n"
-              "天地,tiān dì,天和地,heaven and earth,自然/时间\r\n");
+              "地方,dì fang,地区,\"place, \"\"region\"\"\tarea\",自然/空间,词语\r\n"
+              "天地,tiān dì,天和地,heaven and earth,自然/时间,词语\r\n");
     EXPECT_EQ(ExportText(table(), names, {}, ExportFormat::kCsv), "");
 }
 

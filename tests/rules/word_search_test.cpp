@@ -71,14 +71,14 @@ TEST_F(BundledSearch, EveryUsualFormOfPinyinFindsItsWordFirst) {
         const char* first;
     };
     const Case cases[] = {
-        {"tianxia", "天下"},
-        {"tian1xia4", "天下"},
-        {"tiānxià", "天下"},
-        {"tian xia", "天下"},
-        {"tian1 xia4", "天下"},
-        {"TianXia", "天下"},
-        {"tia\xCC\x84nxia\xCC\x80", "天下"}, // tone marks as combining characters
-        {"tiānxia", "天下"},                 // a tone on one syllable only
+        {"tianqi", "天气"},
+        {"tian1qi4", "天气"},
+        {"tiānqì", "天气"},
+        {"tian qi", "天气"},
+        {"tian1 qi4", "天气"},
+        {"TianQi", "天气"},
+        {"tia\xCC\x84nqi\xCC\x80", "天气"}, // tone marks as combining characters
+        {"tiānqi", "天气"},                 // a tone on one syllable only
         {"lvshi", "律师"},
         {"lüshi", "律师"},
         {"lu:shi", "律师"},
@@ -97,8 +97,8 @@ TEST_F(BundledSearch, EveryUsualFormOfPinyinFindsItsWordFirst) {
 }
 
 TEST_F(BundledSearch, AWrongToneOrAMisplacedBreakFindsNothingOfTheWord) {
-    for (const char* query : {"tian2xia4", "tiānxiá", "ti anxia", "tianxia1", "xue2sheng1"})
-        EXPECT_FALSE(Finds(query, "天下") || Finds(query, "学生")) << query;
+    for (const char* query : {"tian2qi4", "tiānqí", "ti anqi", "tianqi1", "xue2sheng1"})
+        EXPECT_FALSE(Finds(query, "天气") || Finds(query, "学生")) << query;
     // u is not ü: 律师 is no match for "lushi", nor 路 words for "lv".
     EXPECT_FALSE(Finds("lushi", "律师"));
     for (const std::string& word : Find("lv"))
@@ -106,10 +106,10 @@ TEST_F(BundledSearch, AWrongToneOrAMisplacedBreakFindsNothingOfTheWord) {
 }
 
 TEST_F(BundledSearch, ThePinyinOfAWordBeginsWithTheQuery) {
-    EXPECT_TRUE(Finds("tianx", "天下"));
-    EXPECT_TRUE(Finds("tian", "天下"));
-    EXPECT_TRUE(Finds("tian1", "天下"));
-    EXPECT_FALSE(Finds("xia", "天下")) << "only from the first syllable on";
+    EXPECT_TRUE(Finds("tianq", "天气"));
+    EXPECT_TRUE(Finds("tian", "天气"));
+    EXPECT_TRUE(Finds("tian1", "天气"));
+    EXPECT_FALSE(Finds("qi", "天气")) << "only from the first syllable on";
     EXPECT_EQ(First("xue").rfind("学", 0), 0u) << First("xue");
 }
 
@@ -137,8 +137,8 @@ TEST_F(BundledSearch, APatternListsExactlyTheWordsItDescribesInTableOrder) {
     EXPECT_EQ(Find("天?"), beginsWithTian);
     EXPECT_EQ(Find("*").size(), static_cast<size_t>(table->Count()));
     EXPECT_TRUE(Find("???").empty());
-    EXPECT_TRUE(Find("?天下").empty());
-    EXPECT_EQ(Find("*天下*"), (std::vector<std::string>{"天下"}));
+    EXPECT_TRUE(Find("?天气").empty());
+    EXPECT_EQ(Find("*天气*"), (std::vector<std::string>{"天气"}));
 }
 
 TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) {
@@ -146,8 +146,8 @@ TEST_F(BundledSearch, CharactersFindTheWordsBeginningWithThemTheWholeWordFirst) 
     ASSERT_FALSE(tian.empty());
     for (const std::string& w : tian)
         EXPECT_EQ(w.rfind("天", 0), 0u) << w;
-    EXPECT_EQ(Find("天下"), (std::vector<std::string>{"天下"}));
-    EXPECT_TRUE(Find("天下无双").empty());
+    EXPECT_EQ(Find("天气"), (std::vector<std::string>{"天气"}));
+    EXPECT_TRUE(Find("天气预报").empty());
 }
 
 TEST_F(BundledSearch, XianFindsItsOneSyllableWordsBeforeTheSplitReadingAndEnglishFindsWords) {
@@ -159,16 +159,16 @@ TEST_F(BundledSearch, XianFindsItsOneSyllableWordsBeforeTheSplitReadingAndEnglis
     ASSERT_TRUE(Finds("xian", "醯胺"));
     EXPECT_LT(at("现在"), at("醯胺"));
     EXPECT_EQ(First("xian").substr(0, 3), "现") << "the commonest xian word, not " << First("xian");
-    EXPECT_TRUE(Finds("heaven", "天下")) << "land under heaven";
+    EXPECT_TRUE(Finds("weather", "天气"));
     EXPECT_TRUE(Finds("good", "好处") || Finds("good", "良好"));
 }
 
 TEST_F(BundledSearch, AMatchShowsTheWordItsTonedPinyinAndItsEnglish) {
-    const std::vector<int> found = search->Find("tianxia");
+    const std::vector<int> found = search->Find("tianqi");
     ASSERT_FALSE(found.empty());
     const MatchText text = MatchTextOf(*table, found.front());
-    EXPECT_EQ(text.word, "天下");
-    EXPECT_EQ(text.pinyin, "tiān xià");
+    EXPECT_EQ(text.word, "天气");
+    EXPECT_EQ(text.pinyin, "tiān qì");
     EXPECT_FALSE(text.english.empty());
 }
 
@@ -179,11 +179,11 @@ TEST(WordSearch, TellsTheKindOfAQuery) {
         Kind kind;
     };
     const Case cases[] = {
-        {"", Kind::kNone},           {"天", Kind::kCharacters}, {"天下", Kind::kCharacters},
-        {"*下", Kind::kPattern},     {"?", Kind::kPattern},     {"tian", Kind::kPinyin},
-        {"tiān xià", Kind::kPinyin}, {"lu:", Kind::kPinyin},    {"天xia", Kind::kNone},
-        {"tian*", Kind::kNone},      {"123", Kind::kNone},      {"a!b", Kind::kNone},
-        {"::", Kind::kNone},         {"\xFF", Kind::kNone},     {"1tian", Kind::kNone},
+        {"", Kind::kNone},          {"天", Kind::kCharacters}, {"天气", Kind::kCharacters},
+        {"*下", Kind::kPattern},    {"?", Kind::kPattern},     {"tian", Kind::kPinyin},
+        {"tiān qì", Kind::kPinyin}, {"lu:", Kind::kPinyin},    {"天xia", Kind::kNone},
+        {"tian*", Kind::kNone},     {"123", Kind::kNone},      {"a!b", Kind::kNone},
+        {"::", Kind::kNone},        {"\xFF", Kind::kNone},     {"1tian", Kind::kNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CWordSearch::KindOf(c.query), c.kind) << c.query;

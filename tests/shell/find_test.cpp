@@ -88,7 +88,7 @@ TEST_F(FindTest, EnterOnPinyinAPatternOrEnglishShowsTheBestMatchThenStepsOn) {
 
 TEST_F(FindTest, ATextThatFindsNothingSaysSoAndChangesNothing) {
     View()->LeftTabs()->ShowPage(lefttab::kWordList);
-    Search(QStringLiteral("天下"));
+    Search(QStringLiteral("天气"));
     const QString shown = RecordWord();
     const QStringList history = Frame()->FindBox()->History();
     const int row = View()->WordList()->currentIndex().row();
@@ -124,22 +124,22 @@ TEST_F(FindTest, TheKeyboardStaysInTheBoxWhateverTheLeftViewAndEnterStepsThere) 
     }
     // The view still selects the word found.
     View()->LeftTabs()->ShowPage(lefttab::kWordList);
-    Search(QStringLiteral("天下"));
+    Search(QStringLiteral("天气"));
     const int row = View()->WordList()->currentIndex().row();
     ASSERT_GE(row, 0);
     EXPECT_EQ(platform::FromGbk(View()->WordList()->CellText(row, 0).View()),
-              QStringLiteral("天下"));
+              QStringLiteral("天气"));
 }
 
 TEST_F(FindTest, CtrlLAndCtrlFPutTheKeyboardInTheBoxWithItsTextSelected) {
     for (const char* key : {"Ctrl+L", "Ctrl+F"}) {
-        Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天下"));
+        Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天气"));
         View()->LeftTabs()->ShowPage(lefttab::kWordList);
         View()->WordList()->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), View()->WordList());
         QTest::keySequence(View()->WordList(), QKeySequence(QString::fromLatin1(key)));
         EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo()) << key;
-        EXPECT_EQ(Edit()->selectedText(), QStringLiteral("天下")) << key;
+        EXPECT_EQ(Edit()->selectedText(), QStringLiteral("天气")) << key;
     }
     // With the bars hidden the key brings them back.
     QAction* bars = Frame()->Action(59392);
@@ -159,7 +159,7 @@ TEST_F(FindTest, TheKeyboardIsInTheBoxWhenTheWindowOpens) {
 }
 
 TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
-    Search(QStringLiteral("天下"));
+    Search(QStringLiteral("天气"));
     Search(QStringLiteral("学生"));
     Search(QStringLiteral("xihuan"));
     ASSERT_EQ(RecordWord(), QStringLiteral("喜欢"));
@@ -173,7 +173,7 @@ TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
     EXPECT_EQ(QApplication::focusWidget(), Frame()->FindBox()->Combo());
     QTest::keySequence(Edit(), QKeySequence(QStringLiteral("Alt+Left")));
-    EXPECT_EQ(RecordWord(), QStringLiteral("天下"));
+    EXPECT_EQ(RecordWord(), QStringLiteral("天气"));
     EXPECT_TRUE(forward->isEnabled());
     QTest::keySequence(Edit(), QKeySequence(QStringLiteral("Alt+Right")));
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
@@ -181,7 +181,7 @@ TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
     // The mouse's buttons, over any view of the window.
     QWidget* record = View()->RecordView()->viewport();
     QTest::mouseClick(record, Qt::BackButton);
-    EXPECT_EQ(RecordWord(), QStringLiteral("天下"));
+    EXPECT_EQ(RecordWord(), QStringLiteral("天气"));
     QTest::mouseClick(record, Qt::ForwardButton);
     QTest::mouseClick(record, Qt::ForwardButton);
     EXPECT_EQ(RecordWord(), QStringLiteral("喜欢"));
@@ -191,7 +191,7 @@ TEST_F(FindTest, BackAndForwardGoOverTheWordsShownByKeyAndMouseButton) {
 
     // A word shown after going back drops the words ahead.
     back->trigger();
-    Search(QStringLiteral("天下"));
+    Search(QStringLiteral("天气"));
     EXPECT_FALSE(forward->isEnabled());
     back->trigger();
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
@@ -214,7 +214,7 @@ TEST_F(FindTest, TheBoxTellsHowManyWordsMatch) {
 TEST_F(FindTest, TheExportKeyWorksFromTheBox) {
     Edit()->setFocus();
     Edit()->clear();
-    QTest::keyClicks(Edit(), QStringLiteral("tianxia"));
+    QTest::keyClicks(Edit(), QStringLiteral("tianqi"));
     Frame()->FindBox()->Completer()->popup()->hide();
     ui::TestAnswers answers; // cancels
     QTest::keySequence(Edit(), Frame()->Action(kExportMatches)->shortcut());

@@ -165,7 +165,7 @@ TEST_F(MainFrameTest, FileCommandsBringTheReadingTabForward) {
 TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
     CCBEditDbl* reading = frame->View()->ReadingView();
     frame->View()->RecordView()->setFocus();
-    reading->SetGbkText(platform::ToGbk(QStringLiteral("天下")));
+    reading->SetGbkText(platform::ToGbk(QStringLiteral("天气")));
     QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+M")));
     QTextCursor cursor(reading->document());
     cursor.setPosition(1);

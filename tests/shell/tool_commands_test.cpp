@@ -11,6 +11,7 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/utf8.h"
 #include "rules/catalogue.h"
+#include "rules/word_export.h"
 #include "shell/find_box.h"
 #include "shell/find_completer.h"
 #include "shell/main_frame.h"
@@ -105,12 +106,24 @@ TEST_F(ToolCommandsTest, TheCompleterListsPinyinMatchesBestFirstWithPinyinAndEng
     EXPECT_TRUE(rows->index(0, 0).data().toString().startsWith(QStringLiteral("学")))
         << rows->index(0, 0).data().toString().toStdString();
 
-    Type(QStringLiteral("tiānxià"));
+    Type(QStringLiteral("tiānqì"));
     ASSERT_GT(rows->rowCount(), 0);
-    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("天下"));
-    EXPECT_EQ(rows->index(0, CMatchModel::kPinyin).data().toString(), QStringLiteral("tiān xià"));
+    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("天气"));
+    EXPECT_EQ(rows->index(0, CMatchModel::kPinyin).data().toString(), QStringLiteral("tiān qì"));
     EXPECT_FALSE(rows->index(0, CMatchModel::kEnglish).data().toString().isEmpty());
     EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "no row chosen by itself";
+    EXPECT_FALSE(rows->index(0, CMatchModel::kPinyin).data(Qt::ForegroundRole).isValid());
+
+    // 的目 pairs 的 with the head of 目的: no word, and the list says so; the word itself stays
+    // bare, since choosing the row searches for it.
+    Type(QStringLiteral("的目"));
+    ASSERT_GT(rows->rowCount(), 0);
+    EXPECT_EQ(rows->index(0, CMatchModel::kWord).data().toString(), QStringLiteral("的目"));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kPinyin)
+                    .data()
+                    .toString()
+                    .endsWith(CMatchModel::VirtualMark()));
+    EXPECT_TRUE(rows->index(0, CMatchModel::kWord).data(Qt::ForegroundRole).isValid());
 
     Type(QStringLiteral("*下"));
     ASSERT_GT(rows->rowCount(), 3);
@@ -129,14 +142,14 @@ TEST_F(ToolCommandsTest, EnterSearchesForTheTypedTextUnlessARowIsChosen) {
     EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天"));
 
     // A row chosen with the keys: its word is searched for, as if it had been typed.
-    Type(QStringLiteral("tianxia"));
+    Type(QStringLiteral("tianqi"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     QTest::keyClick(Completer()->popup(), Qt::Key_Down);
     QTest::keyClick(Completer()->popup(), Qt::Key_Return);
-    EXPECT_EQ(RecordWord(), QStringLiteral("天下"));
-    EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天下"));
-    EXPECT_EQ(Frame()->FindBox()->History().count(QStringLiteral("天下")), 1);
-    EXPECT_EQ(Edit()->text(), QStringLiteral("天下"));
+    EXPECT_EQ(RecordWord(), QStringLiteral("天气"));
+    EXPECT_EQ(Frame()->FindBox()->History().first(), QStringLiteral("天气"));
+    EXPECT_EQ(Frame()->FindBox()->History().count(QStringLiteral("天气")), 1);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("天气"));
 
     // A click on a row does the same.
     Type(QStringLiteral("xuesheng"));
@@ -169,10 +182,12 @@ TEST_F(ToolCommandsTest, ACategoryExportsOneUtf8TsvRowPerWord) {
     ASSERT_EQ(rows.size(), words.size());
     const QString categoryName = platform::FromGbk(tree.At(category).label.View());
     for (size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 5) << rows[i].join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(rows[i].size(), 6) << rows[i].join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(rows[i][0], platform::FromGbk(words[i].View()));
         EXPECT_FALSE(rows[i][1].isEmpty());
         EXPECT_TRUE(rows[i][4].endsWith(categoryName)) << rows[i][4].toStdString();
+        // A category of words holds no virtual entry.
+        EXPECT_EQ(rows[i][5], QString::fromUtf8(kWordKind));
     }
     ASSERT_EQ(answers.Messages().size(), 1u);
     EXPECT_TRUE(answers.Messages()[0].text.contains(QString::number(words.size())));
@@ -217,7 +232,7 @@ TEST_F(ToolCommandsTest, TheWordListTheTreeAndTheMatchesExportTheirWords) {
 }
 
 TEST_F(ToolCommandsTest, TheExportKeyWorksWhileTheListUnderTheBoxIsOpen) {
-    Type(QStringLiteral("tianxia"));
+    Type(QStringLiteral("tianqi"));
     ASSERT_TRUE(Completer()->popup()->isVisible());
     ui::TestAnswers answers; // cancels
     QTest::keySequence(Completer()->popup(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
@@ -230,9 +245,9 @@ TEST_F(ToolCommandsTest, SpeakSaysTheCurrentWordFromTheMenuTheToolbarTheKeyAndTh
     ASSERT_NE(speak, nullptr);
     EXPECT_TRUE(speak->isEnabled());
     EXPECT_TRUE(Frame()->ToolBar()->actions().contains(speak));
-    Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天下"));
+    Frame()->FindBox()->Combo()->setEditText(QStringLiteral("天气"));
     Frame()->FindBox()->FindFromBox();
-    ASSERT_EQ(RecordWord(), QStringLiteral("天下"));
+    ASSERT_EQ(RecordWord(), QStringLiteral("天气"));
 
     const qsizetype before = voice->Said().size();
     speak->trigger();
@@ -241,7 +256,7 @@ TEST_F(ToolCommandsTest, SpeakSaysTheCurrentWordFromTheMenuTheToolbarTheKeyAndTh
     ASSERT_TRUE(View()->RecordView()->Popup()->Trigger(kSpeak));
     ASSERT_EQ(voice->Said().size(), before + 3);
     for (qsizetype i = before; i < voice->Said().size(); ++i)
-        EXPECT_EQ(voice->Said()[i], QStringLiteral("天下"));
+        EXPECT_EQ(voice->Said()[i], QStringLiteral("天气"));
     // At the end of the text views' popup, after its own items.
     const QList<QAction*> items = View()->RecordView()->Popup()->Menu()->actions();
     EXPECT_EQ(items.last()->data().toInt(), kSpeak);

@@ -134,7 +134,7 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
     table.LoadExtra(2);
     const CWordSearch search(table);
     unsetenv("QUORIN_DATA_ROOT");
-    for (const char* query : {"tianxia", "tian1xia4", "*下", "xue", "天"}) {
+    for (const char* query : {"tianqi", "tian1qi4", "*下", "xue", "天"}) {
         std::string expected;
         for (int i : search.Find(query)) {
             const MatchText text = MatchTextOf(table, i);
@@ -143,7 +143,7 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
         ASSERT_FALSE(expected.empty()) << query;
         EXPECT_EQ(RunTool(std::string("find '") + query + "' " + root).text, expected) << query;
     }
-    EXPECT_EQ(RunTool("find tiānxià " + root).text.rfind("天下\ttiān xià\t", 0), 0u);
+    EXPECT_EQ(RunTool("find tiānqì " + root).text.rfind("天气\ttiān qì\t", 0), 0u);
 }
 
 // Standard output is the picture alone, so that it can go straight into a file.

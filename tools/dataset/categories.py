@@ -350,6 +350,8 @@ LEX_RULES = [
     # society
     ("noun.group", "military_unit", "社会", "军事"), ("noun.group", "religion", "社会", "宗教"),
     ("noun.group", "*", "社会", "群体"), ("noun.possession", "*", "社会", "财务"),
+    ("noun.state", "ill_health", "人类", "疾病"), ("noun.state", "pathological_state", "人类", "疾病"),
+    ("noun.state", "abnormality", "人类", "疾病"), ("noun.state", "symptom", "人类", "疾病"),
     ("noun.state", "*", "社会", "社会"), ("noun.event", "*", "社会", "社会"),
     ("noun.process", "*", "文化", "特性"),
     ("noun.quantity", "unit_of_measurement", "生产", "计量"), ("noun.quantity", "*", "一般", "数量"),
@@ -378,8 +380,21 @@ LEX_RULES = [
     ("verb.perception", "perceive", "动作", "用眼"), ("verb.perception", "*", "动作", "心理"),
     ("verb.contact", "kick", "动作", "用脚"), ("verb.contact", "step", "动作", "用脚"),
     ("verb.contact", "carry", "动作", "持物"), ("verb.contact", "hold", "动作", "持物"),
-    ("verb.contact", "*", "动作", "用手"),
-    ("verb.consumption", "*", "动作", "吃喝"),
+    ("verb.contact", "put", "动作", "持物"), ("verb.contact", "touch", "动作", "用手"),
+    ("verb.contact", "hit", "动作", "用手"), ("verb.contact", "strike", "动作", "用手"),
+    ("verb.contact", "push", "动作", "用手"), ("verb.contact", "pull", "动作", "用手"),
+    ("verb.contact", "cut", "动作", "用手"), ("verb.contact", "press", "动作", "用手"),
+    ("verb.contact", "rub", "动作", "用手"), ("verb.contact", "fasten", "动作", "用手"),
+    ("verb.contact", "grasp", "动作", "用手"), ("verb.contact", "wipe", "动作", "用手"),
+    ("verb.contact", "dig", "动作", "用手"), ("verb.contact", "attach", "动作", "用手"),
+    # The rest of verb.contact (to meet, to connect, to cover, to adjoin) is
+    # no work of the hand.
+    ("verb.contact", "*", "行为", "行动"),
+    ("verb.consumption", "eat", "动作", "吃喝"), ("verb.consumption", "drink", "动作", "吃喝"),
+    ("verb.consumption", "ingest", "动作", "吃喝"), ("verb.consumption", "feed", "动作", "吃喝"),
+    ("verb.consumption", "smoke", "动作", "吃喝"), ("verb.consumption", "breathe", "行为", "生理"),
+    # verb.consumption also holds using and spending (使用, 花费): no eating.
+    ("verb.consumption", "*", "行为", "操控"),
     ("verb.creation", "cook", "活动", "饮食"), ("verb.creation", "*", "活动", "工艺"),
     ("verb.possession", "give", "行为", "给予"), ("verb.possession", "transfer", "行为", "给予"),
     ("verb.possession", "trade", "活动", "商业"), ("verb.possession", "*", "行为", "取得"),

@@ -59,7 +59,41 @@ def tokens(text):
     return out
 
 
-def word_pos(entry, word_defs):
+_ADMIN = re.compile(r"\b(county|city|province|prefecture|district|municipality|township)\b")
+_PLACE = re.compile(r"\b(county|city|province|prefecture|district|municipality|township|town|"
+                    r"village|mountains?|mt|river|lake|island|capital|country|region|place name)\b")
+_PERSON = re.compile(r"\b(king|emperor|empress|general|poet|writer|novelist|philosopher|minister|"
+                     r"painter|musician|composer|scholar|statesman|politician|actor|actress|"
+                     r"singer|founder|prince|princess|warlord|chancellor|official)\b")
+# Last characters that name the kind of a noun whatever WordNet says.
+KIND_CHARS = {"鱼": ("动物", "鱼类"), "鸟": ("动物", "禽类"), "蛇": ("动物", "爬行")}
+# A first sense that is a number ("ninety", "ten thousand"): 一般/数量.
+_NUMBER = re.compile(r"^(?:one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|"
+                     r"(?:thir|four|fif|six|seven|eigh|nine)teen|twenty|thirty|forty|fifty|"
+                     r"sixty|seventy|eighty|ninety|hundred|thousand|million|billion)"
+                     r"(?:[ -](?:one|two|three|four|five|six|seven|eight|nine|hundred|thousand|"
+                     r"million|billion))*$")
+_CONJUNCTIONS = {"although", "though", "because", "but", "however", "therefore", "so", "if",
+                 "unless", "whether", "or", "and", "since", "while", "moreover", "furthermore",
+                 "besides", "otherwise", "thus", "hence", "as long as", "even if", "even though",
+                 "so that", "in order to", "as well as", "nevertheless", "consequently"}
+
+
+def _english_pos(first, wn):
+    """6 (conjunction) for an English conjunction; 5 (adverb) or 2
+    (adjective) when the first sense is one English word (or a pair such as
+    'at once') that WordNet's corpus meets mostly as an adverb or an
+    adjective: 后来 "afterwards", 高兴 "happy"."""
+    head = re.split(r"[;,]", re.sub(r"\([^)]*\)", " ", first))[0].strip(" .!?")
+    if head in _CONJUNCTIONS:
+        return 6
+    if wn is None or not head or len(head.split()) > 2 or not re.fullmatch(r"[a-z' -]+", head):
+        return None
+    found = wn.main_pos(head)
+    return {"adv": 5, "adj": 2}.get(found)
+
+
+def word_pos(entry, word_defs, wn=None):
     """Index into POS: the English definition's own cues first, then the
     jieba tag, else a noun."""
     w = entry.word
@@ -78,6 +112,9 @@ def word_pos(entry, word_defs):
         return 9
     if first.startswith(("(adjective)", "(adj.)")):
         return 2
+    english = _english_pos(first, wn) if w.source == "cedict" and not w.proper else None
+    if english is not None:
+        return english
     if w.tag:
         if w.tag.startswith(("nr", "ns", "nt", "nz")):
             return 0
@@ -132,6 +169,10 @@ class Classifier:
         if wn_pos is None:
             return None
         for phrase in wordnet.head_phrases(sense, wn_pos):
+            # One or two letters are no English word here ("as" would be
+            # arsenic, "C" carbon): 又称 "also known as", formulas.
+            if len(phrase.replace(" ", "")) <= 2 or phrase in STOP:
+                continue
             found = self.wn.first_sense(wn_pos, phrase)
             if found is None:
                 continue
@@ -165,9 +206,10 @@ class Classifier:
         return True
 
     def category(self, e, defs, pos):
-        """(major, minor) of an entry; last_source tells whether WordNet
-        gave it."""
-        self.last_source = "rules"
+        """(major, minor) of an entry; last_source names the rule that gave
+        it: fixed (a kind of word), domain (a subject label), name, wordnet,
+        keyword, radical or home (the part of speech's default)."""
+        self.last_source = "fixed"
         special = C.MAJORS.index("特殊")
         if e.virtual:
             return special, C.minor_index(special, e.virtual)
@@ -189,8 +231,19 @@ class Classifier:
             return special, C.minor_index(special, "姓氏")
         # jieba tags many common nouns as names: trust the tag only for a
         # name in CC-CEDICT or a word CC-CEDICT lacks.
+        dated = re.search(r"\((\d+|\?)-(\d+|\?)\)", first)
+        if dated and re.search(r"\b(dynasty|dynasties|period|era|reign|kingdom|empire|state)\b", first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "封建")
+        if dated and re.search(r"\b(war|rebellion|uprising|revolt|battle|revolution)\b", first):
+            return C.MAJORS.index("活动"), C.minor_index(14, "战争")
+        # A name CC-CEDICT calls a place is one, whatever jieba's tag says
+        # (嵊泗 "a county", 岱宗 "Mt Tai").
+        if e.word.proper and _PLACE.search(first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "市县" if _ADMIN.search(first) else "地名")
+        # A date range marks a person's life only in a name (a common word's
+        # sense may quote the years of an event).
         if (e.word.tag.startswith("nr") and (e.word.proper or e.word.source != "cedict")) \
-                or re.search(r"\((\d+|\?)-(\d+|\?)\)", first):
+                or (dated and e.word.proper) or (e.word.proper and _PERSON.search(first)):
             return special, C.minor_index(special, "姓字")
         if pos == 4 and first.startswith("classifier"):
             return special, C.minor_index(special, "量词")
@@ -198,6 +251,8 @@ class Classifier:
             return special, C.minor_index(special, "部首")
         if "onomatopoeia" in text or "(onom.)" in text or pos == 8:
             return 0, C.minor_index(0, "叠音" if w[0] == w[1] else "象声")
+        if _NUMBER.match(first):
+            return 0, C.minor_index(0, "数量")
         if pos == 3:
             return 0, C.minor_index(0, "指称")
         if pos == 6:
@@ -209,21 +264,27 @@ class Classifier:
         # Categories of the word's own part of speech first; any category
         # when none of those matches and the evidence is strong enough.
         domain = re.match(r"\(([a-z .]+)\)", first)
+        self.last_source = "domain"
         if domain and domain.group(1).rstrip(".") in DOMAINS:
             ma, mi = DOMAINS[domain.group(1).rstrip(".")]
             if self._pos_fits(pos, C.MAJORS.index(ma), 0) or pos == 0:
                 mj = C.MAJORS.index(ma)
                 return mj, C.minor_index(mj, mi)
+        self.last_source = "name"
         if e.word.proper:
-            if re.search(r"\b(county|city|province|prefecture|district|municipality)\b", first):
-                return C.MAJORS.index("社会"), C.minor_index(13, "市县")
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
         found = self.wordnet_category(first, pos)
+        # The last character names the kind of animal: 鳐鱼 "skate" is a
+        # fish, not a skate to glide on.
+        if pos in (0, 9) and w[1] in KIND_CHARS and "instrument" not in first and \
+                (not found or C.MAJORS[found[0]] in ("生活", "生产")):
+            mj = C.MAJORS.index(KIND_CHARS[w[1]][0])
+            return mj, C.minor_index(mj, KIND_CHARS[w[1]][1])
         if found:
             self.by_wordnet += 1
             self.last_source = "wordnet"
             return found
-        self.last_source = "rules"
+        self.last_source = "keyword"
         # WordNet does not know the sense (or it is no noun or verb): the
         # keyword table over the first sense, for categories of the word's
         # part of speech only; the last character backs the evidence up.
@@ -239,12 +300,14 @@ class Classifier:
         if best:
             return best[1], best[2]
         # No keyword: the meaning radical of the last character (鹭鸶, 猢狲).
+        self.last_source = "radical"
         if pos in (0, 9):
             hint = self._radical_hint(w[1])
             if hint:
                 mj = C.MAJORS.index(hint[0])
                 return mj, C.minor_index(mj, hint[1])
         # Still nothing: a home by part of speech.
+        self.last_source = "home"
         if pos == 1:
             return C.MAJORS.index("活动"), C.minor_index(14, "另外")
         if pos == 2:

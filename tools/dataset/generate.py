@@ -18,6 +18,8 @@ import categories as C       # noqa: E402
 import classify              # noqa: E402
 import converter             # noqa: E402
 import elements              # noqa: E402
+import judgements            # noqa: E402
+import learner               # noqa: E402
 import pinyin                # noqa: E402
 import quality               # noqa: E402
 import reading               # noqa: E402
@@ -58,6 +60,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out", nargs="?", default=os.path.join(HERE, "..", "..", "share", "quorin"))
     ap.add_argument("--cache", default=os.path.join(HERE, ".cache"))
+    ap.add_argument("--sheet", help="also write the judging sheet of the first entries here")
     args = ap.parse_args()
     out, cache = os.path.abspath(args.out), args.cache
 
@@ -72,11 +75,16 @@ def main():
     unihan = sources.load_unihan_readings()
     conv = converter.Converter(cache)
     meaning = senses.Senses(cedict)
-    cedict_words = words.cedict_words(cedict, jieba, meaning, gb)
-    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words}, decomp, gb)
+    hsk = sources.load_hsk(cache)
+    cedict_words = words.cedict_words(cedict, jieba, meaning, gb, hsk)
+    surnames = {e.simp for e in cedict if len(e.simp) == 1 and
+                any(d.lower().startswith("surname") for d in e.defs)}
+    glossed = {e.simp for e in cedict if len(e.simp) == 1 and not e.proper}
+    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words}, decomp, gb, hsk,
+                                    surnames, glossed)
     entries, keys, info = table.build_table(readings.load(unihan, gb_chars), cedict, jieba,
                                             cedict_words, jieba_words, conv, junda, gb_chars,
-                                            radicals, decomp)
+                                            radicals, decomp, hsk)
 
     char_glosses = texts.CharGlosses(cedict, meaning, {c: f.get("kDefinition", "")
                                                        for c, f in unihan.items()}, radicals)
@@ -84,15 +92,18 @@ def main():
     element_chars = {ch for ch, _ in elements.element_chars(cedict, gb).values()}
     clf = classify.Classifier(char_pos, element_chars, decomp, wordnet.WordNet(sources.WORDNET))
 
+    hosts = words.hosts(cedict, jieba, meaning,
+                        {e.word.text for e in entries if e.word and e.word.source == "jieba"})
+    judged = judgements.load(os.path.join(HERE, judgements.FILE))
     links, codes, expl, pys, glosses_lines, english = [], [], [], [], [], []
     rows = []
     for i, e in enumerate(entries):
         links.append(key_bytes(e.char, e.code) + key_bytes(e.next_char, e.next_reading.code))
         glosses = (char_glosses.of(e.char, e.reading.syl, e.reading.tone),
-                   char_glosses.of(e.next_char, e.next_reading.syl, e.next_tone))
+                   char_glosses.of(e.next_char, e.next_syl, e.next_tone))
         via = via_senses(e, cedict_words, meaning)
         defs = e.word.senses if e.word is not None else []
-        pos = classify.word_pos(e, defs)
+        pos = classify.word_pos(e, defs, clf.wn)
         if e.word is not None and not defs:
             # A word CC-CEDICT lacks is classified by its characters' senses:
             # the first character's where the second is a suffix (钩子, 石头),
@@ -101,14 +112,18 @@ def main():
             defs = [glosses[k].split(";")[0] for k in order]
         major, minor = clf.category(e, defs, pos)
         by = clf.last_source
+        word = e.char + e.next_char
+        if i < table.COMMON_ENTRIES and word in judged and e.word is not None:
+            major, minor = judged[word]
+            by = "judged"
         formation = clf.formation(e, defs, pos, glosses[0], glosses[1])
         semantic = clf.semantic(e, defs, glosses[0], glosses[1])
         digit = classify.class_digit(i, e)
         codes.append(classify.encode(major, minor, digit, semantic, formation, pos))
-        word = e.char + e.next_char
         py = texts.pinyin_line(e)
-        en = texts.english(e, glosses, via)
-        expl.append(texts.explanation(e, glosses, via))
+        host = hosts.get(word) if e.word is not None else None
+        en = texts.english(e, glosses, via, host)
+        expl.append(texts.explanation(e, glosses, via, host))
         pys.append(py)
         glosses_lines.append(texts.fit([glosses[0]], "", 590) + "|" + texts.fit([glosses[1]], "", 590))
         english.append(en)
@@ -147,12 +162,18 @@ def main():
         write_lines(os.path.join(out, "Reading", name + ".txt"), reading.guwen(volume, piece, cedict))
 
     self_check(out, gb_chars)
+    if args.sheet:
+        judgements.write_sheet(args.sheet, list(enumerate(rows[:table.COMMON_ENTRIES])))
+        head, rest = quality.hand_check_samples(rows)
+        judgements.write_sheet(args.sheet + ".sample", head + rest)
+        judgements.write_sheet(args.sheet + ".recheck",
+                               quality.hand_check_samples(rows, quality.RECHECK_SEED)[1])
     stroke_figures = strokes.write(cache, out)
     figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
     print("\n".join(figures))
     write_sources(out, figures, entries, info, sources.cedict_meta(cache),
-                  sources.unihan_version(), conv.version(), stroke_figures,
-                  strokes.package_version(cache))
+                  sources.unihan_version(), conv.version(), sources.lexicon_version(cache),
+                  stroke_figures, strokes.package_version(cache))
 
 
 def via_senses(e, cedict_words, meaning):
@@ -162,7 +183,8 @@ def via_senses(e, cedict_words, meaning):
     found = [w for (t, _), w in cedict_words.items() if t == e.via] if len(e.via) == 2 else []
     if found:
         return found[0].senses
-    return meaning.resolve([d for ln in meaning.by_word.get(e.via, []) for d in ln.defs], e.via)
+    return learner.clean_senses(meaning.resolve([d for ln in meaning.by_word.get(e.via, [])
+                                                 for d in ln.defs], e.via))
 
 
 def self_check(out, gb_chars):
@@ -216,9 +238,11 @@ def self_check(out, gb_chars):
 
 
 def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version,
-                  stroke_figures, strokes_version):
+                  lexicon_version, stroke_figures, strokes_version):
     with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
         text = f.read()
+    with open(os.path.join(HERE, quality.HAND_CHECK_FILE), encoding="utf-8") as f:
+        hand_check = f.read().strip()
     fallback = [e for e in entries if e.primary and e.reading.fallback]
     kinds = Counter(e.kind for e in entries)
     values = {
@@ -229,6 +253,8 @@ def write_sources(out, figures, entries, info, cedict_meta, unihan_version, conv
         "N_SECOND": str(kinds["second"]), "N_COUNTED": str(info["seconds_counted"]),
         "N_FURTHER": str(kinds["further"]),
         "STATS": "\n".join("    " + s for s in figures),
+        "LEXICON": lexicon_version,
+        "HAND_CHECK": hand_check,
         "STROKES_VERSION": strokes_version, "STROKES_COUNT": str(stroke_figures[0]),
         "STROKES_MISSING": "".join(stroke_figures[1]) or "none",
     }

@@ -2,9 +2,11 @@
 the second readings that matter most, further words where room is left,
 and each entry's word."""
 
+import re
 from collections import defaultdict
 
 import converter
+import learner
 import pinyin
 from sources import split_syllable
 
@@ -40,6 +42,7 @@ class Entry:
         self.word = None          # words.Word, or None for a virtual entry
         self.next_char = None
         self.next_reading = None  # the Reading of the next character
+        self.next_syl = None      # its syllable in this word (the key may be another one's)
         self.next_tone = None     # its tone in this word
         self.virtual = None       # minor name of a virtual entry
         self.via = None           # the word a virtual pairing comes from
@@ -98,7 +101,8 @@ def build_readings(char_readings, gb_chars, cedict, junda, radicals, decomp):
 class WordIndex:
     """The candidate words of every toned reading, best first."""
 
-    def __init__(self, cedict_words, jieba_words, conv):
+    def __init__(self, cedict_words, jieba_words, conv, aliases=None):
+        self.aliases = aliases or {}          # (char, syl) -> syllables it is also read in
         self.by_head = defaultdict(list)      # (char, syl, tone) -> CC-CEDICT words
         for w in cedict_words.values():
             self.by_head[(w.text[0],) + w.syls[0]].append(w)
@@ -110,13 +114,46 @@ class WordIndex:
         texts = [w.text for lst in self.by_head.values() for w in lst]
         texts += [w.text for w in jieba_words]
         self.reading = conv.read(texts)
+        self._mark_everyday()
+
+    def _mark_everyday(self):
+        """Where one text has lines of two readings with the same first
+        syllable, only the everyday one ranks as the text's word."""
+        for lst in self.by_head.values():
+            by_text = defaultdict(list)
+            for w in lst:
+                by_text[w.text].append(w)
+            for text, same in by_text.items():
+                if len(same) < 2:
+                    continue
+                best = learner.everyday_line(text, [w.syls for w in same], self.reading[text])
+                for w in same:
+                    w.everyday = w.syls == best
+
+    @staticmethod
+    def rank(w):
+        """Learner value first: the everyday line of a text, HSK words by
+        level (names among them count as words), then common words before
+        names, then frequency."""
+        return (not w.everyday, learner.level_rank(w.hsk), w.proper, w.borrowed, -w.freq,
+                w.order)
 
     def head_agrees(self, w, reading):
         theirs = self.reading[w.text]
         return bool(theirs) and converter.agrees([(reading.syl, reading.tone)], theirs[:1])
 
     def agrees(self, w):
-        return converter.agrees(list(w.syls), self.reading[w.text])
+        """The converter reads the word so, or differs only where CC-CEDICT
+        says the character is also read its way (谁 shéi, "also pr.
+        [shui2]")."""
+        theirs = self.reading[w.text]
+        if converter.agrees(list(w.syls), theirs):
+            return True
+        if len(theirs) != len(w.syls):
+            return False
+        mine = [(s1, t) if s0 != s1 and s1 in self.aliases.get((ch, s0), ()) else (s0, t0)
+                for ch, (s0, t0), (s1, t) in zip(w.text, w.syls, theirs)]
+        return converter.agrees(mine, theirs)
 
     def candidates(self, reading, keys, readings_of):
         """Words for an entry of reading: its CC-CEDICT words whose next
@@ -125,25 +162,33 @@ class WordIndex:
         that the converter reads with this reading and a next key."""
         out = []
         for w in self.by_head.get((reading.char, reading.syl, reading.tone), ()):
-            if (w.text[1], w.syls[1][0]) not in keys:
-                continue
+            # A second character whose reading heads no entry points at its
+            # main entry instead (倔强 jué jiàng: 强's key is qiáng).
+            w.borrowed = (w.text[1], w.syls[1][0]) not in keys
             # The converter must read the word so too (重点 is no word of
             # chóng; 琢磨 read zhuómó is not the zuómo of the dictionary line).
             if not self.agrees(w):
                 continue
             out.append(w)
-        out.sort(key=lambda w: (w.proper, -w.freq, w.order))
+        out.sort(key=self.rank)
         if out or reading.char in self.starters or not reading.main:
             return out
-        for w in sorted(self.jieba.get(reading.char, ()), key=lambda w: (-w.freq, w.text)):
+        for w in sorted(self.jieba.get(reading.char, ()),
+                        key=lambda w: (learner.level_rank(w.hsk), -w.freq, w.text)):
             theirs = self.reading[w.text]
-            if len(theirs) != 2 or (w.text[1], theirs[1][0]) not in keys:
+            if len(theirs) != 2:
                 continue
+            w.borrowed = (w.text[1], theirs[1][0]) not in keys
             tail = [(r.syl, r.tone) for r in readings_of[w.text[1]]]
             if not converter.agrees([(reading.syl, reading.tone)], theirs[:1]) or \
                     not any(converter.agrees([t], theirs[1:]) for t in tail):
                 continue
-            w.syls = ((reading.syl, reading.tone), theirs[1])
+            second = theirs[1]
+            if w.text[1] == "子":
+                # 子 as a suffix is light (攮子, 榧子); CC-CEDICT, which would
+                # say otherwise, has no line for these words.
+                second = (second[0], 5)
+            w.syls = ((reading.syl, reading.tone), second)
             out.append(w)
         return out
 
@@ -164,6 +209,40 @@ def choose_seconds(readings, order, index, keys, room):
             elif words:
                 listed.append((-words[0].freq, rank[c], r.syl, r.tone, r))
     return [x[-1] for x in (sorted(counted) + sorted(listed))[:room]]
+
+
+def choose_further(entries, index, keys, readings, used, order, seconds, room):
+    """Readings that get one more entry each: first one per spare HSK word
+    (beginners' levels first, common characters before rarer ones), then
+    one per reading with a spare common word, the less frequent characters
+    first.  The entries of the COMMON_CHARS most frequent characters must
+    stay inside the first COMMON_ENTRIES entries, which bounds the further
+    entries those characters get."""
+    rank = {c: i for i, c in enumerate(order)}
+    common = set(order[:COMMON_CHARS])
+    common_room = COMMON_ENTRIES - COMMON_CHARS - sum(1 for r in seconds if r.char in common)
+    learners, others = [], []
+    for e in entries:
+        if e.word is None or e.word.source != "cedict":
+            continue
+        r = e.reading
+        spare = [w for w in index.candidates(r, keys, readings) if w.text not in used]
+        graded = [w for w in spare if w.hsk]
+        for w in graded:
+            learners.append((learner.level_rank(w.hsk), rank[r.char], -w.freq, w.text, r))
+        if spare and not graded:
+            others.append((r.char in common, -spare[0].freq, rank[r.char], r.syl, r.tone, r))
+    further, in_common = [], 0
+    for x in sorted(learners, key=lambda x: x[:4]) + sorted(others, key=lambda x: x[:5]):
+        if len(further) == room:
+            break
+        r = x[-1]
+        if r.char in common:
+            if in_common >= common_room:
+                continue
+            in_common += 1
+        further.append(r)
+    return further
 
 
 def _assign(entries, index, keys, readings):
@@ -197,12 +276,12 @@ def _arrange(order, readings, seconds, further):
 
 
 def build_table(char_readings, cedict, jieba, cedict_words, jieba_words, conv, junda, gb_chars,
-                radicals, decomp):
+                radicals, decomp, hsk):
     readings = build_readings(char_readings, gb_chars, cedict, junda, radicals, decomp)
     order = char_order(gb_chars, junda)
     rank = {c: i for i, c in enumerate(order)}
     room = TABLE_SIZE - len(order)
-    index = WordIndex(cedict_words, jieba_words, conv)
+    index = WordIndex(cedict_words, jieba_words, conv, also_read(cedict))
 
     # Keys first of every reading, then of the main and the chosen ones.
     all_keys = {r.key for rs in readings.values() for r in rs}
@@ -212,32 +291,39 @@ def build_table(char_readings, cedict, jieba, cedict_words, jieba_words, conv, j
     keys = {rs[0].key for rs in readings.values()} | {r.key for r in seconds}
     entries = _arrange(order, readings, seconds, [])
     used = _assign(entries, index, keys, readings)
-    # Further words of a reading, the less frequent characters first, so
-    # that the first 3800 entries keep room for the 3500 most frequent ones.
-    more = []
-    for e in entries:
-        if e.word is None or e.word.source != "cedict":
-            continue
-        spare = [w for w in index.candidates(e.reading, keys, readings) if w.text not in used]
-        if spare:
-            more.append((rank[e.char] < COMMON_CHARS, -spare[0].freq, rank[e.char], e.reading.syl,
-                         e.reading.tone, e.reading))
-    more.sort(key=lambda x: x[:5])
-    further = [x[-1] for x in more[:room - len(seconds)]]
+    further = choose_further(entries, index, keys, readings, used, order, seconds,
+                             room - len(seconds))
     entries = _arrange(order, readings, seconds, further)
     _assign(entries, index, keys, readings)
     if len(entries) != TABLE_SIZE:
         raise SystemExit("table has %d entries" % len(entries))
     pair_virtual(entries, cedict, jieba, keys, readings, conv)
-    info = {"readings": readings, "order": order, "index": index,
+    info = {"readings": readings, "order": order, "index": index, "hsk": hsk,
             "seconds_counted": sum(1 for r in seconds if r.pinlu)}
     return entries, keys, info
 
 
-def _reading_of(readings, char, syl, tone):
+def also_read(cedict):
+    """(char, syllable) -> other syllables CC-CEDICT says the character is
+    also read in ("also pr. [shui2]")."""
+    out = defaultdict(set)
+    for e in cedict:
+        if len(e.simp) != 1 or not e.syllables[0][0]:
+            continue
+        for d in e.defs:
+            for m in re.finditer(r"also pr\. \[([A-Za-z:]+)[1-5]?\]", d):
+                other = m.group(1).lower().replace("u:", "v")
+                out[(e.simp, e.syllables[0][0])].add(other)
+    return out
+
+
+def _reading_of(readings, char, syl, tone, keys):
+    """The Reading a word's second character points at: its own reading
+    when that heads an entry, else the character's main one."""
     rs = readings[char]
-    return next((r for r in rs if (r.syl, r.tone) == (syl, tone)), None) or \
-        next(r for r in rs if r.syl == syl)
+    own = next((r for r in rs if (r.syl, r.tone) == (syl, tone)), None) or \
+        next((r for r in rs if r.syl == syl), None)
+    return own if own is not None and own.key in keys else rs[0]
 
 
 def pair_virtual(entries, cedict, jieba, keys, readings, conv):
@@ -253,6 +339,9 @@ def pair_virtual(entries, cedict, jieba, keys, readings, conv):
 
     for e in cedict:
         if e.proper or any(s is None for s, _ in e.syllables):
+            continue
+        # No virtual entry stands for a rude or slang word (约吗).
+        if any(learner.rude(d) or learner.slang(d) for d in e.defs):
             continue
         rank = (-jieba.get(e.simp, (0, ""))[0], e.order)
         if len(e.simp) == 2 and (e.simp[0], e.syllables[0][0]) in keys:
@@ -287,5 +376,5 @@ def pair_virtual(entries, cedict, jieba, keys, readings, conv):
         else:
             e.virtual = "单字"
             e.next_char, syl, tone = "字", readings["字"][0].syl, readings["字"][0].tone
-        e.next_tone = tone
-        e.next_reading = _reading_of(readings, e.next_char, syl, tone)
+        e.next_syl, e.next_tone = syl, tone
+        e.next_reading = _reading_of(readings, e.next_char, syl, tone, keys)

@@ -11,9 +11,12 @@ sys.path.insert(0, HERE)
 
 import categories as C   # noqa: E402
 import classify          # noqa: E402
+import judgements        # noqa: E402
+import learner           # noqa: E402
 import senses            # noqa: E402
 import sources           # noqa: E402
 import strokes           # noqa: E402
+import texts             # noqa: E402
 
 ROOT = os.environ.get("QUORIN_BUNDLED_ROOT", os.path.join(HERE, "..", "..", "share", "quorin"))
 
@@ -38,12 +41,15 @@ class BundledTable(unittest.TestCase):
         cls.pinyin = _lines("CiBiaoPY.DAT")
         cls.explanations = _lines("CiYuList.DAT")
         cls.codes = [classify.decode(r.decode("ascii")) for r in _records("CiBiaoFL.DAT")]
+        cls.english = _lines("WordList.DAT")
+        cls.keys = [r[:4] for r in links]
+        cls.links = links
 
     def entry(self, word):
         return self.words.index(word)
 
     def test_words_read_and_mean_what_they_should(self):
-        for word, reading, sense in [("结构", "jié gòu", "structure"), ("重新", "chóng xīn", "again"),
+        for word, reading, sense in [("结束", "jié shù", "to finish"), ("重新", "chóng xīn", "again"),
                                      ("觉得", "jué de", "to think"), ("了解", "liǎo jiě", "understand")]:
             i = self.entry(word)
             self.assertEqual(self.pinyin[i], reading, word)
@@ -66,6 +72,42 @@ class BundledTable(unittest.TestCase):
             for sense in text.split("; "):
                 self.assertIsNone(senses.cross_reference(sense), self.words[i] + ": " + text)
             self.assertNotIn("[ge4]", text)
+
+    def test_learners_words_head_their_characters(self):
+        for word in ["高兴", "名字", "分钟", "明天", "认识", "中国", "北京", "东西", "汉语"]:
+            self.assertIn(word, self.words)
+        for word in ["高速", "名称", "分别", "明白", "认为"]:
+            # Still words, but no longer the first of their head character.
+            if word in self.words:
+                self.assertLess(self.heads.index(word[0]), self.entry(word), word)
+
+    def test_everyday_readings(self):
+        for word, reading in [("东西", "dōng xi"), ("结实", "jiē shi"), ("告诉", "gào su"),
+                              ("倔强", "jué jiàng")]:
+            self.assertEqual(self.pinyin[self.entry(word)], reading, word)
+
+    def test_no_rude_words(self):
+        for word in ["狗日", "舔阴"]:
+            self.assertNotIn(word, self.words)
+        for i, text in enumerate(self.explanations):
+            for sense in text.split("; "):
+                self.assertFalse(learner.rude(sense) or learner.slang(sense), self.words[i] + ": " + sense)
+
+    def test_every_english_line_means_its_entry(self):
+        same = 0
+        for i, en in enumerate(self.english):
+            self.assertTrue(en.strip() and en.strip() != "-", self.words[i])
+            self.assertNotRegex(en, r"(?i)^(taiwan pr|also pr|used in)", self.words[i])
+            virtual = self.codes[i]["major"] == 15 and self.codes[i]["minor"] in (8, 9, 10)
+            self.assertEqual(en.startswith("not a word"), virtual, self.words[i] + ": " + en)
+            same += en == self.explanations[i]
+        self.assertLessEqual(same, 0.05 * len(self.english))
+
+    def test_a_word_whose_second_reading_heads_no_entry_points_at_the_main_one(self):
+        i = self.entry("倔强")
+        tail = self.links[i][4:]
+        self.assertIn(tail, self.keys)
+        self.assertEqual(self.heads.index("强"), self.keys.index(tail))
 
     def test_classifier_notes_stay_whole(self):
         self.assertIn("CL:个[gè]", self.explanations[self.entry("能力")])
@@ -116,6 +158,41 @@ class BundledStrokes(unittest.TestCase):
                 strokes.parse_outline(bad)
 
 
+class LearnerRules(unittest.TestCase):
+    def test_rude_and_slang_senses(self):
+        for sense, rude, slang in [("(vulgar) bastard", True, False), ("to perform cunnilingus", True, False),
+                                   ("(Internet slang) newbie", False, True), ("(slang) cool", False, True),
+                                   ("Sturnus vulgaris, the starling", False, False), ("to tell", False, False)]:
+            self.assertEqual((learner.rude(sense), learner.slang(sense)), (rude, slang), sense)
+        self.assertEqual(learner.clean_senses(["rookie", "(slang) noob"]), ["rookie"])
+        self.assertEqual(learner.clean_senses(["lousy", "(vulgar) fucking"]), [])
+
+    def test_the_everyday_line_of_a_text(self):
+        full, light = (("dong", 1), ("xi", 1)), (("dong", 1), ("xi", 5))
+        self.assertEqual(learner.everyday_line("东西", [full, light], []), light)
+        shi, shi_light = (("bu", 4), ("shi", 4)), (("bu", 4), ("shi", 5))
+        self.assertEqual(learner.everyday_line("不是", [shi_light, shi], []), shi)   # an override
+        a, b = (("da", 4), ("du", 1)), (("da", 4), ("dou", 1))
+        self.assertEqual(learner.everyday_line("大都", [a, b], [("da", 4), ("dou", 1)]), b)
+        self.assertEqual(learner.everyday_line("大都", [a, b], []), a)
+
+    def test_every_override_has_a_reason(self):
+        for text, (second, reason) in learner.EVERYDAY_OVERRIDES.items():
+            self.assertEqual(len(text), 2)
+            self.assertTrue(reason.strip(), text)
+
+    def test_meaning_leaves_out_notes(self):
+        for sense, shown in [("(coll.) boy", "boy"), ("Taiwan pr. [gū]", ""), ("used in 蝴蝶", ""),
+                             ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", "")]:
+            self.assertEqual(texts.meaning(sense), shown, sense)
+
+    def test_the_judged_categories_name_real_categories(self):
+        judged = judgements.load(os.path.join(HERE, judgements.FILE))
+        for word, (major, minor) in judged.items():
+            self.assertEqual(len(word), 2)
+            self.assertLess(minor, len(C.MINORS[major]))
+
+
 class SenseText(unittest.TestCase):
     def test_references_are_readable(self):
         for raw, shown in [("CL:個|个[ge4]", "CL:个[gè]"), ("(Taiwan pr. [gu1])", "(Taiwan pr. [gū])"),
@@ -157,7 +234,7 @@ class CedictWords(unittest.TestCase):
     def test_lines_merge_only_when_their_tones_agree(self):
         import words
         cedict = sources.load_cedict(CACHE)
-        found = words.cedict_words(cedict, {}, senses.Senses(cedict), set("结果山东"))
+        found = words.cedict_words(cedict, {}, senses.Senses(cedict), set("结果山东"), {})
         result = found[("结果", (("jie", 2), ("guo", 3)))]
         self.assertEqual(result.senses[0], "outcome; result; consequence")
         self.assertEqual(found[("结果", (("jie", 1), ("guo", 3)))].senses, ["to bear fruit"])
@@ -189,10 +266,24 @@ class WordNetRules(unittest.TestCase):
     def test_senses_map_to_categories(self):
         for sense, pos, expected in [("hook", 0, ("生产", "器械")), ("tunnel", 0, ("生活", "道路")),
                                      ("bamboo flute", 0, ("文化", "音乐")), ("cornel (Cornus spp.)", 0, ("植物", "乔木")),
-                                     ("sparrow", 0, ("动物", "禽类")), ("to walk", 1, ("动作", "用脚"))]:
+                                     ("sparrow", 0, ("动物", "禽类")), ("to walk", 1, ("动作", "用脚")),
+                                     # mended mappings
+                                     ("to use", 1, ("行为", "操控")), ("to eat", 1, ("动作", "吃喝")),
+                                     ("to hit", 1, ("动作", "用手")), ("to connect", 1, ("行为", "行动")),
+                                     ("cleft palate", 0, ("人类", "疾病")), ("tumor", 0, ("人类", "疾病"))]:
             got = self.clf.wordnet_category(sense, pos)
             self.assertIsNotNone(got, sense)
             self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected, sense)
+
+    def test_one_or_two_letters_are_no_english_word(self):
+        # "as" would be arsenic, "C" carbon.
+        for sense in ["also known as", "C", "as"]:
+            got = self.clf.wordnet_category(sense, 0)
+            self.assertFalse(got and C.MAJORS[got[0]] == "特殊", sense)
+
+    def test_english_parts_of_speech(self):
+        for sense, pos in [("afterwards", 5), ("happy", 2), ("however", 6), ("table", None)]:
+            self.assertEqual(classify._english_pos(sense, self.clf.wn), pos, sense)
 
 
 if __name__ == "__main__":

@@ -25,8 +25,31 @@ class WordNet:
         self.index = {}             # (pos, lemma) -> synset offsets, most frequent first
         self.synsets = {}           # (pos, offset) -> (lexname, words, hypernym offsets)
         self.exceptions = {}        # (pos, inflected form) -> base form
+        self.tagged = {}            # (pos, lemma) -> senses tagged in WordNet's corpus
         for pos in ("noun", "verb"):
             self._load(folder, pos)
+        for pos in ("adj", "adv"):
+            self._load_index(folder, pos)
+
+    def _load_index(self, folder, pos):
+        with open(os.path.join(folder, "index." + pos), encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                parts = line.split()
+                n_ptr = int(parts[3])
+                self.tagged[(pos, parts[0])] = int(parts[5 + n_ptr])
+
+    def main_pos(self, word):
+        """The part of speech ("noun", "verb", "adj", "adv") in which
+        WordNet's corpus meets word most often, or None when WordNet does
+        not know it (ties go to the noun, then the verb)."""
+        best = None
+        for pos in ("noun", "verb", "adj", "adv"):
+            n = self.tagged.get((pos, word.replace(" ", "_")))
+            if n is not None and (best is None or n > best[0]):
+                best = (n, pos)
+        return best[1] if best else None
 
     def _load(self, folder, pos):
         with open(os.path.join(folder, "index." + pos), encoding="latin-1") as f:
@@ -36,6 +59,7 @@ class WordNet:
                 parts = line.split()
                 n_synsets = int(parts[2])
                 self.index[(pos, parts[0])] = parts[-n_synsets:]
+                self.tagged[(pos, parts[0])] = int(parts[5 + int(parts[3])])
         with open(os.path.join(folder, "data." + pos), encoding="latin-1") as f:
             for line in f:
                 if line.startswith(" "):

@@ -3,6 +3,8 @@ the jieba dictionary's for characters that begin no CC-CEDICT word."""
 
 from collections import defaultdict
 
+import learner
+
 NAME_TAGS = ("nr", "ns", "nt", "nz")   # jieba: personal, place, organisation, other names
 
 
@@ -16,6 +18,10 @@ class Word:
         self.order = 0
         self.freq = 0
         self.tag = ""
+        self.trad = text          # traditional form (of the first dictionary line)
+        self.hsk = None           # HSK 2.0 level, None when the word has none
+        self.borrowed = False     # its second character's reading heads no entry
+        self.everyday = True      # False: another line of the text has the everyday sense
         self._common = 0
 
     def add_line(self, senses, proper):
@@ -29,15 +35,17 @@ class Word:
             self.proper = False
 
 
-def cedict_words(cedict, jieba, senses, gb):
+def cedict_words(cedict, jieba, senses, gb, hsk):
     """(text, syllables) -> Word.  Lines merge only when their toned
     readings agree; a line with no sense of its own (only "variant of"
-    itself, or a reference that leads nowhere) adds nothing."""
+    itself, or a reference that leads nowhere) adds nothing, and neither
+    does a vulgar one.  An HSK word that CC-CEDICT writes as a name (中国,
+    北京) counts as a word."""
     words = {}
     for e in cedict:
         if len(e.simp) != 2 or not set(e.simp) <= gb or any(s is None for s, _ in e.syllables):
             continue
-        own = senses.resolve(e.defs, e.simp)
+        own = learner.clean_senses(senses.resolve(e.defs, e.simp))
         if not own:
             continue
         key = (e.simp, tuple(e.syllables))
@@ -45,8 +53,15 @@ def cedict_words(cedict, jieba, senses, gb):
         if w is None:
             w = words[key] = Word(e.simp, key[1], "cedict")
             w.order = e.order
+            w.trad = e.trad
             w.freq, w.tag = jieba.get(e.simp, (0, ""))
+            w.hsk = hsk.get(e.simp)
         w.add_line(own, e.proper)
+    for w in words.values():
+        if w.hsk:
+            # Its name lines stay after the common ones (将军 the general
+            # before the place name), but the word counts as a word.
+            w.proper = False
     return words
 
 
@@ -87,18 +102,48 @@ class TypoFinder:
         return False
 
 
-def jieba_words(jieba, cedict_texts, decomp, gb):
+SUFFIXES = "子儿头"
+
+
+def jieba_words(jieba, cedict_texts, decomp, gb, hsk, surnames=frozenset(), glossed=frozenset()):
     """Candidate words of the jieba dictionary that CC-CEDICT lacks: no
     names (by the part-of-speech tag), no typos.  Their readings are
-    decided later, with the converter."""
+    decided later, with the converter.  jieba tags some plain words as
+    personal names (峙立): the tag counts only when the first character is
+    a surname.  A suffix word of a character with a meaning of its own
+    (盅子, a cup) is no typo of a look-alike word (中子)."""
     typos = TypoFinder(cedict_texts, decomp, jieba)
     out = []
     for text, (freq, tag) in sorted(jieba.items()):
         if len(text) != 2 or not set(text) <= gb or text in cedict_texts:
             continue
-        if tag.startswith(NAME_TAGS) or typos.is_typo(text):
+        if tag.startswith(NAME_TAGS) and (not tag.startswith("nr") or text[0] in surnames):
+            continue
+        if typos.is_typo(text) and not (text[1] in SUFFIXES and text[0] in glossed):
             continue
         w = Word(text, None, "jieba")
         w.freq, w.tag, w.proper = freq, tag, False
+        w.hsk = hsk.get(text)
         out.append(w)
+    return out
+
+
+def hosts(cedict, jieba, senses, texts):
+    """text -> (longer word, its senses): for each of texts, the most
+    frequent longer CC-CEDICT word (no name) that holds it, whose senses
+    lend a jieba pair its meaning."""
+    best = {}
+    for e in cedict:
+        if e.proper or len(e.simp) < 3:
+            continue
+        rank = (-jieba.get(e.simp, (0, ""))[0], e.order)
+        for i in range(len(e.simp) - 1):
+            t = e.simp[i:i + 2]
+            if t in texts and (t not in best or rank < best[t][0]):
+                best[t] = (rank, e)
+    out = {}
+    for t, (_, e) in sorted(best.items()):
+        own = learner.clean_senses(senses.resolve(e.defs, e.simp))
+        if own:
+            out[t] = (e.simp, own)
     return out

@@ -1,0 +1,89 @@
+"""What a learner needs first: the HSK level of a word, the senses no
+learner's table shows (vulgar, obscene, slang), and the everyday line of a
+word that CC-CEDICT gives in two readings of the same first syllable."""
+
+import re
+
+# HSK 2.0 has six levels; levels 1-3 are the words a beginner meets first.
+BEGINNER_LEVEL = 3
+NO_LEVEL = 7
+
+# A register label naming a rude or slang sense ("(vulgar)", "(Internet
+# slang)", "(slang, jocular …)"), but not the Latin "vulgaris".
+_RUDE_LABEL = re.compile(r"\([^()]*\b(?:vulgar|offensive|obscene)\b[^()]*\)", re.IGNORECASE)
+_SLANG_LABEL = re.compile(r"\([^()]*\bslang\b[^()]*\)", re.IGNORECASE)
+# Senses about sex acts or swearing, which CC-CEDICT does not always label.
+_RUDE_WORDS = re.compile(r"\b(?:fuck\w*|cunt|cunnilingus|fellatio|blowjob|masturbat\w*|orgasm\w*|"
+                         r"ejaculat\w*|sodomy|sodomi[sz]e|pornograph\w*|porn|sexual intercourse|"
+                         r"have sex|having sex|make love|bastard|son of a bitch|bitch|bullshit|shit|"
+                         r"crap|piss\w*|asshole|dickhead|slut)\b",
+                         re.IGNORECASE)
+
+
+def rude(sense):
+    """A vulgar or obscene sense: a whole dictionary line with one is kept
+    out of the table."""
+    return bool(_RUDE_LABEL.search(sense) or _RUDE_WORDS.search(sense))
+
+
+def slang(sense):
+    return bool(_SLANG_LABEL.search(sense))
+
+
+def clean_senses(senses):
+    """The senses of one dictionary line a learner may see: none when the
+    line has a vulgar or obscene sense; slang senses dropped."""
+    if any(rude(s) for s in senses):
+        return []
+    return [s for s in senses if not slang(s)]
+
+
+def level_rank(level):
+    """Sort rank of an HSK level: 1-3 in order, then 4-6 together, then
+    words of no level."""
+    if level and level <= BEGINNER_LEVEL:
+        return level
+    return BEGINNER_LEVEL + 1 if level else BEGINNER_LEVEL + 2
+
+
+# Texts where the neutral-tone line is not the everyday word, with the
+# reason of each choice (reviewed by hand over the most frequent texts).
+# text -> ((syllable, tone) of the second character, reason).
+EVERYDAY_OVERRIDES = {
+    "不是": (("shi", 4), "the negated copula 'is not'; bù shi 'fault' is rare"),
+    "过去": (("qu", 4), "HSK 3 'the past'; guò qu is a verb complement, no word alone"),
+    "土地": (("di", 4), "'land, soil'; tǔ di is the local god"),
+    "分子": (("zi", 3), "'member of a group'; fèn zi 'share of expenses' is rare"),
+    "女人": (("ren", 2), "'woman'; nǚ ren 'wife' is dialectal"),
+    "说道": (("dao", 4), "the verb of narration 'to say'"),
+    "言语": (("yu", 3), "'speech, language'; yán yu 'to speak' is dialectal"),
+    "冷战": (("zhan", 4), "'cold war'; lěng zhan 'shiver' is colloquial"),
+    "温和": (("he", 2), "HSK 6 'mild, gentle'; wēn huo 'lukewarm' is colloquial"),
+    "老公": (("gong", 1), "'husband'; lǎo gong 'eunuch' is historical"),
+    "乖乖": (("guai", 1), "'well-behaved'; the neutral line is an exclamation"),
+    "下水": (("shui", 3), "'to go into the water'; xià shui 'offal' is a cook's word"),
+    "德行": (("xing", 2), "'morality and conduct'; dé xing is a colloquial insult"),
+    "利害": (("hai", 4), "'pros and cons'; lì hai is a variant of 厉害"),
+    "跟前": (("qian", 2), "'in front of'; gēn qian 'at one's side' is colloquial"),
+    "开通": (("tong", 1), "'to open (a line, a service)'; kāi tong 'open-minded' is rarer"),
+}
+
+
+def everyday_line(text, lines, conv_reading):
+    """Of several toned readings of one text that share the first syllable
+    and tone, the one of the everyday sense: an override; else the one with
+    the neutral second syllable, CC-CEDICT's mark of the colloquial word
+    (东西 dōng xi "thing" beside dōng xī "east and west", 结实 jiē shi
+    "sturdy", 告诉 gào su "to tell"); else the one the converter reads tone
+    for tone; else the first in the dictionary.  lines: the candidate
+    syllable tuples."""
+    if text in EVERYDAY_OVERRIDES:
+        want = EVERYDAY_OVERRIDES[text][0]
+        for syls in lines:
+            if syls[1] == want:
+                return syls
+    neutral = [s for s in lines if s[1][1] == 5]
+    if len(neutral) == 1:
+        return neutral[0]
+    exact = [s for s in lines if list(s) == list(conv_reading)]
+    return (exact or lines)[0]
