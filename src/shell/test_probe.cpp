@@ -20,13 +20,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -186,7 +186,7 @@ QJsonArray TreeJson(const QTreeWidget& tree) {
 }
 
 // One letter a character: 'b' blue, 'g' green, '-' the default colour, '?' any other.
-QString ColourLetters(const QTextEdit& edit) {
+QString ColourLetters(const QPlainTextEdit& edit) {
     QString letters;
     for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -259,7 +259,7 @@ private:
                               {QStringLiteral("current"), current ? current->text(0) : QString()}});
             }
         } else if (op == QLatin1String("colours") || op == QLatin1String("charRect")) {
-            if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
                 if (op == QLatin1String("colours")) {
                     const QTextCursor selection = edit->textCursor();
                     return Reply({{QStringLiteral("colours"), ColourLetters(*edit)},
@@ -316,7 +316,7 @@ private:
                 item[QStringLiteral("items")] = history;
                 item[QStringLiteral("text")] = combo->currentText();
             }
-            if (auto* edit = qobject_cast<QTextEdit*>(widget))
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
                 item[QStringLiteral("text")] = edit->toPlainText();
             if (auto* bar = qobject_cast<QToolBar*>(widget))
                 item[QStringLiteral("actions")] =

@@ -46,5 +46,5 @@ int RunStrokes(const ToolArgs& args) {
     svg.children.insert(svg.children.begin(), {std::move(title), strokes::PrintStyle()});
     std::fputs(SvgFileText(svg).c_str(), stdout);
     std::fprintf(stderr, "%s: %zu strokes\n", args[0].c_str(), strokes->size());
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }

@@ -10,16 +10,22 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class CMarkApplier;
 
 class CCBEditDbl : public CEditViewEx {
     Q_OBJECT
 public:
+    // The largest file the view takes (bytes): a larger one it could not read, lay out and
+    // mark with the window answering.
+    static constexpr qsizetype kLargestFile = 8 << 20;
+
     explicit CCBEditDbl(QWidget* parent = nullptr);
 
-    // Replaces the text by the file's; a file that cannot be read is reported (naming it) and
-    // leaves the text unchanged.
+    // Replaces the text by the file's; a file that cannot be read, one over the limit above or
+    // with a line over kLongestLine, is reported (naming it) and leaves the text unchanged. A long
+    // text comes in a piece at a time: saving puts in the rest first, marking waits for it.
     bool LoadTextFile(const QString& path);
     void OpenTextFile();
     // Writes the text in the encoding and line ends it came in (GBK with CR LF for a text of
@@ -59,11 +65,12 @@ private:
 
     QString currentFile;
     TextFormat format_;
-    // The file last opened, and the text it gave.
+    // The file last opened, and the text it gave, once that is all in the view.
     struct OpenedFile {
-        QByteArray bytes;
-        QString text;
+        std::string bytes;
+        std::optional<QString> text;
     };
     std::optional<OpenedFile> opened_;
     CMarkApplier* marking_;
+    bool markWhenIn_ = false; // "标记" came while a text was coming in
 };

@@ -353,7 +353,10 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
          },
          "opened: 关关雎鸠\n",
          [](FileFault f, const std::string& path) {
-             return "not opened: 原文 | 无法打开文件 " + path + "：" + platform::FileFaultText(f);
+             return "not opened: 原文 | 无法打开文件 " + path + "：" +
+                    (f == FileFault::TooLarge
+                         ? std::string("文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本")
+                         : platform::FileFaultText(f));
          }},
         {"the stroke table", datafile::kStrokes, false, [] { return StrokesLoaded(); },
          "read, strokes of 1 characters",
@@ -451,8 +454,14 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
     const auto reopened = [this](const std::string& bytes, const QString& edit) {
         root_.WriteBytes("Reading/in.txt", bytes);
         CCBEditDbl view;
-        if (!view.LoadTextFile(QString::fromStdString(Path("Reading/in.txt"))))
-            return std::string("not opened");
+        const size_t before = answers_.Errors().size();
+        if (!view.LoadTextFile(QString::fromStdString(Path("Reading/in.txt")))) {
+            std::string shown =
+                "not opened, the view holding \"" + view.toPlainText().toStdString() + "\"";
+            for (size_t e = before; e < answers_.Errors().size(); ++e)
+                shown += " | " + answers_.Errors()[e].text.toStdString();
+            return shown;
+        }
         if (!edit.isEmpty())
             view.ReplaceText(view.DocumentText() + edit);
         if (!view.SaveTo(QString::fromStdString(Path("Reading/out.txt"))))
@@ -462,6 +471,10 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
                                                    : "saved as " + saved;
     };
     const std::string bomText = "\xEF\xBB\xBF\xEF\xBB\xBF天地\n";
+    // GBK lines of 10000 characters, as long as the reading view takes; a text of them comes
+    // in a piece at a time, a save before the last piece is in writing it all.
+    const std::string longLine = TimesLine(Gbk("天"), 10000);
+    const std::string longLines = TimesLine(longLine + "\r\n", 20) + "\r\n" + longLine;
     const std::string binary("\x00\xFF\x81\x20 \r\x80\xFE", 8);
 
     const ContentCase cases[] = {
@@ -576,6 +589,16 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          [&] { return reopened(bomText, QStringLiteral("人")); }, "saved byte for byte"},
         {"a text of bytes that are neither UTF-8 nor all GBK, unedited", [] {},
          [&] { return reopened(binary, QString()); }, "saved byte for byte"},
+        {"a text of long lines, saved before it is all in the view", [] {},
+         [&] { return reopened(longLines, QString()); }, "saved byte for byte"},
+        {"a text with a line of 10001 characters", [] {},
+         [&] { return reopened(longLine + Gbk("地"), QString()); },
+         "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
+             "：有一行长 10001 个字符，阅读视图只能打开每行不超过 10000 个字符的文本"},
+        {"a text one byte over 8 MB", [] {},
+         [&] { return reopened(std::string((8 << 20) + 1, 'a'), QString()); },
+         "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
+             "：文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本"},
     };
     for (const ContentCase& c : cases) {
         c.write();

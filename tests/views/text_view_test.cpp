@@ -10,11 +10,11 @@
 #include "rules/text_file_codec.h"
 #include "views/cb_edit_dbl.h"
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -34,23 +34,20 @@ QByteArray ReadBytes(const std::string& path) {
 }
 
 // The mark colour of every position of the view's document.
-std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
-    const QString text = view.toPlainText();
+std::vector<MarkColour> ColoursInView(const QPlainTextEdit& view) {
     std::vector<MarkColour> colours;
-    QTextCursor c(view.document());
-    for (int p = 0; p < text.size(); ++p) {
-        if (text[p] == QLatin1Char('\n')) { // a block end has no character format
-            colours.push_back(MarkColour::None);
-            continue;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QColor colour =
+                f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+            colours.insert(colours.end(), static_cast<size_t>(it.fragment().length()),
+                           colour == QColor(0, 0, 255)   ? MarkColour::Blue
+                           : colour == QColor(0, 200, 0) ? MarkColour::Green
+                                                         : MarkColour::None);
         }
-        c.setPosition(p);
-        c.setPosition(p + 1, QTextCursor::KeepAnchor);
-        const QTextCharFormat f = c.charFormat();
-        const QColor colour =
-            f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
-        colours.push_back(colour == QColor(0, 0, 255)   ? MarkColour::Blue
-                          : colour == QColor(0, 200, 0) ? MarkColour::Green
-                                                        : MarkColour::None);
+        if (block.next().isValid()) // a block end has no character format
+            colours.push_back(MarkColour::None);
     }
     return colours;
 }
@@ -242,11 +239,11 @@ TEST_F(TextViewTest, FindNextGoesOnFromTheSelectionAndWrapsToTheStart) {
 TEST_F(TextViewTest, ToggleWrapTwiceRestoresWrapping) {
     CCBEditDbl view;
     EXPECT_FALSE(view.WrapOn());
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(view.WrapOn());
 }
 
@@ -261,6 +258,41 @@ TEST_F(TextViewTest, EditCommandsCutPasteAndUndo) {
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴剪贴"));
     view.Popup()->Trigger(cmd::text::kUndo);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴"));
+}
+
+TEST_F(TextViewTest, APasteTheViewCouldNotLayOutIsRefusedAndTheTextStays) {
+    const auto line = [](qsizetype units) { return QString(units, QChar(0x5929)); }; // 天
+    const QString manyLines = [&] {
+        QString text;
+        while (text.size() <= CEditViewEx::kLargestPaste)
+            text += line(99) + QLatin1Char('\n');
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        QString holding; // the caret at its end
+        QString pasted;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a line as long as the view takes", QString(), line(CEditViewEx::kLongestLine), true},
+        {"a line that makes the line it lands in one too long", QStringLiteral("地"),
+         line(CEditViewEx::kLongestLine), false},
+        {"lines, one of them too long", QStringLiteral("地"),
+         QStringLiteral("人\n") + line(CEditViewEx::kLongestLine + 1) + QStringLiteral("\n口"),
+         false},
+        {"short lines, too many units in all", QString(), manyLines, false},
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(c.holding);
+        view.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        const size_t errors = answers.Errors().size();
+        view.OnCommand(cmd::text::kPaste);
+        EXPECT_EQ(view.toPlainText(), c.taken ? c.holding + c.pasted : c.holding) << c.what;
+        EXPECT_EQ(answers.Errors().size(), errors + (c.taken ? 0 : 1)) << c.what;
+    }
 }
 
 TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
@@ -288,15 +320,14 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
 }
 
 // The viewport rectangle of the character at `position`: its cell on its screen line.
-QRect CellOf(const QTextEdit& view, int position) {
+QRect CellOf(const CEditViewEx& view, int position) {
     const QTextBlock block = view.document()->findBlock(position);
     const QTextLayout* layout = block.layout();
     const int inBlock = position - block.position();
     const QTextLine line = layout->lineForTextPosition(inBlock);
     const qreal left = line.cursorToX(inBlock);
     const qreal right = line.cursorToX(inBlock + 1);
-    const QPointF origin = layout->position() - QPointF(view.horizontalScrollBar()->value(),
-                                                        view.verticalScrollBar()->value());
+    const QPointF origin = view.LayoutOrigin(block);
     return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toRect();
 }
 
@@ -402,6 +433,40 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
         EXPECT_EQ(view.toPlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(view.textCursor().position(), 0);
     }
+}
+
+TEST_F(MarkTest, ALongTextComesInPiecesAndIsMarkedOnceItIsIn) {
+    const std::string line = [] {
+        std::string l;
+        for (int i = 0; i < 500; ++i)
+            l += "天地人口";
+        return l;
+    }();
+    std::string file;
+    for (int i = 0; i < 40; ++i)
+        file += line + "\r\n";
+    cwd.WriteBytes("long.txt", Gbk(file));
+    QString expected = QString::fromStdString(file);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ASSERT_GT(expected.size(), CTextFeed::kFirstPiece);
+
+    CCBEditDbl view;
+    ASSERT_TRUE(view.LoadTextFile(QPath("long.txt")));
+    ASSERT_TRUE(view.Feed()->Pending());
+    EXPECT_LT(view.toPlainText().size(), expected.size());
+    EXPECT_TRUE(view.isReadOnly()) << "nothing typed lands between two pieces";
+    view.MarkTableWords();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view.Feed()->Pending() && !view.Marking()->Pending(); }, 60000));
+    EXPECT_EQ(view.toPlainText(), expected);
+    EXPECT_FALSE(view.isReadOnly());
+    const std::string colours = Letters(ColoursInView(view));
+    EXPECT_EQ(colours, Letters(CTableWordMarker(CWordTable()).ColoursOf(expected)));
+    EXPECT_EQ(colours.substr(0, 8), "bgggbggg");
+    // The marking is the one undo step: the text that came in is none.
+    view.undo();
+    EXPECT_EQ(Letters(ColoursInView(view)).find_first_not_of('.'), std::string::npos);
+    EXPECT_EQ(view.toPlainText(), expected);
 }
 
 TEST_F(MarkTest, WithADarkPaletteTheMarksTakeColoursThatStayReadable) {
@@ -541,6 +606,8 @@ protected:
                           << " instead of " << expected.substr(at < 20 ? 0 : at - 20, 60);
     }
 
+    void EditMeanwhile(CCBEditDbl& marked, const QString& original);
+
     QString text;
     CCBEditDbl view;
 };
@@ -566,20 +633,51 @@ TEST_F(MarkInSlicesTest, WhatIsInViewFirstTheRestLaterAsOnePassAndOneUndoStep) {
     EXPECT_EQ(view.toPlainText(), text);
 }
 
-TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
-    view.MarkTableWords();
-    // Text put before everything, then 人 taken out of the last line's 地人口.
-    QTextCursor edit(view.document());
+// Text put before everything, then 人 taken out of the last line's 地人口, while `marked`
+// (holding `original`) is being marked; once it is done, the runs moved and 地口 dropped.
+void MarkInSlicesTest::EditMeanwhile(CCBEditDbl& marked, const QString& original) {
+    QTextCursor edit(marked.document());
     edit.insertText(QStringLiteral("新x\n"), QTextCharFormat());
-    const int lastLine = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
+    const int lastLine = static_cast<int>(original.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
     edit.setPosition(lastLine + 2);
     edit.deletePreviousChar();
-    Drain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
 
-    std::string expected = "..." + Expected(text);
+    std::string expected = "..." + Expected(original);
     ASSERT_EQ(expected.substr(static_cast<size_t>(lastLine), 4), "bggg");
     expected.replace(static_cast<size_t>(lastLine) + 1, 3, ".."); // 地口: dropped
-    ExpectColours(view, expected);
+    ExpectColours(marked, expected);
+}
+
+TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
+    view.MarkTableWords();
+    EditMeanwhile(view, text);
+}
+
+TEST_F(MarkInSlicesTest, ALongTextIsMarkedOnAThreadItsLinesInViewAtOnce) {
+    QString longText;
+    while (longText.size() <= CMarkApplier::kMarkAtOnce)
+        longText += text;
+    const std::string expected = Expected(longText);
+    const size_t line = static_cast<size_t>(text.indexOf(QLatin1Char('\n')) + 1);
+    for (const bool edit : {false, true}) {
+        CCBEditDbl marked;
+        marked.setPlainText(longText);
+        marked.MarkTableWords();
+        ASSERT_TRUE(marked.Marking()->Pending());
+        const std::string now = Letters(ColoursInView(marked));
+        EXPECT_EQ(now.substr(0, line), expected.substr(0, line)) << "the first line is in view";
+        EXPECT_EQ(now.substr(now.size() - line), std::string(line, '.')) << "the last is not yet";
+        if (edit) {
+            EditMeanwhile(marked, longText);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
+        ExpectColours(marked, expected);
+        marked.undo(); // one undo step, the lines in view with the rest
+        ExpectColours(marked, std::string(expected.size(), '.'));
+        EXPECT_EQ(marked.toPlainText(), longText);
+    }
 }
 
 TEST_F(MarkInSlicesTest, NewTextOrAnotherMarkMeanwhile) {
