@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -318,6 +319,8 @@ private:
             }
             if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
                 item[QStringLiteral("text")] = edit->toPlainText();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                item[QStringLiteral("text")] = label->text();
             if (auto* bar = qobject_cast<QToolBar*>(widget))
                 item[QStringLiteral("actions")] =
                     ActionsJson(bar, bar->actions(), [bar](QAction* action) {

@@ -12,6 +12,7 @@
 #include "views/text_feed.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -48,8 +49,10 @@ CCBEditDbl::CCBEditDbl(QWidget* parent)
     : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
     connect(Feed(), &CTextFeed::finished, this, [this] {
+        // The view is read-only while a text comes in, so the whole text is the one taken.
+        savedText_ = DocumentText();
         if (opened_ && !opened_->text)
-            opened_->text = DocumentText();
+            opened_->text = savedText_;
         if (std::exchange(markWhenIn_, false))
             MarkTableWords();
     });
@@ -83,25 +86,33 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
     format_ = decoded.format;
     if (!Feed()->Pending())
         opened_->text = DocumentText();
+    TakeAsSaved(QString(), DocumentText()); // a text still coming in is taken once it is in
     return true;
 }
 
 void CCBEditDbl::OpenTextFile() {
     const std::optional<QString> path =
         ui::ChooseOpenFile(this, currentFile, QString::fromLatin1(kFilter));
-    if (!path)
+    if (!path || !LoadTextFile(*path))
         return;
-    LoadTextFile(*path);
     currentFile = *path;
+    textFile_ = *path;
 }
 
-void CCBEditDbl::SaveTextFile() {
+bool CCBEditDbl::SaveTextFile() {
+    if (textFile_.isEmpty())
+        return SaveTextFileAs();
+    return SaveTo(textFile_);
+}
+
+bool CCBEditDbl::SaveTextFileAs() {
     const std::optional<QString> path =
         ui::ChooseSaveFile(this, currentFile, QString::fromLatin1(kFilter));
     if (!path)
-        return;
-    SaveTo(*path);
+        return false;
+    // A name that could not be written is still the one the dialog starts from next time.
     currentFile = *path;
+    return SaveTo(*path);
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
@@ -122,10 +133,47 @@ bool CCBEditDbl::SaveTo(const QString& path) {
                  : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok)
+    if (!ok) {
         ui::ShowError(this, QStringLiteral("保存"),
                       QStringLiteral("无法保存文件 %1：%2").arg(path, file.errorString()));
-    return ok;
+        return false;
+    }
+    // The file now holds these bytes for this text: saved again unedited, it stays as it is.
+    if (!unedited)
+        opened_ = OpenedFile{bytes.toStdString(), text};
+    TakeAsSaved(path, text);
+    return true;
+}
+
+void CCBEditDbl::TakeAsSaved(const QString& file, const QString& text) {
+    textFile_ = file;
+    savedText_ = text; // shared with the opened text, not a copy of its own
+}
+
+bool CCBEditDbl::HasUnsavedChanges() const {
+    // A text still coming in cannot have been edited: the view is read-only until it is in.
+    if (Feed()->Pending())
+        return false;
+    // The text itself, not the document's flag: colouring sets the flag, setPlainText clears it.
+    return DocumentText() != savedText_;
+}
+
+bool CCBEditDbl::OfferToSave() {
+    if (!HasUnsavedChanges())
+        return true;
+    const QString question =
+        textFile_.isEmpty()
+            ? QStringLiteral("文本已修改，尚未保存。是否保存修改？")
+            : QStringLiteral("文件 %1 已修改。是否保存修改？").arg(QFileInfo(textFile_).fileName());
+    switch (ui::AskAboutUnsaved(this, QStringLiteral("保存"), question)) {
+    case ui::UnsavedAnswer::Save:
+        return SaveTextFile();
+    case ui::UnsavedAnswer::Discard:
+        return true;
+    case ui::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void CCBEditDbl::MarkTableWords() {
@@ -144,6 +192,7 @@ void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     markWhenIn_ = false;
     opened_.reset();
     ReplaceText(text);
+    TakeAsSaved(QString(), DocumentText());
 }
 
 void CCBEditDbl::NewText() {
@@ -151,20 +200,26 @@ void CCBEditDbl::NewText() {
     ReplaceText(QString());
     format_ = TextFormat();
     opened_.reset();
+    TakeAsSaved(QString(), DocumentText());
 }
 
 bool CCBEditDbl::OnCommand(int id) {
     switch (id) {
     case cmd::text::kOpen:
     case cmd::file::kOpen:
-        OpenTextFile();
+        if (OfferToSave())
+            OpenTextFile();
         return true;
     case cmd::text::kSave:
     case cmd::file::kSave:
         SaveTextFile();
         return true;
+    case cmd::file::kSaveAs:
+        SaveTextFileAs();
+        return true;
     case cmd::file::kNew:
-        NewText();
+        if (OfferToSave())
+            NewText();
         return true;
     case cmd::file::kMarkWords:
         MarkTableWords();

@@ -12,6 +12,8 @@
 #include "views/mark_applier.h"
 #include "views/text_feed.h"
 
+#include "platform/bounded_file.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -25,6 +27,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,12 +78,17 @@ std::string Letters(const std::vector<MarkColour>& colours) {
     return out;
 }
 
-class TextViewTest : public ::testing::Test {
+// Files in a folder of the test's own; a test makes its dialog answers per case.
+class TextFileTest : public ::testing::Test {
 protected:
     std::string FilePath(const std::string& name) const { return cwd.Path() + "/" + name; }
     QString QPath(const std::string& name) const { return QString::fromStdString(FilePath(name)); }
 
     ScopedCurrentDir cwd;
+};
+
+class TextViewTest : public TextFileTest {
+protected:
     ui::TestAnswers answers;
 };
 
@@ -95,7 +105,7 @@ TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
         EXPECT_EQ(view.toPlainText(), QStringLiteral("阅读\n文本"));
         EXPECT_EQ(view.CurrentFile(), QPath(f.name));
         answers.QueueFile(QPath(std::string("copy-") + f.name));
-        view.OnCommand(cmd::text::kSave);
+        view.OnCommand(cmd::file::kSaveAs);
         EXPECT_EQ(ReadBytes(FilePath(std::string("copy-") + f.name)), f.bytes);
         EXPECT_EQ(answers.FileRequests().back().start, QPath(f.name));
         EXPECT_TRUE(answers.FileRequests().back().save);
@@ -165,13 +175,159 @@ TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
 TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("原文"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
     answers.QueueFile(QPath("missing.txt"));
     view.OnCommand(cmd::text::kOpen);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("原文"));
-    EXPECT_EQ(view.CurrentFile(), QPath("missing.txt")) << "the name is remembered anyway";
+    EXPECT_TRUE(view.CurrentFile().isEmpty()) << "a refused file is not adopted";
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("missing.txt")));
     EXPECT_FALSE(view.LoadTextFile(QPath("missing.txt")));
+}
+
+// A refused file is never offered to, nor written by, the next save: not after a new text, not
+// after a text of another file.
+TEST_F(TextFileTest, SavingAfterARefusedOpenLeavesTheRefusedFileAlone) {
+    ASSERT_EQ(mkfifo(FilePath("fifo.txt").c_str(), 0600), 0);
+    {
+        std::ofstream big(FilePath("big.txt"), std::ios::binary);
+        big << "x";
+    }
+    std::filesystem::resize_file(FilePath("big.txt"), platform::kTextFileLimit + 1);
+    std::filesystem::create_directory(FilePath("folder.txt"));
+    cwd.WriteBytes("mine.txt", Gbk("我的"));
+    for (const char* refused : {"fifo.txt", "big.txt", "folder.txt"}) {
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(refused) +
+                         (fromFile ? " after mine.txt" : " after a new text"));
+            ui::TestAnswers answers;
+            CCBEditDbl view;
+            if (fromFile) {
+                answers.QueueFile(QPath("mine.txt"));
+                view.OnCommand(cmd::file::kOpen);
+                ASSERT_EQ(view.TextFile(), QPath("mine.txt"));
+            }
+            answers.QueueFile(QPath(refused));
+            view.OnCommand(cmd::file::kOpen);
+            ASSERT_EQ(answers.Errors().size(), 1u);
+            EXPECT_NE(view.CurrentFile(), QPath(refused));
+            view.insertPlainText(QStringLiteral("加"));
+            view.OnCommand(cmd::file::kSave); // a dialog (cancelled) or mine.txt, never the refused
+            if (fromFile) {
+                EXPECT_EQ(ReadBytes(FilePath("mine.txt")), GbkBytes("加我的"));
+                cwd.WriteBytes("mine.txt", Gbk("我的"));
+            } else {
+                ASSERT_EQ(answers.FileRequests().size(), 2u);
+                EXPECT_NE(answers.FileRequests().back().start, QPath(refused));
+            }
+            view.OnCommand(cmd::file::kSaveAs); // cancelled: the dialog starts elsewhere
+            EXPECT_NE(answers.FileRequests().back().start, QPath(refused));
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(FilePath("big.txt")), platform::kTextFileLimit + 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(FilePath("fifo.txt")));
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath("folder.txt")));
+}
+
+TEST_F(TextViewTest, SaveWritesTheTextBackToItsFileAndSaveAsChoosesAnother) {
+    cwd.WriteBytes("a.txt", Gbk("甲"));
+    CCBEditDbl view;
+    answers.QueueFile(QPath("a.txt"));
+    view.OnCommand(cmd::file::kOpen);
+    view.insertPlainText(QStringLiteral("乙"));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 1u) << "no dialog for a text of a file";
+    EXPECT_EQ(ReadBytes(FilePath("a.txt")), GbkBytes("乙甲"));
+    EXPECT_FALSE(view.HasUnsavedChanges());
+
+    // 另存为... asks; the new file is the text's own from then on.
+    answers.QueueFile(QPath("b.txt"));
+    view.OnCommand(cmd::file::kSaveAs);
+    EXPECT_EQ(answers.FileRequests().back().start, QPath("a.txt"));
+    view.insertPlainText(QStringLiteral("丙"));
+    view.OnCommand(cmd::text::kSave);
+    EXPECT_EQ(ReadBytes(FilePath("b.txt")), GbkBytes("乙丙甲"));
+    EXPECT_EQ(ReadBytes(FilePath("a.txt")), GbkBytes("乙甲"));
+    EXPECT_EQ(answers.FileRequests().size(), 2u);
+
+    // A new text, and a text loaded from the data root, belong to no file: 保存 asks.
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    view.OnCommand(cmd::file::kNew);
+    view.insertPlainText(QStringLiteral("丁"));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 3u);
+    ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 4u);
+    EXPECT_TRUE(view.TextFile().isEmpty());
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
+// 新建 and 打开 first ask about changes not saved; 取消 (also a save that is cancelled or fails)
+// keeps the text, 不保存 goes on, 保存 writes the text, then goes on.
+TEST_F(TextFileTest, UnsavedChangesAreOfferedBeforeNewAndOpen) {
+    struct Case {
+        const cmd::Command* command;
+        std::optional<ui::UnsavedAnswer> answer; // nullopt: no question expected
+        bool edited;
+        std::optional<QString> saveAs; // the save dialog's answer, for a new text
+        bool replaced;
+        QByteArray mineAfter;
+    };
+    const QByteArray mine = GbkBytes("我的");
+    const QByteArray edited = GbkBytes("改我的");
+    const Case cases[] = {
+        {&cmd::file::kNew, std::nullopt, false, std::nullopt, true, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Cancel, true, std::nullopt, false, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Discard, true, std::nullopt, true, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Save, true, std::nullopt, true, edited},
+        {&cmd::file::kOpen, ui::UnsavedAnswer::Cancel, true, std::nullopt, false, mine},
+        {&cmd::text::kOpen, ui::UnsavedAnswer::Discard, true, std::nullopt, true, mine},
+        {&cmd::file::kOpen, ui::UnsavedAnswer::Save, true, std::nullopt, true, edited},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command->label) + (c.edited ? " edited" : " unedited"));
+        cwd.WriteBytes("mine.txt", mine.toStdString());
+        cwd.WriteBytes("other.txt", Gbk("别的"));
+        ui::TestAnswers answers;
+        CCBEditDbl view;
+        answers.QueueFile(QPath("mine.txt"));
+        view.OnCommand(cmd::file::kOpen);
+        view.MarkTableWords(); // colours are no change
+        if (c.edited)
+            view.insertPlainText(QStringLiteral("改"));
+        if (c.answer)
+            answers.QueueUnsaved(*c.answer);
+        answers.QueueFile(QPath("other.txt"));
+        view.OnCommand(c.command->id);
+        EXPECT_EQ(answers.UnsavedQuestions().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_TRUE(answers.UnsavedQuestions()[0].contains(QStringLiteral("mine.txt")));
+        }
+        const QString expected = !c.replaced                     ? QStringLiteral("改我的")
+                                 : c.command == &cmd::file::kNew ? QString()
+                                                                 : QStringLiteral("别的");
+        EXPECT_EQ(view.toPlainText(), expected);
+        EXPECT_EQ(ReadBytes(FilePath("mine.txt")), c.mineAfter);
+    }
+
+    // A new text: 保存 takes the save dialog, whose cancel keeps the text.
+    ui::TestAnswers answers;
+    CCBEditDbl view;
+    view.insertPlainText(QStringLiteral("新"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save);
+    view.OnCommand(cmd::file::kNew); // the save dialog: cancelled
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("新"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save);
+    answers.QueueFile(QPath("new.txt"));
+    view.OnCommand(cmd::file::kNew);
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+    EXPECT_EQ(ReadBytes(FilePath("new.txt")), GbkBytes("新"));
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+    // Typed and typed away again is no change.
+    view.insertPlainText(QStringLiteral("x"));
+    view.undo();
+    EXPECT_FALSE(view.HasUnsavedChanges());
 }
 
 TEST_F(TextViewTest, ASaveThatCannotBeWrittenIsReportedNamingTheFile) {
@@ -210,8 +366,8 @@ TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
     ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
     answers.QueueFile(QPath("a.txt"));
     view.OnCommand(cmd::text::kOpen);
-    view.OnCommand(cmd::text::kOpen); // nothing queued: cancelled
-    view.OnCommand(cmd::text::kSave); // cancelled
+    view.OnCommand(cmd::text::kOpen);   // nothing queued: cancelled
+    view.OnCommand(cmd::file::kSaveAs); // cancelled
     EXPECT_EQ(view.toPlainText(), QStringLiteral("甲"));
     view.OnCommand(cmd::file::kNew);
     EXPECT_TRUE(view.toPlainText().isEmpty());
@@ -508,7 +664,8 @@ TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
         {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(GbkBytes("天地\r\n人")); }, "天地\n人",
          "...."},
         {"新建, then typing",
-         [](CCBEditDbl& v) {
+         [this](CCBEditDbl& v) {
+             answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
              v.OnCommand(cmd::file::kNew);
              Type(&v, QStringLiteral("人口"));
          },
