@@ -30,6 +30,10 @@ const Command kCommands[] = {
      "find QUERY [DATA-ROOT]    the entries the find box matches, best first: word, pinyin, "
      "English",
      RunFind},
+    {"strokes",
+     "strokes CHARACTER [DATA-ROOT]   the stroke count (standard error) and the numbered steps "
+     "as SVG",
+     RunStrokes},
 };
 
 int Usage() {

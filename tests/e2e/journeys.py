@@ -124,6 +124,37 @@ def journey_word_link(q, table):
     q.screenshot("journey_word_link")
 
 
+def strokes_of(q, char):
+    """The stroke count quorin-tool reads for a character, 0 when it has none."""
+    run = subprocess.run([os.path.join(q.prefix, "bin", "quorin-tool"), "strokes", char,
+                          q.data_root], capture_output=True, text=True)
+    return int(run.stderr.split(": ")[1].split()[0]) if run.returncode == 0 else 0
+
+
+def journey_strokes(q, table):
+    """Beside the record the word page writes the head and the tail of the word, each with as
+    many strokes and steps as the stroke file holds; a click on a character writes it again;
+    the page holds no script."""
+    wait_for_pages(q)
+    word = page_word(q)
+    expected = [n for n in (strokes_of(q, c) for c in dict.fromkeys(word[:2])) if n]
+    check(expected, "the stroke file has no character of %s" % word)
+    per_figure = ("Array.prototype.map.call(document.querySelectorAll('#strokes .bsChar'),"
+                  " function (f) { return [f.querySelectorAll('.bsAnim .bsInk').length,"
+                  " f.querySelectorAll('.bsSteps text').length]; })")
+    shown = q.js("wordPage", per_figure)["result"]
+    check(shown == [[n, n] for n in expected],
+          "strokes and steps of %s: %r, the stroke file has %r" % (word, shown, expected))
+    check(q.js("wordPage", "document.scripts.length")["result"] == 0, "a script in the page")
+    name = ("getComputedStyle(document.querySelector('#strokes .bsInk')).animationName")
+    check(q.js("wordPage", name)["result"] == "bsDrawA", "the pen's animation")
+    q.click(*element_centre(q, "wordPage", "document.querySelector('#strokes .bsAnim')"))
+    until(lambda: q.js("wordPage", name)["result"] == "bsDrawB",
+          "the pen's animation started again by the click")
+    check(page_word(q) == word, "the click on the strokes changed the record")
+    q.screenshot("journey_strokes")
+
+
 def journey_reading(q, table):
     """开始 → 关雎 opens the reading text; 标记 colours its table words as the marker does;
     a click on a coloured character shows the record of the first word beginning with it."""

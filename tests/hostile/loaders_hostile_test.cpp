@@ -6,13 +6,16 @@
 #include "data/data_check.h"
 #include "data/practice_table.h"
 #include "data/startup_check.h"
+#include "data/stroke_table.h"
 #include "data/word_table.h"
 #include "fixture.h"
+#include "pages/page_word.h"
 #include "platform/bounded_file.h"
 #include "platform/paths.h"
 #include "platform/ui/dialogs.h"
 #include "rules/list_rows.h"
 #include "rules/research_file.h"
+#include "stroke_fixture.h"
 #include "views/cb_edit_dbl.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,7 @@ protected:
         root_.WriteBytes("CiJing.DAT", Gbk("方天") + "1616");
         root_.WriteGbk("Paraphrase/dongwu.dat", "词语\t类别\r\n天地\t兽类\r\n");
         root_.WriteGbk("Reading/关雎.txt", "关关雎鸠\r\n");
+        root_.WriteBytes(datafile::kStrokes, StrokeFileBytes({{"天", SampleStrokes(3)}}));
         SetUpPracticeFiles();
     }
     void SetUpPracticeFiles() {
@@ -194,6 +198,37 @@ std::string Captured(const std::function<int()>& run) {
     const std::string err = testing::internal::GetCapturedStderr();
     return "exit " + std::to_string(code) + (out.empty() ? "" : ", stdout " + out) +
            (err.empty() ? "" : ", stderr " + err);
+}
+
+// The one finding of `check` about `file` that begins with `start`, or "no finding".
+std::string FindingOf(const std::string& start) {
+    for (const std::string& f : CheckDataRoot()) {
+        if (f.rfind(start, 0) == 0)
+            return f;
+    }
+    return "no finding";
+}
+
+std::string StrokesLoaded() {
+    StrokeTable table;
+    return table.Load() ? "read, strokes of " + std::to_string(table.Count()) + " characters"
+                        : std::string("no strokes");
+}
+
+// What the word page shows beside the record of 天地: the stroke pictures, or nothing.
+std::string WordPageStrokes() {
+    CPageWord page;
+    page.linkNotify = [](const CStr&) {};
+    if (!page.LoadTemplate())
+        return "no page";
+    WordRecord record;
+    record.Init(0, 12);
+    for (int f = 0; f < CPageWord::kFields; ++f)
+        record.Add(CStr::FromUtf8("天地"));
+    page.ShowRecord(record);
+    const CDomNode block = page.Document()->GetElementById(CPageWord::kStrokesId);
+    return std::string(block ? "strokes shown" : "record without strokes") +
+           (page.Failure().empty() ? "" : ", " + page.Failure());
 }
 
 TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
@@ -323,6 +358,24 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
                          ? std::string("文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本")
                          : platform::FileFaultText(f));
          }},
+        {"the stroke table", datafile::kStrokes, false, [] { return StrokesLoaded(); },
+         "read, strokes of 1 characters",
+         [](FileFault, const std::string&) { return std::string("no strokes"); }},
+        {"the word page's strokes", datafile::kStrokes, false, [] { return WordPageStrokes(); },
+         "strokes shown",
+         [](FileFault, const std::string&) { return std::string("record without strokes"); }},
+        {"the data-root check of the strokes", datafile::kStrokes, false,
+         [] { return FindingOf("BiShun.DAT: "); }, "no finding",
+         [&](FileFault f, const std::string&) {
+             return f == FileFault::Missing ? std::string("no finding")
+                                            : checkFinding("BiShun.DAT", f);
+         }},
+        {"quorin-tool strokes", datafile::kStrokes, false,
+         [&] { return ErrorOutcome(RunTool("strokes 天 " + root_.Path(), scratch)); },
+         "exit 0: 天: 3 strokes",
+         [](FileFault, const std::string&) {
+             return std::string("exit 1: quorin-tool: no usable BiShun.DAT in the data root");
+         }},
         {"quorin-tool check", "CiBiao.DAT", false,
          [&] {
              const ToolRun run = RunTool("check " + root_.Path(), scratch);
@@ -387,15 +440,6 @@ struct ContentCase {
     std::function<std::string()> run;
     std::string expected;
 };
-
-// The one finding of `check` about `file` that begins with `start`, or "no finding".
-std::string FindingOf(const std::string& start) {
-    for (const std::string& f : CheckDataRoot()) {
-        if (f.rfind(start, 0) == 0)
-            return f;
-    }
-    return "no finding";
-}
 
 std::string TimesLine(const std::string& line, int times) {
     std::string text;
@@ -500,6 +544,27 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          },
          "read, 0 rows; Paraphrase/dongwu.dat: line 2, byte 6: a NUL byte; "
          "Paraphrase/dongwu.dat: line 2, byte 7: bytes that are not GBK"},
+        {"a stroke file cut inside its index",
+         [&] {
+             root_.WriteBytes(datafile::kStrokes,
+                              StrokeFileBytes({{"天", SampleStrokes(3)}}, "").substr(0, 14));
+         },
+         [] { return StrokesLoaded() + "; " + WordPageStrokes() + "; " + FindingOf("BiShun"); },
+         "no strokes; record without strokes; BiShun.DAT: 14 bytes: too short for the index of "
+         "1 characters"},
+        // A damaged record costs its character only.
+        {"a stroke record cut short",
+         [&] {
+             const std::string file =
+                 StrokeFileBytes({{"地", SampleStrokes(2)}, {"天", SampleStrokes(3)}});
+             root_.WriteBytes(datafile::kStrokes, file.substr(0, file.size() - 1));
+         },
+         [&] {
+             return StrokesLoaded() + "; " + WordPageStrokes() + "; " + FindingOf("BiShun") + "; " +
+                    ErrorOutcome(RunTool("strokes 天 " + root_.Path(), scratch));
+         },
+         "read, strokes of 2 characters; strokes shown; BiShun.DAT: 天 (row 2): stroke 3: the "
+         "record ends inside its median; exit 1: quorin-tool: 天 has a damaged stroke record"},
         {"practice counters cut short",
          [&] { cwd_.WriteBytes(practicefile::kCounters, "\x05\x00\x00"); },
          [] {
@@ -541,6 +606,7 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
         // Every case starts from the clean root.
         root_.Write();
         root_.WriteGbk("Paraphrase/dongwu.dat", "词语\t类别\r\n天地\t兽类\r\n");
+        root_.WriteBytes(datafile::kStrokes, StrokeFileBytes({{"天", SampleStrokes(3)}}));
         SetUpPracticeFiles();
     }
 }
