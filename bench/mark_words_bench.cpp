@@ -1,9 +1,9 @@
-// "标记" on a 1 MB text: the one-pass marker against one forward search per table word, with the
-// bundled table and with a damaged one whose every word is one character; and the
-// command on the reading view, shown offscreen, until the colours in view are on screen,
-// against colouring the whole text before the window may paint (as the command did at first),
-// with the longest the window waits at a time ("longest" ms, the command or one slice with
-// its paint) and the time until every word is coloured ("all" ms).
+// "标记": the one-pass marker against one forward search per table word on 1 MB, with the
+// bundled table and with a damaged one whose every word is one character; the command on the
+// reading view, shown offscreen, until the colours in view are on screen, against colouring
+// the whole text before the window may paint (as the command did at first), with the longest
+// the window waits at a time ("longest" ms) and the time until every word is coloured ("all"
+// ms); and every word coloured on 100 kB, 1 MB and 10 MB, as cost per kilobyte ratios.
 #include "bench_table.h"
 #include "fixture.h"
 #include "ratio_main.h"
@@ -14,8 +14,11 @@
 #include "views/cb_edit_dbl.h"
 
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -28,17 +31,19 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// About 1 MB of GBK: table words, other characters, punctuation and line ends.
-QString MegabyteText(const CWordTable& table) {
+// About `size` bytes of GBK: table words, other characters, punctuation and line ends.
+QString TextOf(const CWordTable& table, qsizetype size) {
     std::mt19937 random(1);
     std::uniform_int_distribution<int> entry(0, table.Count() - 1);
     std::uniform_int_distribution<int> kind(0, 9);
     const QString others = QStringLiteral("的了是在有我他这中大来上个国，。、？！ab 12");
     QString text;
-    for (qsizetype bytes = 0; bytes < 1000000;) {
+    for (qsizetype bytes = 0; bytes < size;) {
         const int k = kind(random);
         if (k < 5) {
             const CStr word = table.WordText(entry(random));
@@ -71,7 +76,9 @@ std::unique_ptr<CWordTable> OneCharacterTable(const CWordTable& table) {
 
 struct Data {
     CWordTable table;
-    QString text = MegabyteText(table);
+    QString text = TextOf(table, 1000000);
+    QString tenth = TextOf(table, 100000);
+    QString tenfold = TextOf(table, 10000000);
     std::unique_ptr<CWordTable> oneCharacter = OneCharacterTable(table);
 };
 Data* data = nullptr;
@@ -151,6 +158,37 @@ double DrainSlices(CCBEditDbl& view) {
     return longest;
 }
 
+struct MarkTimes {
+    double inView = 0;  // from the command to the colours in view on screen
+    double all = 0;     // to every word coloured
+    double longest = 0; // the longest the window waited at a time
+};
+
+// "标记" on the shown view, run until every word is coloured.
+MarkTimes MarkOnShownView(CCBEditDbl& view) {
+    MarkTimes times;
+    bool inView = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        view.Marking(), &CMarkApplier::inViewColoured, [&inView] { inView = true; });
+    const Clock::time_point start = Clock::now();
+    view.MarkTableWords();
+    times.longest = MillisecondsSince(start);
+    // A long text is marked on a thread first; the window answers meanwhile.
+    while (!inView) {
+        const Clock::time_point pass = Clock::now();
+        QCoreApplication::processEvents();
+        times.longest = std::max(times.longest, MillisecondsSince(pass));
+    }
+    QObject::disconnect(watch);
+    const Clock::time_point paint = Clock::now();
+    view.repaint();
+    times.inView = MillisecondsSince(start);
+    times.longest = std::max(times.longest, MillisecondsSince(paint));
+    times.longest = std::max(times.longest, DrainSlices(view));
+    times.all = MillisecondsSince(start);
+    return times;
+}
+
 void BM_CommandAllAtOnce(benchmark::State& state) {
     ShownView shown;
     const CTableWordMarker marker(data->table);
@@ -167,24 +205,39 @@ void BM_CommandAllAtOnce(benchmark::State& state) {
     state.counters["all"] = benchmark::Counter(longest, benchmark::Counter::kDefaults);
 }
 
+// The time is until the colours in view are on screen.
 void BM_CommandInSlices(benchmark::State& state) {
     ShownView shown;
     double longest = 0, all = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         shown.Load(data->text);
-        state.ResumeTiming();
-        const Clock::time_point start = Clock::now();
-        shown.view.MarkTableWords();
-        shown.view.repaint(); // the colours in view are on screen
-        state.PauseTiming();
-        longest = std::max(longest, MillisecondsSince(start));
-        longest = std::max(longest, DrainSlices(shown.view));
-        all += MillisecondsSince(start);
-        state.ResumeTiming();
+        const MarkTimes times = MarkOnShownView(shown.view);
+        state.SetIterationTime(times.inView / 1000);
+        longest = std::max(longest, times.longest);
+        all += times.all;
     }
     state.counters["longest"] = longest;
     state.counters["all"] = all / static_cast<double>(state.iterations());
+}
+
+// The longest wait of each run of BM_EveryWordColoured, printed after the table.
+std::vector<std::pair<std::string, double>> longestWaits;
+
+// From the command to every word coloured, on a text of `kilobytes`; the time is all of it,
+// "longest" the longest the window waited at a time, "entries" the kilobytes.
+void BM_EveryWordColoured(benchmark::State& state, const char* name, const QString* text,
+                          double kilobytes) {
+    ShownView shown;
+    double longest = 0;
+    for (auto _ : state) {
+        shown.Load(*text);
+        const MarkTimes times = MarkOnShownView(shown.view);
+        state.SetIterationTime(times.all / 1000);
+        longest = std::max(longest, times.longest);
+    }
+    state.counters["longest"] = longest;
+    state.counters["entries"] = kilobytes;
+    longestWaits.emplace_back(name, longest);
 }
 
 // The colours of the document, one letter per position: the same after either command?
@@ -234,8 +287,76 @@ BENCHMARK(BM_CommandAllAtOnce)
     ->Iterations(3);
 BENCHMARK(BM_CommandInSlices)
     ->Name("MarkTableWords shown on the view/fast")
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The largest text the reading view takes, opened from a file until it is all in the view and
+// then marked until every word is coloured: the time is all of it; the longest the window
+// waited at a time while the file opened, while its pieces came in and while it was marked.
+void BM_OpenAndMarkTheLargest(benchmark::State& state) {
+    const QString text = TextOf(data->table, CCBEditDbl::kLargestFile - 4096);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.txt"));
+    {
+        QFile file(path);
+        const QByteArray gbk = platform::ToGbk(text);
+        if (!file.open(QIODevice::WriteOnly) || file.write(gbk) != gbk.size()) {
+            state.SkipWithError("cannot write the text");
+            return;
+        }
+    }
+    double open = 0, pieces = 0, marking = 0;
+    for (auto _ : state) {
+        ShownView shown;
+        const Clock::time_point start = Clock::now();
+        if (!shown.view.LoadTextFile(path)) {
+            state.SkipWithError("the text was refused");
+            return;
+        }
+        open = std::max(open, MillisecondsSince(start));
+        while (shown.view.Feed()->Pending()) {
+            const Clock::time_point pass = Clock::now();
+            QCoreApplication::processEvents();
+            pieces = std::max(pieces, MillisecondsSince(pass));
+        }
+        marking = std::max(marking, MarkOnShownView(shown.view).longest);
+        state.SetIterationTime(MillisecondsSince(start) / 1000);
+    }
+    // The longest wait of each part: opening the file, the pieces coming in, the marking.
+    state.counters["open"] = open;
+    state.counters["pieces"] = pieces;
+    state.counters["marking"] = marking;
+    longestWaits.emplace_back("open the largest text the view takes", open);
+    longestWaits.emplace_back("the largest text coming in, a piece", pieces);
+    longestWaits.emplace_back("the largest text marked", marking);
+}
+
+void RegisterSizes() {
+    struct Size {
+        const char* name;
+        const QString* text;
+        double kilobytes;
+        int iterations;
+    };
+    const Size sizes[] = {
+        {"MarkTableWords every word coloured, 100 kB to 1 MB/small", &data->tenth, 100, 10},
+        {"MarkTableWords every word coloured, 100 kB to 1 MB/large", &data->text, 1000, 3},
+        {"MarkTableWords every word coloured, 1 MB to 10 MB/small", &data->text, 1000, 3},
+        {"MarkTableWords every word coloured, 1 MB to 10 MB/large", &data->tenfold, 10000, 1},
+    };
+    for (const Size& size : sizes)
+        benchmark::RegisterBenchmark(size.name, BM_EveryWordColoured, size.name, size.text,
+                                     size.kilobytes)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(size.iterations);
+    benchmark::RegisterBenchmark("MarkTableWords on the largest text, opened",
+                                 BM_OpenAndMarkTheLargest)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
 
 } // namespace
 
@@ -256,5 +377,9 @@ int main(int argc, char** argv) {
         std::fputs("the command in slices and at once colour differently\n", stderr);
         return 1;
     }
-    return RunBenchmarksWithRatios(argc, argv);
+    RegisterSizes();
+    const int code = RunBenchmarksWithRatios(argc, argv);
+    for (const auto& [name, longest] : longestWaits)
+        std::printf("longest wait %-58s %.0f ms\n", name.c_str(), longest);
+    return code;
 }

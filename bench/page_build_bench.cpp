@@ -1,6 +1,8 @@
 // The DOM build of each page, with its serialization for the first display, against parsing and
-// serializing the bare template: what the build adds to the least a page costs. And the
-// serialization of the built classification page against libxml2's serializer.
+// serializing the bare template: what the build adds to the least a page costs. The word page's
+// update (a record written in, the page serialized to be shown) with the stroke order against
+// the same without it. And the serialization of the built classification page against
+// libxml2's serializer.
 #include "bench_table.h"
 #include "ratio_main.h"
 
@@ -88,6 +90,40 @@ void WordPage(benchmark::State& state) {
     }
 }
 
+// Two records shown in turn, as when the user walks from word to word; without strokes the
+// page is given an empty stroke table.
+void WordUpdate(benchmark::State& state, bool strokes) {
+    UseTable();
+    CWordTable data;
+    for (int kind = 0; kind <= 3; ++kind)
+        data.LoadExtra(kind);
+    const CKindName names;
+    CWordRecordBuilder builder(data);
+    WordRecord records[2];
+    for (int r = 0; r < 2; ++r) {
+        const WordRecord& built = builder.BuildWordRecord(DetailRowOf(data, names, r * 100));
+        records[r].Init(0, built.Count());
+        for (int i = 0; i < built.Count(); ++i)
+            records[r].Add(built.At(i));
+    }
+    CPageWord page;
+    StrokeTable table;
+    if (strokes && !table.Load()) {
+        state.SkipWithError("the data root has no stroke file");
+        return;
+    }
+    page.SetStrokes(std::move(table));
+    page.LoadTemplate();
+    int turn = 0;
+    for (auto _ : state) {
+        page.ShowRecord(records[turn]);
+        turn ^= 1;
+        benchmark::DoNotOptimize(page.SerializeHtml());
+    }
+    if (strokes && !page.Document()->GetElementById(CPageWord::kStrokesId))
+        state.SkipWithError("no strokes were shown");
+}
+
 // Serializing the built classification page: our writer against libxml2's HTML serializer
 // with its output copied into a string, as the page was served before.
 template <bool Ours> void SerializeBuilt(benchmark::State& state) {
@@ -134,6 +170,8 @@ BENCHMARK_TEMPLATE(BareTemplate, CPageHome)->Name("Home/reference");
 BENCHMARK(Home)->Name("Home/measured");
 BENCHMARK_TEMPLATE(BareTemplate, CPageWord)->Name("Word/reference");
 BENCHMARK(WordPage)->Name("Word/measured");
+BENCHMARK_CAPTURE(WordUpdate, without, false)->Name("WordUpdate/reference");
+BENCHMARK_CAPTURE(WordUpdate, with, true)->Name("WordUpdate/measured");
 
 } // namespace
 

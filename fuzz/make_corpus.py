@@ -5,6 +5,7 @@ change of a target's input layout; the output is committed."""
 import pathlib
 import shutil
 import struct
+import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 REPO = HERE.parent
@@ -47,6 +48,18 @@ write("line_files", {
     "crlf-long": SEP.join([b"x" * 1300 + b"\r\n" + gbk("天地") + b"\r", b"\r\n\r\n", b"a|b\r\nc", b"",
                            records[:16], codes[:16], b"", b""]),
     "bad-bytes": SEP.join([b"\x81\n\x00abc\n\xff\xfe", b"", b"|||\n|", b"\n", records[:8], b"", b"\x80", b"\xff" * 40]),
+})
+sys.path.insert(0, str(REPO / "tools" / "dataset"))
+import strokes  # noqa: E402
+
+stroke_data = data(strokes.FILE_NAME)
+by_char = strokes.decode(stroke_data)
+three = strokes.encode({c: by_char[c] for c in "九学鼎"}, "seed")
+write("stroke_table", {
+    "bundled": three,
+    "one-stroke": strokes.encode({"乙": by_char["乙"]}, ""),
+    "cut": three[:len(three) - 5],
+    "swapped-rows": three[:14] + three[22:30] + three[14:22] + three[30:],
 })
 write("research_file", {
     "animals": lines("Paraphrase/dongwu.dat", 8),

@@ -12,8 +12,8 @@ constexpr const Command* kSeparator = nullptr;
 // ---- menu 128 ------------------------------------------------------------------------------
 
 constexpr const Command* kFileItems[] = {
-    &cmd::file::kNew,       &cmd::file::kOpen, &cmd::file::kSave, kSeparator,
-    &cmd::file::kMarkWords, kSeparator,        &cmd::file::kExit,
+    &cmd::file::kNew, &cmd::file::kOpen,      &cmd::file::kSave, &cmd::file::kSaveAs,
+    kSeparator,       &cmd::file::kMarkWords, kSeparator,        &cmd::file::kExit,
 };
 constexpr const Command* kViewItems[] = {
     &cmd::frame::kToggleToolbar,

@@ -59,6 +59,12 @@ inline constexpr Command kSave{.id = 57603,
                                .prompt = "保存活动文档",
                                .shortName = "保存",
                                .shortcut = "Ctrl+S"};
+// Added beside 保存, which writes a text that came from a file back to that file.
+inline constexpr Command kSaveAs{.id = 57604,
+                                 .label = "另存为...",
+                                 .prompt = "用新名称保存活动文档",
+                                 .shortName = "另存为",
+                                 .shortcut = "Ctrl+Shift+S"};
 inline constexpr Command kMarkWords{.id = 32797,
                                     .label = "标记",
                                     .prompt = "标记现有文档",

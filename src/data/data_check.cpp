@@ -1,6 +1,7 @@
 #include "data/data_check.h"
 
 #include "data/kind_name.h"
+#include "data/stroke_table.h"
 #include "data/token_list.h"
 #include "data/word_table.h"
 #include "platform/bounded_file.h"
@@ -264,6 +265,20 @@ void CheckResearchFile(const CWordTable& words, const std::string& name, Finding
     }
 }
 
+// The stroke file is optional: without it the word page shows no strokes, so only a file
+// that is there and cannot be used is a finding.
+void CheckStrokes(Findings& out) {
+    const platform::FileFault fault = platform::CheckBoundedFile(
+        platform::DataPath(datafile::kStrokes), platform::kDataFileLimit);
+    if (fault == platform::FileFault::Missing)
+        return;
+    const auto bytes = ReadFile(datafile::kStrokes, out);
+    if (!bytes)
+        return;
+    for (const StrokeFinding& f : StrokeTable::CheckBytes(*bytes))
+        out.Add(datafile::kStrokes, f.where, f.what);
+}
+
 } // namespace
 
 std::vector<std::string> CheckDataRoot() {
@@ -285,5 +300,6 @@ std::vector<std::string> CheckDataRoot() {
     CheckScripture(words, out);
     for (const char* name : {"dongwu.dat", "zhiwu.dat", "huaxue.dat", "yuansu.dat"})
         CheckResearchFile(words, name, out);
+    CheckStrokes(out);
     return out.Take();
 }

@@ -2,21 +2,26 @@
 
 #include "platform/bounded_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Up to `size` bytes of a practice file into `out`; the count read, or 0 when the file cannot
-// be read (missing, no regular file, a read error), as if it were not there.
-size_t ReadPracticeFile(const std::string& path, void* out, size_t size) {
+// The first `size` bytes of a practice file, or nullopt when it cannot be read (missing, no
+// regular file, a read error), as if it were not there.
+std::optional<std::string> ReadPracticeFile(const std::string& path, size_t size) {
     std::FILE* f = platform::OpenBoundedFile(path, platform::kDataFileLimit, nullptr);
     if (!f)
-        return 0;
-    const size_t got = std::fread(out, 1, size, f);
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    const size_t got = std::fread(bytes.data(), 1, size, f);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    return failed ? 0 : got;
+    if (failed)
+        return std::nullopt;
+    bytes.resize(got);
+    return bytes;
 }
 
 } // namespace
@@ -40,18 +45,26 @@ void CPracticeTable::LoadPracticeFiles() {
 
 void CPracticeTable::LoadPracticeFilesFrom(const std::string& marksPath,
                                            const std::string& countersPath) {
+    LoadPracticeBytes(ReadPracticeFile(marksPath, static_cast<size_t>(marks.Capacity())),
+                      ReadPracticeFile(countersPath, kCountersSize));
+}
+
+void CPracticeTable::LoadPracticeBytes(const std::optional<std::string>& marksFile,
+                                       const std::optional<std::string>& countersFile) {
     // A file shorter than its size gives what it holds: the rest of the marks is 0, and
     // counters it lacks keep their defaults. A file that cannot be read counts as missing.
     const size_t markBytes = static_cast<size_t>(marks.Capacity());
     std::memset(marks.Data(), 0, markBytes);
-    if (ReadPracticeFile(marksPath, marks.Data(), markBytes) == 0)
-        std::memset(marks.Data(), 0, markBytes);
+    if (marksFile)
+        std::memcpy(marks.Data(), marksFile->data(), std::min(markBytes, marksFile->size()));
 
     commonCount = 3500;
     ResetCounters();
     unusedCounters_[0] = unusedCounters_[1] = 0;
     unsigned char bytes[kCountersSize] = {};
-    const size_t got = ReadPracticeFile(countersPath, bytes, sizeof bytes);
+    const size_t got = countersFile ? std::min(sizeof bytes, countersFile->size()) : 0;
+    if (got)
+        std::memcpy(bytes, countersFile->data(), got);
     const int values = static_cast<int>(got / 4);
     auto value = [&bytes](int k) {
         const unsigned char* b = bytes + 4 * k;

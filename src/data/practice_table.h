@@ -3,6 +3,7 @@
 #include "data/word_table.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // One screen position of an exercise: a chain place in the skim view, a row in the test view.
@@ -31,6 +32,9 @@ public:
     void LoadPracticeFiles();
     // The same from practice files at these paths.
     void LoadPracticeFilesFrom(const std::string& marksPath, const std::string& countersPath);
+    // The same from the files' bytes; nullopt stands for a file that cannot be read.
+    void LoadPracticeBytes(const std::optional<std::string>& marksFile,
+                           const std::optional<std::string>& countersFile);
     void ResetCounters();
 
     // What CWSKIM.INI and CWSKIM.IN2 hold for the current marks and counters: 7476 mark bytes;

@@ -1,6 +1,7 @@
 #include "drawn/cb_skim.h"
 
 #include "platform/qtcore/gbk_text.h"
+#include "practice/answer_hint.h"
 #include "practice/counter_line.h"
 
 #include <QKeyEvent>
@@ -105,7 +106,7 @@ void CCBSkim::keyPressEvent(QKeyEvent* event) {
             QWidget::keyPressEvent(event);
             return;
         }
-        practice_.TypeLetter(text[0].unicode());
+        TypeLetter(text[0].unicode());
     }
     event->accept();
     update();
@@ -124,6 +125,33 @@ void CCBSkim::mousePressEvent(QMouseEvent* event) {
         practice_.AdvanceTo(hit.column);
     setFocus(Qt::MouseFocusReason);
     update();
+}
+
+// A letter that completes nothing says which one the pending word wanted; the right one brings
+// the prompt back.
+void CCBSkim::TypeLetter(char16_t typed) {
+    const CharKey head = practice_.blocked ? 0 : practice_.currentKey;
+    const CharKey second = head ? practice_.NextOf(head) : 0;
+    const std::int16_t hidden = practice_.hiddenCount;
+    const std::uint16_t position = practice_.position;
+    practice_.TypeLetter(typed);
+    if (typed < u'a' || typed > u'z' || !head)
+        return;
+    if (practice_.hiddenCount != hidden || practice_.position != position ||
+        practice_.currentKey != head)
+        hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
+    else
+        hint_.Show(QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second)));
+}
+
+void CCBSkim::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
+}
+
+void CCBSkim::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    hint_.Clear();
 }
 
 void CCBSkim::resizeEvent(QResizeEvent* event) {

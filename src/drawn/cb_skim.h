@@ -7,6 +7,7 @@
 // marker above a column shows or hides the other words ending like it.
 
 #include "drawn/gdi_draw.h"
+#include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
 #include "practice/skim_practice.h"
 
@@ -31,11 +32,16 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The status bar says what to type while the view has the keyboard.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const;
+    void TypeLetter(char16_t typed);
 
     CSkimPractice practice_;
+    CStatusHint hint_{this};
 };

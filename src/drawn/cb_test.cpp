@@ -1,6 +1,7 @@
 #include "drawn/cb_test.h"
 
 #include "platform/qtcore/gbk_text.h"
+#include "practice/answer_hint.h"
 #include "practice/counter_line.h"
 #include "practice/slot_text.h"
 
@@ -76,9 +77,30 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    practice_->Answer(text[0].unicode());
+    const char16_t typed = text[0].unicode();
+    if (practice_->Answer(typed)) {
+        hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+    } else if (typed >= u'a' && typed <= u'z') {
+        const char letter = static_cast<char>(typed);
+        const int row = practice_->LowestWaiting();
+        const std::string told =
+            row < 0 ? hint::NothingWaiting(letter)
+                    : hint::WrongLetter(letter, practice_->slots[row].key,
+                                        practice_->NextOf(practice_->slots[row].key));
+        hint_.Show(QString::fromUtf8(told));
+    }
     event->accept();
     update();
+}
+
+void CCBTest::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+}
+
+void CCBTest::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    hint_.Clear();
 }
 
 void CCBTest::mousePressEvent(QMouseEvent* event) {

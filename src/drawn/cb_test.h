@@ -5,6 +5,7 @@
 // repaints; a typed letter answers the lowest waiting word of the answer zone that needs it.
 
 #include "drawn/gdi_draw.h"
+#include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
 #include "practice/test_practice.h"
 
@@ -38,6 +39,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The status bar says what to type while the view has the keyboard.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,4 +53,5 @@ private:
 
     std::unique_ptr<CTestPractice> practice_;
     QTimer* timer_ = nullptr;
+    CStatusHint hint_{this};
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QMenu>
@@ -339,16 +340,46 @@ void CGDIDrawCore::PaintFrame(QPainter& dc, const QRect& area) {
     dc.drawPixmap(area.topLeft(), buffer);
 }
 
+namespace {
+// A font's size in points, whether it was given in points or in pixels.
+qreal FontSize(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+} // namespace
+
 void CGDIDrawCore::DrawCounters(QPainter& painter, int seen, int hidden, const QString& total,
                                 int width) {
-    const qreal unit = MeasureText(QString::fromUtf8(counters::kTotalLabel), &boldTextFont).width();
-    const auto x = counters::CounterPositions(static_cast<float>(unit), static_cast<float>(width));
     const QString texts[6] = {QString::fromUtf8(counters::kSeenLabel),   QString::number(seen),
                               QString::fromUtf8(counters::kHiddenLabel), QString::number(hidden),
                               QString::fromUtf8(counters::kTotalLabel),  total};
-    for (int k = 0; k < 6; ++k)
-        DrawText(painter, QPointF(x[static_cast<size_t>(k)], counters::kY), texts[k], 3,
-                 &boldTextFont);
+    // The whole line stays readable in a narrow view: tighter first, then in a smaller font.
+    QFont font = boldTextFont;
+    // A few pixels short of the panel's edge, so that the last digit never touches it.
+    const float room = static_cast<float>(width) - counters::kCountGap;
+    std::array<float, 6> x{};
+    // The gaps stay as they are when the font shrinks: only the texts scale.
+    const float gaps = 3 * counters::kCountGap + 2 * counters::kPairGap;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const float unit = static_cast<float>(MeasureText(texts[4], &font).width());
+        std::array<float, 6> widths{};
+        for (size_t k = 0; k < 6; ++k)
+            widths[k] = static_cast<float>(MeasureText(texts[k], &font).width());
+        // The positions of the wide layout whenever the line fits them.
+        x = counters::CounterPositions(unit, static_cast<float>(width));
+        if (counters::CounterLineEnd(x, widths) <= room)
+            break;
+        x = counters::FittedCounterPositions(unit, widths, room);
+        const float end = counters::CounterLineEnd(x, widths);
+        if (end <= room || attempt == 3)
+            break;
+        const float textWidth = end - counters::kX - gaps;
+        const qreal scale =
+            std::clamp(static_cast<qreal>((room - counters::kX - gaps) / std::max(textWidth, 1.0f)),
+                       0.3, 0.97);
+        font.setPointSizeF(std::max(6.0, FontSize(font) * scale));
+    }
+    for (size_t k = 0; k < 6; ++k)
+        DrawText(painter, QPointF(x[k], counters::kY), texts[k], 3, &font);
 }
 
 bool CGDIDrawCore::OnCommand(int id) {

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "data/stroke_table.h"
 #include "data/word_record.h"
 #include "pages/page_document.h"
 
+#include <optional>
+
 // The word page "WORDPAGE.htm": the eleven fields of one word's record and its related words
-// as rows of word links.
+// as rows of word links; beside them the stroke order of the word's head and tail characters.
 class CPageWord : public CPageDocument {
 public:
     static constexpr int kFields = 11;
     static constexpr int kLinksPerRow = 16;
+    // The element holding the stroke pictures, before the record's table; absent when no
+    // character of the word has strokes.
+    static constexpr const char* kStrokesId = "strokes";
+    static constexpr int kAnimationPx = 88;
+    static constexpr int kStepPx = 30;
+    static constexpr int kStepColumns = 4;
 
     int GetMenuId() const override { return menu::kWordPage; }
     CStr GetPageName() const override { return "WORDPAGE.htm"; }
@@ -16,9 +25,17 @@ public:
     bool OnDocumentReady() override;
     // Writes a record of at least eleven items; field texts are shown as text, never markup.
     void ShowRecord(const WordRecord& record);
+    // The stroke order the page shows; without this call it reads BiShun.DAT of the data root
+    // at the first record. An empty table shows no strokes.
+    void SetStrokes(StrokeTable table) { strokes_ = std::move(table); }
 
 private:
+    void WriteStrokes(const CStr& word);
+    const StrokeTable& Strokes();
+
     void WriteFields(const WordRecord& record);
     CDomNode ResetLinkTable();
     void WriteLinkRows(CDomNode tbody, const WordRecord& record);
+
+    std::optional<StrokeTable> strokes_;
 };

@@ -1,5 +1,7 @@
 #include "practice/counter_line.h"
 
+#include <algorithm>
+
 namespace counters {
 
 std::array<float, 6> CounterPositions(float unit, float width) {
@@ -14,6 +16,30 @@ std::array<float, 6> CounterPositions(float unit, float width) {
     x[4] = x[3] + gap + unit;
     x[5] = x[4] + unit;
     return x;
+}
+
+std::array<float, 6> FittedCounterPositions(float unit, const std::array<float, 6>& widths,
+                                            float width) {
+    std::array<float, 6> x = CounterPositions(unit, width);
+    if (CounterLineEnd(x, widths) <= width)
+        return x;
+    float used = 0;
+    for (float w : widths)
+        used += w;
+    used += 3 * kCountGap;
+    const float gap =
+        std::max(kPairGap, static_cast<float>(static_cast<int>((width - kX - used) / 2)));
+    x[0] = kX;
+    x[1] = x[0] + widths[0] + kCountGap;
+    x[2] = x[1] + widths[1] + gap;
+    x[3] = x[2] + widths[2] + kCountGap;
+    x[4] = x[3] + widths[3] + gap;
+    x[5] = x[4] + widths[4] + kCountGap;
+    return x;
+}
+
+float CounterLineEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths) {
+    return x[5] + widths[5];
 }
 
 } // namespace counters

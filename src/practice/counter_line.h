@@ -18,4 +18,14 @@ inline constexpr const char* kTotalText = "3500";
 // width `unit` of "常用字总数:" and the width of the area.
 std::array<float, 6> CounterPositions(float unit, float width);
 
+// The x of the six texts of their own `widths` so that the whole line fits `width`: the
+// positions above when the last text then ends inside it; otherwise each count right after
+// its label and the three pairs spread over what is left, at least kPairGap apart.
+inline constexpr float kCountGap = 4;
+inline constexpr float kPairGap = 12;
+std::array<float, 6> FittedCounterPositions(float unit, const std::array<float, 6>& widths,
+                                            float width);
+// The right end of the line laid out by FittedCounterPositions.
+float CounterLineEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths);
+
 } // namespace counters

@@ -121,6 +121,15 @@ bool CTestPractice::Answer(int ch) {
     return false;
 }
 
+int CTestPractice::LowestWaiting() const {
+    for (int q = std::min(ZoneEnd(), kSlots - 1); q >= 0; --q) {
+        const PracticeSlot& s = slots[q];
+        if (s.key != 0 && s.link == 0 && !(marks.At(s.entry) & kHidden))
+            return q;
+    }
+    return -1;
+}
+
 int CTestPractice::RowColorSlot(int j) const {
     if (j <= ZoneEnd())
         return 7;

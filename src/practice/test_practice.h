@@ -34,6 +34,8 @@ public:
     bool Answer(int ch);
 
     int ZoneEnd() const { return rowLimit / 2; } // last row of the answer zone
+    // The lowest row of the answer zone whose word still waits for its letter; -1 when none.
+    int LowestWaiting() const;
     // The colour slot of screen row j: the zone 7, below it 5 for a hidden word, else 6.
     int RowColorSlot(int j) const;
     // The entry a tick would pick now, by the rules, without changing anything but the

@@ -26,10 +26,12 @@ bool SetKeepProgress(bool keep);
 QString KeptFolder(const QString& exercise);
 
 // Reads the kept files of `exercise` into `table`; false, and the table unchanged, when none
-// are kept yet.
+// are kept yet or when they are refused (a link, a pipe, a folder in their place: told once,
+// through platform::TellUser).
 bool LoadKept(CPracticeTable& table, const QString& exercise);
-// Writes the table's marks and counters into the kept files of `exercise`, each atomically;
-// false with `error` set when they could not be written (the old files then stay).
+// Writes the table's marks and counters into the kept files of `exercise`, the two together:
+// a later reader sees both old or both new. False when they could not be written (the old
+// files then stay): with `error` set, or, when they are refused, told once as LoadKept tells.
 bool SaveKept(const CPracticeTable& table, const QString& exercise, QString* error = nullptr);
 
 } // namespace progress

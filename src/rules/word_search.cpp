@@ -86,17 +86,10 @@ std::vector<CodePoint> CodePoints(std::string_view utf8) {
     return out;
 }
 
-// The characters of a GBK word: two bytes from a lead byte, else one.
-std::vector<std::string_view> GbkCharacters(std::string_view gbk) {
-    std::vector<std::string_view> out;
-    for (size_t i = 0; i < gbk.size();) {
-        const size_t n =
-            platform::IsGbkLeadByte(static_cast<unsigned char>(gbk[i])) && i + 1 < gbk.size() ? 2
-                                                                                              : 1;
-        out.push_back(gbk.substr(i, n));
-        i += n;
-    }
-    return out;
+// The length of the GBK character at `at`: two bytes from a lead byte, else one.
+size_t GbkCharacterLength(std::string_view gbk, size_t at) {
+    return platform::IsGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size() ? 2
+                                                                                               : 1;
 }
 
 // One element of a pattern: a character to match, or a wildcard.
@@ -105,21 +98,27 @@ struct PatternPart {
     std::string gbk;
 };
 
-bool GlobMatch(const std::vector<PatternPart>& pattern, size_t p,
-               const std::vector<std::string_view>& word, size_t w) {
+// Steps through the GBK word in place: a pattern is tried against every word of the table
+// while the user types, so nothing is allocated per word.
+bool GlobMatch(const std::vector<PatternPart>& pattern, size_t p, std::string_view word, size_t w) {
     for (; p < pattern.size(); ++p) {
         const PatternPart& part = pattern[p];
         if (part.type == PatternPart::kAnyRun) {
-            for (size_t rest = w; rest <= word.size(); ++rest)
+            if (p + 1 == pattern.size())
+                return true; // a final run takes whatever is left
+            for (size_t rest = w;; rest += GbkCharacterLength(word, rest)) {
                 if (GlobMatch(pattern, p + 1, word, rest))
                     return true;
-            return false;
+                if (rest >= word.size())
+                    return false;
+            }
         }
-        if (w == word.size())
+        if (w >= word.size())
             return false;
-        if (part.type == PatternPart::kCharacter && word[w] != part.gbk)
+        const size_t length = GbkCharacterLength(word, w);
+        if (part.type == PatternPart::kCharacter && word.substr(w, length) != part.gbk)
             return false;
-        ++w;
+        w += length;
     }
     return w == word.size();
 }
@@ -280,7 +279,7 @@ std::vector<int> CWordSearch::FindPattern(std::string_view query) const {
     std::vector<int> found;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const std::string& word = entries_[i].word;
-        if (!word.empty() && GlobMatch(pattern, 0, GbkCharacters(word), 0))
+        if (!word.empty() && GlobMatch(pattern, 0, word, 0))
             found.push_back(static_cast<int>(i));
     }
     return found;

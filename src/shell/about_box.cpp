@@ -32,6 +32,8 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
             "<p>随附词表生成自开放数据：CC-CEDICT（CC BY-SA 4.0，MDBG 与 CC-CEDICT 贡献者）、"
             "Unicode Unihan 读音（Unicode 许可）、WordNet 3.0（WordNet 许可）、jieba 词典与 "
             "pinyin-pro（MIT）、俊达字频表。词表按 CC BY-SA 4.0 发布；阅读文本为公有领域作品。"
+            "笔顺数据 BiShun.DAT 取自 Make Me a Hanzi（经 hanzi-writer-data），源于文鼎科技的字体，"
+            "按文鼎公众授权书（Arphic Public License，见 ARPHICPL.TXT）发布。"
             "来源与许可的全文见数据目录中的 SOURCES.md。</p>")
             .arg(QString::fromLatin1(kQuorinVersion)));
 

@@ -38,6 +38,10 @@ CMatchModel::CMatchModel(const CWordTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
 
 void CMatchModel::SetEntries(std::vector<int> entries) {
+    // Many keys leave the list as it was (a longer text with the same matches, or none): the
+    // view then keeps its layout and paints nothing new.
+    if (entries == entries_)
+        return;
     beginResetModel();
     entries_ = std::move(entries);
     endResetModel();

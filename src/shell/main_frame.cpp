@@ -4,6 +4,7 @@
 #include "data/cstr.h"
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_menu.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/dialogs.h"
@@ -15,6 +16,7 @@
 #include "shell/tab_view.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
+#include "shell/window_place.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
@@ -27,7 +29,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -76,7 +77,9 @@ CMainFrame::CMainFrame(CSkinFile& skin, QWidget* parent)
             [this](const cmd::Command* command) { Run(*command); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    platform::SetUserNoticeListener({});
+}
 
 void CMainFrame::Create() {
     // The view first: its home page's browser starts loading while the rest is built.
@@ -93,14 +96,14 @@ void CMainFrame::Create() {
     skinMenu_ =
         std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), QSize(kWidth, kHeight));
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (shell::RestoreWindowPlace(*this, QSize(kWidth, kHeight), Splitters()))
+        view_->KeepSplit();
     // Typing goes into the find box from the start.
     findBox_->FocusForTyping();
+}
+
+QList<QSplitter*> CMainFrame::Splitters() const {
+    return {view_, view_->SkimPane(), view_->TestPane()};
 }
 
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
@@ -180,6 +183,16 @@ void CMainFrame::BuildStatusBar() {
     barsHiddenNote_->setObjectName(QStringLiteral("barsHiddenNote"));
     barsHiddenNote_->hide();
     bar->addPermanentWidget(barsHiddenNote_);
+    // A permanent place, so that menu prompts do not wipe it out: the settings file or the kept
+    // progress could not be used. Lines told before the window existed are shown too.
+    userFilesNote_ = new QLabel(bar);
+    userFilesNote_->setObjectName(QStringLiteral("userFilesNote"));
+    userFilesNote_->hide();
+    userFilesNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addPermanentWidget(userFilesNote_, 1);
+    for (const QString& line : platform::ToldLines())
+        ShowUserFilesNote(line);
+    platform::SetUserNoticeListener([this](const QString& line) { ShowUserFilesNote(line); });
     // The idle text whenever no prompt is shown.
     const QString idle = QString::fromUtf8(cmd::kIdlePrompt);
     connect(bar, &QStatusBar::messageChanged, bar, [bar, idle](const QString& message) {
@@ -189,6 +202,13 @@ void CMainFrame::BuildStatusBar() {
     bar->showMessage(idle);
     connect(view_, &CCBView::statusNote, bar,
             [bar](const QString& line) { bar->showMessage(line); });
+}
+
+void CMainFrame::ShowUserFilesNote(const QString& line) {
+    userFilesNote_->setText(line);
+    const QString all = userFilesNote_->toolTip();
+    userFilesNote_->setToolTip(all.isEmpty() ? line : all + QLatin1Char('\n') + line);
+    userFilesNote_->show();
 }
 
 // The views' popups show the same actions as the menu bar, so a label or check mark is the
@@ -234,7 +254,7 @@ bool CMainFrame::OnCommand(int id) {
 bool CMainFrame::Run(const cmd::Command& command) {
     CCBEditDbl* reading = view_->ReadingView();
     if (&command == &cmd::file::kNew || &command == &cmd::file::kOpen ||
-        &command == &cmd::file::kSave) {
+        &command == &cmd::file::kSave || &command == &cmd::file::kSaveAs) {
         view_->LeftTabs()->ShowPage(lefttab::kReading);
         return reading->OnCommand(command.id);
     }
@@ -270,10 +290,15 @@ bool CMainFrame::Run(const cmd::Command& command) {
         return view_->GoBack();
     if (&command == &cmd::find::kForward)
         return view_->GoForward();
-    if (menu::MainPopupHolds("分类视图", command))
+    // A view changed out of sight looks like a command that did nothing: its tab comes forward.
+    if (menu::MainPopupHolds("分类视图", command)) {
+        view_->LeftTabs()->ShowPage(lefttab::kKindPage);
         return view_->KindPage()->OnCommand(command.id);
-    if (menu::MainPopupHolds("树形视图", command))
+    }
+    if (menu::MainPopupHolds("树形视图", command)) {
+        view_->LeftTabs()->ShowPage(lefttab::kWordTree);
         return view_->WordTree()->OnCommand(command.id);
+    }
     return tools_ && tools_->Run(command);
 }
 
@@ -323,8 +348,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Typed text is never thrown away without a question; 取消 keeps the window open.
+    if (view_ && !view_->ReadingView()->OfferToSave()) {
+        event->ignore();
+        return;
+    }
     if (tools_)
         tools_->SaveProgress();
+    if (view_)
+        shell::SaveWindowPlace(*this, Splitters());
     QMainWindow::closeEvent(event);
 }
 

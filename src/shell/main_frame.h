@@ -7,6 +7,7 @@
 #include "rules/match_steps.h"
 
 #include <QFont>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -28,6 +29,7 @@ class CToolCommands;
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -79,6 +81,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void ShowUserFilesNote(const QString& line);
     void ShareActionsWithViews();
     bool Run(const cmd::Command& command);
     void AddFindCommands();
@@ -88,6 +91,8 @@ private:
     void ChooseFont();
     void ShowAbout();
     void RebuildSkinMenu();
+    // The splitters whose bars are kept between runs.
+    QList<QSplitter*> Splitters() const;
 
     CSkinFile& skin_;
     ui::CommandActions* actions_;
@@ -98,6 +103,7 @@ private:
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;
+    QLabel* userFilesNote_ = nullptr; // the last problem told about the user's own files
     QFont viewFont_;
     CMatchSteps matchSteps_;
 };

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
+#include "shell/chinese_interface.h"
 #include "shell/main_frame.h"
 #include "shell/single_instance.h"
 #include "shell/test_probe.h"
@@ -74,6 +75,7 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
     SubstituteWindowsFonts();
+    shell::UseChineseInterface(app);
     // The web engine's start-up report is for its developers, not for our users.
     QLoggingCategory::setFilterRules(
         QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));

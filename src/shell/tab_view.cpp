@@ -3,7 +3,10 @@
 #include "data/cstr.h"
 #include "platform/qtcore/gbk_text.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,11 +17,29 @@ CStr Clipped(const CStr& text) {
     return text.Mid(0, kCaptionBytes);
 }
 
+// Tabs a little tighter than the style's, so that nine captions fit the left pane of the
+// window's first size without scroll arrows.
+class CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            return std::min(QProxyStyle::pixelMetric(metric, option, widget), kTabSpace);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kTabSpace = 12;
+};
+
 } // namespace
 
 CTabView::CTabView(QWidget* parent) : QTabWidget(parent) {
     setDocumentMode(true);
     setUsesScrollButtons(true);
+    auto* style = new CompactTabStyle;
+    style->setParent(this);
+    tabBar()->setStyle(style);
     tabBar()->setExpanding(false);
     connect(this, &QTabWidget::currentChanged, this, &CTabView::OnCurrentChanged);
 }

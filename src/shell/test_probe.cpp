@@ -17,16 +17,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -195,7 +196,7 @@ QJsonArray TreeJson(const QTreeWidget& tree) {
 }
 
 // One letter a character: 'b' blue, 'g' green, '-' the default colour, '?' any other.
-QString ColourLetters(const QTextEdit& edit) {
+QString ColourLetters(const QPlainTextEdit& edit) {
     QString letters;
     for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -268,7 +269,7 @@ private:
                               {QStringLiteral("current"), current ? current->text(0) : QString()}});
             }
         } else if (op == QLatin1String("colours") || op == QLatin1String("charRect")) {
-            if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
                 if (op == QLatin1String("colours")) {
                     const QTextCursor selection = edit->textCursor();
                     return Reply({{QStringLiteral("colours"), ColourLetters(*edit)},
@@ -325,8 +326,10 @@ private:
                 item[QStringLiteral("items")] = history;
                 item[QStringLiteral("text")] = combo->currentText();
             }
-            if (auto* edit = qobject_cast<QTextEdit*>(widget))
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
                 item[QStringLiteral("text")] = edit->toPlainText();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                item[QStringLiteral("text")] = label->text();
             if (auto* bar = qobject_cast<QToolBar*>(widget))
                 item[QStringLiteral("actions")] =
                     ActionsJson(bar, bar->actions(), [bar](QAction* action) {

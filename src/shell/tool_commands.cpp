@@ -167,11 +167,12 @@ void CToolCommands::ExportWords(int menuId) {
 }
 
 void CToolCommands::KeepProgress(bool keep) {
+    // A failed write is told by the settings; the check mark shows what stays stored, which is
+    // what the end of the run and the next start go by.
     if (!progress::SetKeepProgress(keep))
-        ui::ShowError(window_, QString::fromUtf8(cmd::practice::kKeepProgress.label),
-                      QStringLiteral("无法保存这项设置。"));
+        actions_.Action(cmd::practice::kKeepProgress)->setChecked(progress::KeepProgress());
     // Kept from now on: what is done so far is there at the next start, come what may.
-    if (keep)
+    if (progress::KeepProgress())
         SaveProgress();
 }
 
@@ -188,12 +189,18 @@ void CToolCommands::LoadKeptProgress() {
 void CToolCommands::SaveProgress() {
     if (!progress::KeepProgress())
         return;
-    QString error;
-    const bool saved = progress::SaveKept(view_.SkimPane()->SkimView()->Practice(),
-                                          QString::fromLatin1(progress::kSkim), &error) &&
-                       progress::SaveKept(view_.TestPane()->TestView()->Practice(),
-                                          QString::fromLatin1(progress::kTest), &error);
-    if (!saved)
+    // Each exercise on its own: one that cannot be kept does not stop the other. A refusal has
+    // been told already; only a failed write leaves an error to show.
+    QStringList errors;
+    const std::pair<CPracticeTable*, const char*> exercises[] = {
+        {&view_.SkimPane()->SkimView()->Practice(), progress::kSkim},
+        {&view_.TestPane()->TestView()->Practice(), progress::kTest}};
+    for (const auto& [table, exercise] : exercises) {
+        QString error;
+        if (!progress::SaveKept(*table, QString::fromLatin1(exercise), &error) && !error.isEmpty())
+            errors << error;
+    }
+    if (!errors.isEmpty())
         ui::ShowError(window_, QString::fromUtf8(cmd::practice::kKeepProgress.label),
-                      QStringLiteral("无法保存练习进度：%1").arg(error));
+                      QStringLiteral("无法保存练习进度：%1").arg(errors.join(QLatin1Char('\n'))));
 }

@@ -13,9 +13,15 @@
 #include "views/cb_tree_view.h"
 
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// Room beside a tab bar for the pane's frame.
+constexpr int kTabBarSlack = 4;
 
 CStr GbkOf(const QByteArray& bytes) {
     return CStr(bytes.constData(), static_cast<int>(bytes.size()));
@@ -94,7 +100,8 @@ void CCBView::Create() {
     QTimer::singleShot(0, this, &CCBView::LoadPages);
 }
 
-// The bar starts in the middle of the width the window first shows with.
+// The bar starts in the middle of the width the window first shows with, or right of all the
+// left tabs when they need more and the right ones still fit.
 void CCBView::showEvent(QShowEvent* event) {
     QSplitter::showEvent(event);
     if (split_)
@@ -102,8 +109,11 @@ void CCBView::showEvent(QShowEvent* event) {
     split_ = true;
     // The window lays out its client after showing: split at the width it then has.
     QTimer::singleShot(0, this, [this] {
-        const int half = width() / 2;
-        setSizes({half, width() - half});
+        const int total = width() - handleWidth();
+        const int leftNeeds = leftTabs->tabBar()->sizeHint().width() + kTabBarSlack;
+        const int rightNeeds = rightTabs->tabBar()->sizeHint().width() + kTabBarSlack;
+        const int left = std::max(total / 2, std::min(leftNeeds, total - rightNeeds));
+        setSizes({left, total - left});
     });
 }
 
@@ -256,6 +266,8 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
         return;
     }
     leftTabs->ShowPage(lefttab::kReading);
+    if (!readingView->OfferToSave())
+        return;
     readingView->LoadTextFile(path);
 }
 

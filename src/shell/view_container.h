@@ -69,6 +69,8 @@ public:
     bool GoBack();
     bool GoForward();
     const CShownHistory& History() const { return history_; }
+    // The bar stays where it is instead of starting in the middle (it was restored).
+    void KeepSplit() { split_ = true; }
     // The word whose record the record view shows (GBK).
     const CStr& CurrentWord() const { return currentWord_; }
 

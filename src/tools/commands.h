@@ -12,6 +12,7 @@ int RunTree(const ToolArgs& args);
 int RunMark(const ToolArgs& args);
 int RunPage(const ToolArgs& args);
 int RunFind(const ToolArgs& args);
+int RunStrokes(const ToolArgs& args);
 
 // Points the data layer at DATA-ROOT when the optional argument at `index` is given.
 void UseDataRootArgument(const ToolArgs& args, size_t index);

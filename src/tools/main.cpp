@@ -2,6 +2,8 @@
 // what the program's own classes make of a data root.
 #include "tools/commands.h"
 
+#include "tools/checked_output.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,10 @@ const Command kCommands[] = {
      "find QUERY [DATA-ROOT]    the entries the find box matches, best first: word, pinyin, "
      "English",
      RunFind},
+    {"strokes",
+     "strokes CHARACTER [DATA-ROOT]   the stroke count (standard error) and the numbered steps "
+     "as SVG",
+     RunStrokes},
 };
 
 int Usage() {
@@ -47,10 +53,11 @@ void UseDataRootArgument(const ToolArgs& args, size_t index) {
 int main(int argc, char** argv) {
     if (argc < 2)
         return Usage();
+    UseCheckedOutput();
     ToolArgs args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(args);
+            return FinishOutput(c.run(args));
     }
     return Usage();
 }

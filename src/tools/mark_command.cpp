@@ -20,7 +20,8 @@ int RunMark(const ToolArgs& args) {
         return 2;
     }
     UseDataRootArgument(args, 1);
-    // The text is read as the reading view reads it: a regular file within the text limit.
+    // The text is read as the reading view reads it, a regular file, within the text limit (the
+    // view takes less: what it can lay out with the window answering).
     platform::FileFault fault = platform::FileFault::None;
     const std::optional<std::string> bytes =
         platform::ReadBoundedFile(args[0], platform::kTextFileLimit, &fault);

@@ -7,36 +7,40 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
 #include "rules/table_word_marker.h"
+#include "rules/text_lines.h"
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
 const char* const kFilter = "Text Files (*.txt);;All Files (*)";
 
-// One marker per data root, made the first time "标记" runs and kept until the end.
-const CTableWordMarker& SharedMarker() {
+// One marker per data root, made the first time "标记" runs and kept until the end (and while
+// a thread still marks with it).
+std::shared_ptr<const CTableWordMarker> SharedMarker() {
     static std::string root;
-    static std::unique_ptr<CTableWordMarker> marker;
+    static std::shared_ptr<const CTableWordMarker> marker;
     if (!marker || root != platform::DataRoot()) {
         root = platform::DataRoot();
         const CWordTable table;
-        marker = std::make_unique<CTableWordMarker>(table);
+        marker = std::make_shared<const CTableWordMarker>(table);
     }
-    return *marker;
+    return marker;
 }
 
 } // namespace
@@ -44,45 +48,75 @@ const CTableWordMarker& SharedMarker() {
 CCBEditDbl::CCBEditDbl(QWidget* parent)
     : CEditViewEx(menu::kTextView, parent), marking_(new CMarkApplier(this)) {
     setObjectName(QStringLiteral("textView"));
+    connect(Feed(), &CTextFeed::finished, this, [this] {
+        // The view is read-only while a text comes in, so the whole text is the one taken.
+        savedText_ = DocumentText();
+        if (opened_ && !opened_->text)
+            opened_->text = savedText_;
+        if (std::exchange(markWhenIn_, false))
+            MarkTableWords();
+    });
 }
 
 bool CCBEditDbl::LoadTextFile(const QString& path) {
     platform::FileFault fault = platform::FileFault::None;
-    const std::optional<std::string> read = platform::ReadBoundedFile(
-        QFile::encodeName(path).toStdString(), platform::kTextFileLimit, &fault);
-    if (!read) {
+    std::optional<std::string> read = platform::ReadBoundedFile(
+        QFile::encodeName(path).toStdString(), static_cast<std::uint64_t>(kLargestFile), &fault);
+    const auto refuse = [this, &path](const QString& why) {
         ui::ShowError(this, QStringLiteral("打开"),
-                      QStringLiteral("无法打开文件 %1：%2")
-                          .arg(path, QString::fromUtf8(platform::FileFaultText(fault))));
+                      QStringLiteral("无法打开文件 %1：%2").arg(path, why));
         return false;
-    }
-    const QByteArray bytes(read->data(), static_cast<qsizetype>(read->size()));
-    DecodedText decoded = DecodeTextFile(bytes);
+    };
+    if (fault == platform::FileFault::TooLarge)
+        return refuse(QStringLiteral("文件大于 %1 MB，阅读视图只能打开 %1 MB 以内的文本")
+                          .arg(kLargestFile >> 20));
+    if (!read)
+        return refuse(QString::fromUtf8(platform::FileFaultText(fault)));
+    // Decoded from the bytes read, which are kept as they are for a save of the unedited text.
+    DecodedText decoded =
+        DecodeTextFile(QByteArray::fromRawData(read->data(), static_cast<qsizetype>(read->size())));
+    if (const qsizetype longest = LongestLine(decoded.text); longest > kLongestLine)
+        return refuse(
+            QStringLiteral("有一行长 %1 个字符，阅读视图只能打开每行不超过 %2 个字符的文本")
+                .arg(longest)
+                .arg(kLongestLine));
+    markWhenIn_ = false;
+    opened_ = OpenedFile{std::move(*read), std::nullopt};
     ReplaceText(decoded.text);
     format_ = decoded.format;
-    opened_ = OpenedFile{bytes, DocumentText()};
+    if (!Feed()->Pending())
+        opened_->text = DocumentText();
+    TakeAsSaved(QString(), DocumentText()); // a text still coming in is taken once it is in
     return true;
 }
 
 void CCBEditDbl::OpenTextFile() {
     const std::optional<QString> path =
         ui::ChooseOpenFile(this, currentFile, QString::fromLatin1(kFilter));
-    if (!path)
+    if (!path || !LoadTextFile(*path))
         return;
-    LoadTextFile(*path);
     currentFile = *path;
+    textFile_ = *path;
 }
 
-void CCBEditDbl::SaveTextFile() {
+bool CCBEditDbl::SaveTextFile() {
+    if (textFile_.isEmpty())
+        return SaveTextFileAs();
+    return SaveTo(textFile_);
+}
+
+bool CCBEditDbl::SaveTextFileAs() {
     const std::optional<QString> path =
         ui::ChooseSaveFile(this, currentFile, QString::fromLatin1(kFilter));
     if (!path)
-        return;
-    SaveTo(*path);
+        return false;
+    // A name that could not be written is still the one the dialog starts from next time.
     currentFile = *path;
+    return SaveTo(*path);
 }
 
 bool CCBEditDbl::SaveTo(const QString& path) {
+    Feed()->Finish(); // the whole text, not what has come in so far
     const QString text = DocumentText();
     // Unedited, the text goes back as it came: mixed line ends, bytes GBK cannot read and all.
     const bool unedited = opened_ && opened_->text == text;
@@ -93,47 +127,99 @@ bool CCBEditDbl::SaveTo(const QString& path) {
         return false;
     }
     QSaveFile file(path);
-    const QByteArray bytes = unedited ? opened_->bytes : EncodeTextFile(text, format_);
+    const QByteArray bytes =
+        unedited ? QByteArray::fromRawData(opened_->bytes.data(),
+                                           static_cast<qsizetype>(opened_->bytes.size()))
+                 : EncodeTextFile(text, format_);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok)
+    if (!ok) {
         ui::ShowError(this, QStringLiteral("保存"),
                       QStringLiteral("无法保存文件 %1：%2").arg(path, file.errorString()));
-    return ok;
+        return false;
+    }
+    // The file now holds these bytes for this text: saved again unedited, it stays as it is.
+    if (!unedited)
+        opened_ = OpenedFile{bytes.toStdString(), text};
+    TakeAsSaved(path, text);
+    return true;
+}
+
+void CCBEditDbl::TakeAsSaved(const QString& file, const QString& text) {
+    textFile_ = file;
+    savedText_ = text; // shared with the opened text, not a copy of its own
+}
+
+bool CCBEditDbl::HasUnsavedChanges() const {
+    // A text still coming in cannot have been edited: the view is read-only until it is in.
+    if (Feed()->Pending())
+        return false;
+    // The text itself, not the document's flag: colouring sets the flag, setPlainText clears it.
+    return DocumentText() != savedText_;
+}
+
+bool CCBEditDbl::OfferToSave() {
+    if (!HasUnsavedChanges())
+        return true;
+    const QString question =
+        textFile_.isEmpty()
+            ? QStringLiteral("文本已修改，尚未保存。是否保存修改？")
+            : QStringLiteral("文件 %1 已修改。是否保存修改？").arg(QFileInfo(textFile_).fileName());
+    switch (ui::AskAboutUnsaved(this, QStringLiteral("保存"), question)) {
+    case ui::UnsavedAnswer::Save:
+        return SaveTextFile();
+    case ui::UnsavedAnswer::Discard:
+        return true;
+    case ui::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void CCBEditDbl::MarkTableWords() {
-    std::vector<MarkRun> runs = SharedMarker().Mark(toPlainText());
+    if (Feed()->Pending()) {
+        markWhenIn_ = true;
+        return;
+    }
     // The caret goes to the start first, so that what is in view is the top of the text.
     setTextCursor(QTextCursor(document()));
-    marking_->Start(std::move(runs));
+    marking_->Mark(SharedMarker(), toPlainText());
 }
 
 void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
     QString text = platform::FromGbk(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ReplaceText(text);
+    markWhenIn_ = false;
     opened_.reset();
+    ReplaceText(text);
+    TakeAsSaved(QString(), DocumentText());
 }
 
 void CCBEditDbl::NewText() {
+    markWhenIn_ = false;
     ReplaceText(QString());
     format_ = TextFormat();
     opened_.reset();
+    TakeAsSaved(QString(), DocumentText());
 }
 
 bool CCBEditDbl::OnCommand(int id) {
     switch (id) {
     case cmd::text::kOpen:
     case cmd::file::kOpen:
-        OpenTextFile();
+        if (OfferToSave())
+            OpenTextFile();
         return true;
     case cmd::text::kSave:
     case cmd::file::kSave:
         SaveTextFile();
         return true;
+    case cmd::file::kSaveAs:
+        SaveTextFileAs();
+        return true;
     case cmd::file::kNew:
-        NewText();
+        if (OfferToSave())
+            NewText();
         return true;
     case cmd::file::kMarkWords:
         MarkTableWords();
@@ -153,17 +239,14 @@ void CCBEditDbl::mousePressEvent(QMouseEvent* event) {
 }
 
 int CCBEditDbl::CharacterPositionAt(QPoint point) const {
-    const QPointF at =
-        QPointF(point) + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const int nearest = document()->documentLayout()->hitTest(at, Qt::FuzzyHit);
-    const QTextBlock block = document()->findBlock(std::max(nearest, 0));
+    const QTextBlock block = cursorForPosition(point).block();
     const QTextLayout* layout = block.layout();
     if (!block.isValid() || !layout || layout->lineCount() == 0)
         return -1;
     // The screen line the point is on (or nearest to), then the character whose cell holds
     // the point; left or right of the line, the character at that end. A caret position
     // would be the boundary between two characters, the wrong one at a line's edges.
-    const QPointF inBlock = at - layout->position();
+    const QPointF inBlock = QPointF(point) - LayoutOrigin(block);
     QTextLine line = layout->lineAt(0);
     for (int i = 1; i < layout->lineCount() && inBlock.y() >= line.y() + line.height(); ++i)
         line = layout->lineAt(i);

@@ -2,10 +2,14 @@
 
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/text_lines.h"
+#include "views/text_feed.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,16 +18,16 @@
 #include <vector>
 
 CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
-    : QTextEdit(parent), viewFont(ui::DefaultViewFont()), popup_(new ui::PopupMenu(menuId, this)) {
-    setAcceptRichText(false);
-    setLineWrapMode(QTextEdit::NoWrap);
+    : QPlainTextEdit(parent), viewFont(ui::DefaultViewFont()),
+      popup_(new ui::PopupMenu(menuId, this)), feed_(new CTextFeed(this)) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
     connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
 }
 
 void CEditViewEx::ToggleWrap() {
     wrapOn = !wrapOn;
-    setLineWrapMode(wrapOn ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(wrapOn ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 bool CEditViewEx::FindNext(const QByteArray& gbk) {
@@ -40,27 +44,43 @@ bool CEditViewEx::FindNext(const QByteArray& gbk) {
 }
 
 void CEditViewEx::ReplaceText(const QString& text) {
-    QTextCursor plain(document());
-    plain.setCharFormat(QTextCharFormat()); // the format setPlainText gives the text
-    setTextCursor(plain);
-    setPlainText(text);
+    feed_->Start(text);
 }
 
 void CEditViewEx::keyPressEvent(QKeyEvent* event) {
     // Undo and redo bring back text as it was, colours and all.
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        QTextEdit::keyPressEvent(event);
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    InsertUncoloured([&] { QTextEdit::keyPressEvent(event); });
+    InsertUncoloured([&] { QPlainTextEdit::keyPressEvent(event); });
 }
 
 void CEditViewEx::inputMethodEvent(QInputMethodEvent* event) {
-    InsertUncoloured([&] { QTextEdit::inputMethodEvent(event); });
+    InsertUncoloured([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
 void CEditViewEx::insertFromMimeData(const QMimeData* source) {
-    InsertUncoloured([&] { QTextEdit::insertFromMimeData(source); });
+    const QString text = source->text();
+    // A line of one piece joins the line it lands in.
+    const qsizetype longest =
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+            ? LongestLine(text)
+            : textCursor().block().length() - 1 - textCursor().selectedText().size() + text.size();
+    QString why;
+    if (text.size() > kLargestPaste)
+        why = QStringLiteral("文本有 %1 个字符，一次最多粘贴 %2 个字符")
+                  .arg(text.size())
+                  .arg(kLargestPaste);
+    else if (longest > kLongestLine)
+        why = QStringLiteral("粘贴后有一行长 %1 个字符，每行最多 %2 个字符")
+                  .arg(longest)
+                  .arg(kLongestLine);
+    if (!why.isEmpty()) {
+        ui::ShowError(this, QStringLiteral("粘贴"), QStringLiteral("无法粘贴：%1").arg(why));
+        return;
+    }
+    InsertUncoloured([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
 void CEditViewEx::InsertUncoloured(const std::function<void()>& edit) {
@@ -116,6 +136,11 @@ void CEditViewEx::TakeColourOff(int start, int end) {
         cursor.setPosition(run.to, QTextCursor::KeepAnchor);
         cursor.setCharFormat(run.format);
     }
+}
+
+QPointF CEditViewEx::LayoutOrigin(const QTextBlock& block) const {
+    return blockBoundingGeometry(block).translated(contentOffset()).topLeft() +
+           block.layout()->position();
 }
 
 void CEditViewEx::ChooseViewFont() {

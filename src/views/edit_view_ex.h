@@ -1,22 +1,32 @@
 #pragma once
 
-// The text-view base: a QTextEdit holding plain text, with the view font, the word-wrap flag,
-// the forward find and the edit commands of the popup menu.
+// The text-view base: a QPlainTextEdit holding plain text, with the view font, the word-wrap
+// flag, the forward find and the edit commands of the popup menu. Its layout works block by
+// block: a change lays out again the lines it touches, never the rest of a long text.
 
 #include <QByteArray>
 #include <QFont>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <utility>
+
+class CTextFeed;
+class QTextBlock;
 
 namespace ui {
 class PopupMenu;
 }
 
-class CEditViewEx : public QTextEdit {
+class CEditViewEx : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // The longest line the view takes (in UTF-16 units): every change in a line lays it out
+    // again whole, and a longer one would hold the window at each.
+    static constexpr qsizetype kLongestLine = 10000;
+    // The most a paste or a drop puts in at once (UTF-16 units, about a megabyte of GBK).
+    static constexpr qsizetype kLargestPaste = 1 << 19;
+
     CEditViewEx(int menuId, QWidget* parent);
 
     // Inverts wrapOn: wrap at the window width, or not at all.
@@ -29,8 +39,10 @@ public:
     bool FindNext(const QByteArray& gbk);
 
     // Replaces the whole text by plain text in no colour. (setPlainText and clear would give
-    // the new text the character format at the caret: a mark colour.)
+    // the new text the character format at the caret: a mark colour.) A long text comes in a
+    // piece at a time (Feed() tells when it is all in).
     void ReplaceText(const QString& text);
+    CTextFeed* Feed() const { return feed_; }
 
     void ChooseViewFont();
     const QFont& ViewFont() const { return viewFont; }
@@ -44,12 +56,16 @@ public:
     // The GBK byte position of a position of the document.
     int BytePosition(int position) const;
 
+    // Where the layout of `block` has its origin, in viewport coordinates.
+    QPointF LayoutOrigin(const QTextBlock& block) const;
+
     ui::PopupMenu* Popup() const { return popup_; }
     // Runs a command of the popup menu; false when the view does not know it.
     virtual bool OnCommand(int id);
 
 protected:
-    // Typed, pasted and dropped text takes no mark colour from the character before it.
+    // Typed, pasted and dropped text takes no mark colour from the character before it. A
+    // paste or drop over the limits above is refused with a message; the text stays.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -63,4 +79,5 @@ private:
     void TakeColourOff(int start, int end);
 
     ui::PopupMenu* popup_;
+    CTextFeed* feed_;
 };

@@ -6,6 +6,8 @@
 #include "rules/list_model.h"
 #include "views/list_cell_delegate.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ CListViewEx::CListViewEx(int menuId, QWidget* parent)
     setItemDelegate(new CListCellDelegate(this));
     setModel(model_);
     setFont(viewFont_);
+    widthsFontHeight_ = QFontMetricsF(font()).height();
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -105,6 +108,21 @@ std::vector<int> CListViewEx::SelectedRows() const {
 
 void CListViewEx::SetControlFont(const QFont& font) {
     setFont(font);
+}
+
+void CListViewEx::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    const qreal height = QFontMetricsF(font()).height();
+    if (widthsFontHeight_ <= 0 || height <= 0 || height == widthsFontHeight_)
+        return;
+    const qreal scale = height / widthsFontHeight_;
+    widthsFontHeight_ = height;
+    // Each resize is kept as the column's width (OnSectionResized), so a refill keeps it too.
+    for (int c = 0; c < header()->count(); ++c)
+        header()->resizeSection(
+            c, std::max(1, static_cast<int>(header()->sectionSize(c) * scale + 0.5)));
 }
 
 void CListViewEx::NotifyRows(const QModelIndexList& indexes) {

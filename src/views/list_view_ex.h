@@ -65,6 +65,9 @@ protected:
     CListRows NewRows() const;
     // Puts `rows` in place in one step.
     void Fill(CListRows rows);
+    // A larger or smaller font widens or narrows every column by as much, so that what fitted
+    // a column still does and no text runs into the next one.
+    void changeEvent(QEvent* event) override;
 
 private:
     void ApplyColumnWidths();
@@ -78,4 +81,6 @@ private:
     QFont viewFont_;
     int sortColumn_ = -1;
     bool takingFocus_ = false;
+    // The line height of the font the column widths were made for.
+    qreal widthsFontHeight_ = 0;
 };

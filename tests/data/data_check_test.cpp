@@ -1,6 +1,7 @@
 #include "data/data_check.h"
 #include "fixture.h"
 #include "platform/gbk.h"
+#include "stroke_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ void WriteCleanRoot(FixtureRoot& root) {
     for (const char* name : {"dongwu.dat", "zhiwu.dat", "huaxue.dat", "yuansu.dat"})
         root.WriteGbk(std::string("Paraphrase/") + name,
                       "词语\t类别\t说明\r\n" + row + "\t兽类\t一种动物\r\n");
+    root.WriteBytes("BiShun.DAT", StrokeFileBytes({{Character(0), SampleStrokes(3)}}));
 }
 
 bool HasFinding(const std::vector<std::string>& findings, const std::string& part) {
@@ -132,6 +134,14 @@ TEST(CheckDataRoot, ReportsEachKindOfDamageWithItsPlace) {
          "Paraphrase/yuansu.dat: line 2: first field 火山"},
         {"missing research file", [](FixtureRoot& r) { r.Remove("Paraphrase/dongwu.dat"); },
          "Paraphrase/dongwu.dat: cannot be read"},
+        {"stroke file of another kind",
+         [](FixtureRoot& r) { r.WriteBytes("BiShun.DAT", "GIF89a"); },
+         "BiShun.DAT: not a stroke file"},
+        {"stroke record with bytes to spare",
+         [](FixtureRoot& r) {
+             r.WriteBytes("BiShun.DAT", StrokeFileBytes({{Character(0), SampleStrokes(3)}}) + "xy");
+         },
+         "BiShun.DAT: 啊 (row 1): 2 bytes after the last stroke"},
     };
     for (const Case& c : cases) {
         FixtureRoot root;

@@ -6,12 +6,16 @@
 
 #include "dark_palette.h"
 #include "drawn_test_support.h"
+#include "practice/answer_hint.h"
 #include "practice_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -237,4 +241,57 @@ TEST_F(DrawnViewTest, ADarkPaletteLeavesTheDrawnViewsAsTheirSkinsPaintThem) {
         EXPECT_GT(compared, view->width() * view->height() / 2);
         EXPECT_EQ(changed, 0) << view->objectName().toStdString();
     }
+}
+
+// While an exercise has the keyboard the status bar says what to type; a letter that answers
+// nothing says which one was wanted and why; the right one brings the prompt back.
+TEST_F(DrawnViewTest, TheExercisesTellInTheStatusBarWhatToTypeAndWhichLetterWasWanted) {
+    QMainWindow window;
+    auto* panes = new QWidget(&window);
+    auto* skim = new CCBSkim(nullptr, panes);
+    auto* test = new CCBTest(nullptr, panes);
+    auto* other = new QLineEdit(panes);
+    skim->setGeometry(0, 0, 700, 300);
+    test->setGeometry(0, 300, 400, 400);
+    other->setGeometry(0, 700, 100, 20);
+    test->Timer()->stop();
+    window.setCentralWidget(panes);
+    window.statusBar()->showMessage(QStringLiteral("就绪"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto shown = [&window] { return window.statusBar()->currentMessage(); };
+
+    skim->setFocus();
+    EXPECT_EQ(shown(), QString::fromUtf8(hint::SkimPrompt()));
+    EXPECT_FALSE(shown().contains(QLatin1Char('\n')));
+    QTest::keyClick(skim, Qt::Key_X); // 天？ wants 地's d
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("按了 x：「天地」的「地」")))
+        << shown().toStdString();
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" → d"))) << shown().toStdString();
+    EXPECT_EQ(skim->Practice().position, 0);
+    QTest::keyClick(skim, Qt::Key_D);
+    EXPECT_EQ(skim->Practice().position, 1);
+    EXPECT_EQ(shown(), QString::fromUtf8(hint::SkimPrompt()));
+
+    test->setFocus();
+    EXPECT_EQ(shown(), QString::fromUtf8(hint::TestPrompt()));
+    QTest::keyClick(test, Qt::Key_Q); // nothing in the zone yet
+    EXPECT_EQ(shown(), QString::fromUtf8(hint::NothingWaiting('q')));
+    CTestPractice& p = test->Practice();
+    p.slots[0] = PracticeSlot{};
+    p.slots[0].key = p.Links().At(10).head; // 海洋
+    p.slots[0].entry = 10;
+    p.slots[0].letters = CWordTable::CodeChar(p.NextOf(p.slots[0].key), 0) << 8;
+    QTest::keyClick(test, Qt::Key_H);
+    EXPECT_TRUE(shown().startsWith(QStringLiteral("按了 h：「海洋」的「洋」")))
+        << shown().toStdString();
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" → y"))) << shown().toStdString();
+    QTest::keyClick(test, Qt::Key_Y);
+    EXPECT_EQ(p.hiddenCount, 1);
+    EXPECT_EQ(shown(), QString::fromUtf8(hint::TestPrompt()));
+
+    // Away from the exercises the hint goes; a message of someone else's would stay.
+    other->setFocus();
+    EXPECT_TRUE(shown().isEmpty()) << shown().toStdString();
 }

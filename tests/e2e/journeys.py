@@ -8,6 +8,7 @@ Usage: journeys.py --prefix PREFIX --shots FOLDER NAME...   (under xvfb-run; see
 import argparse
 import os
 import re
+import stat
 import struct
 import subprocess
 import sys
@@ -123,6 +124,37 @@ def journey_word_link(q, table):
           "the record of %s (the record view shows %s, the page %s)"
           % (target, record_word(q), page_word(q)))
     q.screenshot("journey_word_link")
+
+
+def strokes_of(q, char):
+    """The stroke count quorin-tool reads for a character, 0 when it has none."""
+    run = subprocess.run([os.path.join(q.prefix, "bin", "quorin-tool"), "strokes", char,
+                          q.data_root], capture_output=True, text=True)
+    return int(run.stderr.split(": ")[1].split()[0]) if run.returncode == 0 else 0
+
+
+def journey_strokes(q, table):
+    """Beside the record the word page writes the head and the tail of the word, each with as
+    many strokes and steps as the stroke file holds; a click on a character writes it again;
+    the page holds no script."""
+    wait_for_pages(q)
+    word = page_word(q)
+    expected = [n for n in (strokes_of(q, c) for c in dict.fromkeys(word[:2])) if n]
+    check(expected, "the stroke file has no character of %s" % word)
+    per_figure = ("Array.prototype.map.call(document.querySelectorAll('#strokes .bsChar'),"
+                  " function (f) { return [f.querySelectorAll('.bsAnim .bsInk').length,"
+                  " f.querySelectorAll('.bsSteps text').length]; })")
+    shown = q.js("wordPage", per_figure)["result"]
+    check(shown == [[n, n] for n in expected],
+          "strokes and steps of %s: %r, the stroke file has %r" % (word, shown, expected))
+    check(q.js("wordPage", "document.scripts.length")["result"] == 0, "a script in the page")
+    name = ("getComputedStyle(document.querySelector('#strokes .bsInk')).animationName")
+    check(q.js("wordPage", name)["result"] == "bsDrawA", "the pen's animation")
+    q.click(*element_centre(q, "wordPage", "document.querySelector('#strokes .bsAnim')"))
+    until(lambda: q.js("wordPage", name)["result"] == "bsDrawB",
+          "the pen's animation started again by the click")
+    check(page_word(q) == word, "the click on the strokes changed the record")
+    q.screenshot("journey_strokes")
 
 
 def journey_reading(q, table):
@@ -265,7 +297,14 @@ def skim_start(table, visible):
 def journey_skim(q, table):
     """静态练习: a click in the upper table starts a chain there; right letters and Space for
     five words raise the counters and change the table's colours."""
+    # A row of the chain holds five words only in a pane wider than the first window gives it
+    # (its left tabs take the room they need).
+    subprocess.run(["xdotool", "windowmove", "--sync", str(q.window), "0", "0"], check=True)
+    subprocess.run(["xdotool", "windowsize", "--sync", str(q.window), "1200", "800"], check=True)
+    until(lambda: (lambda r: (r["x"], r["w"]) == (0, 1200))(q.state()["rect"]), "the wider window")
+    time.sleep(0.5)  # the tab bars lay out after the window
     q.click_tab("rightTabs", "静态练习")
+    until(lambda: q.probe("drawn", name="CBSkim")["grid"]["columns"] >= 6, "a row of six words")
     list_a = q.probe("drawn", name="CBListA")
     columns, rows = list_a["grid"]["columns"], list_a["grid"]["rows"]
     check(list_a["firstIndex"] == 0 and columns > 0 and rows > 0, "the table shows no cells")
@@ -526,8 +565,17 @@ def dialog(q, kind):
         q.state().get("dialog")), "a " + kind)
 
 
+def button(q, kind, text):
+    """The button of a dialog of this class whose text (without its mnemonic) is `text`."""
+    shown = dialog(q, kind)
+    found = [b for b in shown["buttons"] if re.sub(r"\(&.\)|&", "", b["text"]) == text]
+    check(found, "no %s in %r" % (text, [b["text"] for b in shown["buttons"]]))
+    return found[0]
+
+
 def journey_save_utf8(q, table):
-    """打开... a UTF-8 text, type into it, 保存: the file holds the text, still UTF-8."""
+    """打开... a UTF-8 text, type into it, 保存: the file holds the text, still UTF-8, written in
+    place. Typed text is not lost at the close: 取消 keeps the window, 保存 writes and ends."""
     folder = os.path.join(q.home, "文档")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, "笔记.txt")
@@ -536,8 +584,12 @@ def journey_save_utf8(q, table):
         f.write(original.encode("utf-8"))
 
     q.choose("文件(&F)", "打开...")
-    opened = dialog(q, "QFileDialog")
-    check(any(e["focus"] for e in opened["edits"]), "the open dialog has no focused name field")
+    # The name field takes the focus a moment after the dialog shows.
+    opened = until(lambda: (lambda d: d if any(e["focus"] for e in d["edits"]) else None)(
+        dialog(q, "QFileDialog")), "a focused name field in the open dialog")
+    # Qt's own dialog speaks the window's language.
+    check(any(re.sub(r"\(&.\)|&", "", b["text"]) == "取消" for b in opened["buttons"]),
+          "the open dialog's buttons are %r" % [b["text"] for b in opened["buttons"]])
     q.type_checked(path, lambda: next(e["text"] for e in q.state()["dialog"]["edits"]
                                       if e["focus"]))
     q.key("Return")
@@ -556,19 +608,81 @@ def journey_save_utf8(q, table):
 
     save = [a for a in q.widget("toolBar")["actions"] if a["text"] == "保存"]
     q.click_rect(save[0]["rect"])
-    saving = dialog(q, "QFileDialog")
-    check(any(e["text"] == "笔记.txt" for e in saving["edits"]), "the save dialog offers %r"
-          % [e["text"] for e in saving["edits"]])
-    q.key("Return")
-    confirm = dialog(q, "QMessageBox")
-    yes = [b for b in confirm["buttons"] if b["text"].replace("&", "") == "Yes"]
-    check(yes, "no Yes in %r" % [b["text"] for b in confirm["buttons"]])
-    q.click_rect(yes[0]["rect"])
-    until(lambda: "dialog" not in q.state(), "the dialogs to close")
+    until(lambda: open(path, "rb").read() == text.encode("utf-8"), "the file written in place")
+    check("dialog" not in q.state(), "保存 of an opened text asked for a name")
+
+    more = "再一句"
+    q.type_checked(more, lambda: q.widget("readingView")["text"])
+    request_close(q.window)
+    q.click_rect(button(q, "QMessageBox", "取消")["rect"])
+    until(lambda: "dialog" not in q.state(), "the question to close")
+    check(q.process.poll() is None, "取消 did not keep the window")
+    request_close(q.window)
+    q.screenshot("journey_save_utf8")
+    q.click_rect(button(q, "QMessageBox", "保存")["rect"])
+    code = q.wait_exit()
+    check(code == 0, "exit code %d after 保存 at the close: %s" % (code, q.errors()))
     with open(path, "rb") as f:
         saved = f.read()
-    check(saved == text.encode("utf-8"), "the file holds %r" % saved)
-    q.screenshot("journey_save_utf8")
+    check(saved == (text + more).encode("utf-8"), "the file holds %r" % saved)
+
+
+def journey_first_minutes(q, table):
+    """The first window fits the screen and shows all its tabs; the main menu's tree command
+    brings its tab forward; the exercise says what to type and which letter a word wanted; the
+    window's place comes back at the next start."""
+    state = q.state()
+    frame = state["rect"]
+    check(frame["x"] >= 0 and frame["y"] >= 0 and frame["x"] + frame["w"] <= 1280
+          and frame["y"] + frame["h"] <= 1024, "the window lies off the screen: %r" % frame)
+    for name in ("leftTabs", "rightTabs"):
+        tabs = q.widget(name)["tabs"]
+        bar = tabs["bar"]
+        check(not any(a["visible"] for a in tabs["arrows"].values()), name + " scrolls its tabs")
+        for t in tabs["tabs"]:
+            check(t["rect"]["x"] + t["rect"]["w"] <= bar["x"] + bar["w"],
+                  "tab %s is cut at %r" % (t["text"], bar))
+
+    q.choose("树形视图", "全部6763字")
+    until(lambda: q.widget("leftTabs")["tabs"]["current"] == 4, "the tree tab brought forward")
+    q.choose("分类视图", "全部6763字")
+    until(lambda: q.widget("leftTabs")["tabs"]["current"] == 6, "the page tab brought forward")
+    # Every word link stays on one line: [links, links broken over two lines].
+    broken = ("(function () { var a = document.querySelectorAll('a#tx'); var n = 0;"
+              " for (var i = 0; i < a.length; ++i) if (a[i].getClientRects().length > 1) ++n;"
+              " return [a.length, n]; })()")
+    counts = until(lambda: (lambda r: r if r and r[0] > 1000 else None)(
+        q.js("kindPage", broken)["result"]), "the words of the page")
+    check(counts[1] == 0, "%d of %d word links break over a line" % (counts[1], counts[0]))
+
+    q.click_tab("rightTabs", "静态练习")
+    list_a = q.probe("drawn", name="CBListA")
+    columns, rows = list_a["grid"]["columns"], list_a["grid"]["rows"]
+    k, chain = skim_start(table, columns * rows)
+    q.click_rect(cell_rect(list_a, k % columns, k // columns))
+    until(lambda: q.state()["status"].startswith("静态练习："), "the exercise's prompt")
+    wanted = table.answer_letter(chain[0])
+    wrong = "q" if wanted != "q" else "w"
+    q.type(wrong)
+    status = until(lambda: (lambda s: s if s.startswith("按了 " + wrong) else None)(
+        q.state()["status"]), "the wanted letter told")
+    check(status.endswith("→ " + wanted), "the status bar says %r, %s was wanted"
+          % (status, wanted))
+    q.screenshot("journey_first_minutes")
+
+    # Another place and size, then a close as a window manager makes it, then the next start.
+    subprocess.run(["xdotool", "windowsize", "--sync", str(q.window), "900", "700"], check=True)
+    subprocess.run(["xdotool", "windowmove", "--sync", str(q.window), "100", "80"], check=True)
+    placed = until(lambda: (lambda r: r if (r["x"], r["y"], r["w"], r["h"]) == (100, 80, 900, 700)
+                            else None)(q.state()["rect"]), "the new place and size")
+    request_close(q.window)
+    check(q.wait_exit() == 0, "exit code after the close")
+    q.stop()
+    q.start()
+    again = q.state()["rect"]
+    check((again["x"], again["y"], again["w"], again["h"])
+          == (placed["x"], placed["y"], placed["w"], placed["h"]),
+          "the window came back at %r, left at %r" % (again, placed))
 
 
 def journey_close(q, table):
@@ -603,6 +717,28 @@ def journey_close(q, table):
     q.screenshot("journey_close")
     q.choose("文件(&F)", "退出(&X)", closes_window=True)
     check(q.wait_exit() == 0, "exit code after 退出")
+
+
+def journey_settings_pipe(q, table):
+    """A pipe where the settings file belongs: the start does not wait on it, the status bar
+    says why the settings last only for the run, and a skin switch holds for the run while the
+    pipe stays a pipe."""
+    q.stop()
+    os.makedirs(os.path.dirname(q.settings_file), exist_ok=True)
+    if os.path.lexists(q.settings_file):
+        os.remove(q.settings_file)
+    os.mkfifo(q.settings_file)
+    q.start()
+    note = q.widget("userFilesNote")
+    check(note["visible"] and "is not a regular file" in note["text"],
+          "the status bar says: %r" % note)
+    check(q.settings_file in q.errors(), "standard error says: " + q.errors())
+    q.choose("界面风格", "深色风格")
+    until(lambda: q.state()["skinName"] == "深色风格.skn", "the dark skin for the run")
+    request_close(q.window)
+    check(q.wait_exit() == 0, "exit code after closing: " + q.errors())
+    check(stat.S_ISFIFO(os.lstat(q.settings_file).st_mode), "the pipe was replaced")
+    check(q.errors().count("settings file") == 1, "told more than once: " + q.errors())
 
 
 def first_words(q, text, count):

@@ -6,13 +6,16 @@
 #include "data/data_check.h"
 #include "data/practice_table.h"
 #include "data/startup_check.h"
+#include "data/stroke_table.h"
 #include "data/word_table.h"
 #include "fixture.h"
+#include "pages/page_word.h"
 #include "platform/bounded_file.h"
 #include "platform/paths.h"
 #include "platform/ui/dialogs.h"
 #include "rules/list_rows.h"
 #include "rules/research_file.h"
+#include "stroke_fixture.h"
 #include "views/cb_edit_dbl.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,7 @@ protected:
         root_.WriteBytes("CiJing.DAT", Gbk("方天") + "1616");
         root_.WriteGbk("Paraphrase/dongwu.dat", "词语\t类别\r\n天地\t兽类\r\n");
         root_.WriteGbk("Reading/关雎.txt", "关关雎鸠\r\n");
+        root_.WriteBytes(datafile::kStrokes, StrokeFileBytes({{"天", SampleStrokes(3)}}));
         SetUpPracticeFiles();
     }
     void SetUpPracticeFiles() {
@@ -194,6 +198,37 @@ std::string Captured(const std::function<int()>& run) {
     const std::string err = testing::internal::GetCapturedStderr();
     return "exit " + std::to_string(code) + (out.empty() ? "" : ", stdout " + out) +
            (err.empty() ? "" : ", stderr " + err);
+}
+
+// The one finding of `check` about `file` that begins with `start`, or "no finding".
+std::string FindingOf(const std::string& start) {
+    for (const std::string& f : CheckDataRoot()) {
+        if (f.rfind(start, 0) == 0)
+            return f;
+    }
+    return "no finding";
+}
+
+std::string StrokesLoaded() {
+    StrokeTable table;
+    return table.Load() ? "read, strokes of " + std::to_string(table.Count()) + " characters"
+                        : std::string("no strokes");
+}
+
+// What the word page shows beside the record of 天地: the stroke pictures, or nothing.
+std::string WordPageStrokes() {
+    CPageWord page;
+    page.linkNotify = [](const CStr&) {};
+    if (!page.LoadTemplate())
+        return "no page";
+    WordRecord record;
+    record.Init(0, 12);
+    for (int f = 0; f < CPageWord::kFields; ++f)
+        record.Add(CStr::FromUtf8("天地"));
+    page.ShowRecord(record);
+    const CDomNode block = page.Document()->GetElementById(CPageWord::kStrokesId);
+    return std::string(block ? "strokes shown" : "record without strokes") +
+           (page.Failure().empty() ? "" : ", " + page.Failure());
 }
 
 TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
@@ -318,7 +353,28 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
          },
          "opened: 关关雎鸠\n",
          [](FileFault f, const std::string& path) {
-             return "not opened: 原文 | 无法打开文件 " + path + "：" + platform::FileFaultText(f);
+             return "not opened: 原文 | 无法打开文件 " + path + "：" +
+                    (f == FileFault::TooLarge
+                         ? std::string("文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本")
+                         : platform::FileFaultText(f));
+         }},
+        {"the stroke table", datafile::kStrokes, false, [] { return StrokesLoaded(); },
+         "read, strokes of 1 characters",
+         [](FileFault, const std::string&) { return std::string("no strokes"); }},
+        {"the word page's strokes", datafile::kStrokes, false, [] { return WordPageStrokes(); },
+         "strokes shown",
+         [](FileFault, const std::string&) { return std::string("record without strokes"); }},
+        {"the data-root check of the strokes", datafile::kStrokes, false,
+         [] { return FindingOf("BiShun.DAT: "); }, "no finding",
+         [&](FileFault f, const std::string&) {
+             return f == FileFault::Missing ? std::string("no finding")
+                                            : checkFinding("BiShun.DAT", f);
+         }},
+        {"quorin-tool strokes", datafile::kStrokes, false,
+         [&] { return ErrorOutcome(RunTool("strokes 天 " + root_.Path(), scratch)); },
+         "exit 0: 天: 3 strokes",
+         [](FileFault, const std::string&) {
+             return std::string("exit 1: quorin-tool: no usable BiShun.DAT in the data root");
          }},
         {"quorin-tool check", "CiBiao.DAT", false,
          [&] {
@@ -385,15 +441,6 @@ struct ContentCase {
     std::string expected;
 };
 
-// The one finding of `check` about `file` that begins with `start`, or "no finding".
-std::string FindingOf(const std::string& start) {
-    for (const std::string& f : CheckDataRoot()) {
-        if (f.rfind(start, 0) == 0)
-            return f;
-    }
-    return "no finding";
-}
-
 std::string TimesLine(const std::string& line, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
@@ -407,8 +454,14 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
     const auto reopened = [this](const std::string& bytes, const QString& edit) {
         root_.WriteBytes("Reading/in.txt", bytes);
         CCBEditDbl view;
-        if (!view.LoadTextFile(QString::fromStdString(Path("Reading/in.txt"))))
-            return std::string("not opened");
+        const size_t before = answers_.Errors().size();
+        if (!view.LoadTextFile(QString::fromStdString(Path("Reading/in.txt")))) {
+            std::string shown =
+                "not opened, the view holding \"" + view.toPlainText().toStdString() + "\"";
+            for (size_t e = before; e < answers_.Errors().size(); ++e)
+                shown += " | " + answers_.Errors()[e].text.toStdString();
+            return shown;
+        }
         if (!edit.isEmpty())
             view.ReplaceText(view.DocumentText() + edit);
         if (!view.SaveTo(QString::fromStdString(Path("Reading/out.txt"))))
@@ -418,6 +471,10 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
                                                    : "saved as " + saved;
     };
     const std::string bomText = "\xEF\xBB\xBF\xEF\xBB\xBF天地\n";
+    // GBK lines of 10000 characters, as long as the reading view takes; a text of them comes
+    // in a piece at a time, a save before the last piece is in writing it all.
+    const std::string longLine = TimesLine(Gbk("天"), 10000);
+    const std::string longLines = TimesLine(longLine + "\r\n", 20) + "\r\n" + longLine;
     const std::string binary("\x00\xFF\x81\x20 \r\x80\xFE", 8);
 
     const ContentCase cases[] = {
@@ -487,6 +544,27 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          },
          "read, 0 rows; Paraphrase/dongwu.dat: line 2, byte 6: a NUL byte; "
          "Paraphrase/dongwu.dat: line 2, byte 7: bytes that are not GBK"},
+        {"a stroke file cut inside its index",
+         [&] {
+             root_.WriteBytes(datafile::kStrokes,
+                              StrokeFileBytes({{"天", SampleStrokes(3)}}, "").substr(0, 14));
+         },
+         [] { return StrokesLoaded() + "; " + WordPageStrokes() + "; " + FindingOf("BiShun"); },
+         "no strokes; record without strokes; BiShun.DAT: 14 bytes: too short for the index of "
+         "1 characters"},
+        // A damaged record costs its character only.
+        {"a stroke record cut short",
+         [&] {
+             const std::string file =
+                 StrokeFileBytes({{"地", SampleStrokes(2)}, {"天", SampleStrokes(3)}});
+             root_.WriteBytes(datafile::kStrokes, file.substr(0, file.size() - 1));
+         },
+         [&] {
+             return StrokesLoaded() + "; " + WordPageStrokes() + "; " + FindingOf("BiShun") + "; " +
+                    ErrorOutcome(RunTool("strokes 天 " + root_.Path(), scratch));
+         },
+         "read, strokes of 2 characters; strokes shown; BiShun.DAT: 天 (row 2): stroke 3: the "
+         "record ends inside its median; exit 1: quorin-tool: 天 has a damaged stroke record"},
         {"practice counters cut short",
          [&] { cwd_.WriteBytes(practicefile::kCounters, "\x05\x00\x00"); },
          [] {
@@ -511,6 +589,16 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          [&] { return reopened(bomText, QStringLiteral("人")); }, "saved byte for byte"},
         {"a text of bytes that are neither UTF-8 nor all GBK, unedited", [] {},
          [&] { return reopened(binary, QString()); }, "saved byte for byte"},
+        {"a text of long lines, saved before it is all in the view", [] {},
+         [&] { return reopened(longLines, QString()); }, "saved byte for byte"},
+        {"a text with a line of 10001 characters", [] {},
+         [&] { return reopened(longLine + Gbk("地"), QString()); },
+         "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
+             "：有一行长 10001 个字符，阅读视图只能打开每行不超过 10000 个字符的文本"},
+        {"a text one byte over 8 MB", [] {},
+         [&] { return reopened(std::string((8 << 20) + 1, 'a'), QString()); },
+         "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
+             "：文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本"},
     };
     for (const ContentCase& c : cases) {
         c.write();
@@ -518,6 +606,7 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
         // Every case starts from the clean root.
         root_.Write();
         root_.WriteGbk("Paraphrase/dongwu.dat", "词语\t类别\r\n天地\t兽类\r\n");
+        root_.WriteBytes(datafile::kStrokes, StrokeFileBytes({{"天", SampleStrokes(3)}}));
         SetUpPracticeFiles();
     }
 }

@@ -11,6 +11,8 @@
 #include "platform/ui/dialogs.h"
 #include "practice/property_record.h"
 #include "raw_compound.h"
+#include "scratch_mount.h"
+#include "watchdog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,7 +31,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -163,37 +164,6 @@ Bytes Record() {
 }
 
 constexpr std::uint32_t kRecordPanel = 0xFF112233u; // ArgbOf(0x00332211)
-
-// A hostile file may block or run without end; a test that hangs ends as a failure here.
-class Watchdog {
-public:
-    Watchdog() { ::alarm(120); }
-    ~Watchdog() { ::alarm(0); }
-};
-
-// A tmpfs of a few pages over a scratch folder: a disk that fills at once, or, remounted
-// read-only, a folder that even root cannot write (permissions do not stop root).
-class ScratchMount {
-public:
-    explicit ScratchMount(const QString& at) : at_(Native(at)) {
-        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
-    }
-    ~ScratchMount() {
-        if (mounted_)
-            ::umount2(at_.c_str(), MNT_DETACH);
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-
-    bool Mounted() const { return mounted_; }
-    bool MakeReadOnly() {
-        return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    std::string at_;
-    bool mounted_ = false;
-};
 
 class HostileSkin : public ::testing::Test {
 protected:
@@ -423,12 +393,6 @@ INSTANTIATE_TEST_SUITE_P(Hostile, SkinFileKinds, ::testing::ValuesIn(kFileCases)
 
 // ---- What the disk does when a skin is committed ---------------------------------------------
 
-enum class Folder {
-    Plain,
-    ReadOnly, // mode 0555, or a read-only tmpfs when running as root
-    Full,     // a tmpfs of 64 KB
-};
-
 enum class Before {
     GoodSkin,
     NoSkin,
@@ -475,26 +439,7 @@ const CommitCase kCommitCases[] = {
 
 class SkinCommits : public HostileSkin, public ::testing::WithParamInterface<CommitCase> {
 protected:
-    // Makes the folder what the case wants, writing `setup` into it first; false (with the
-    // test skipped) when this machine cannot make it.
-    bool PrepareFolder(Folder folder, const std::function<void()>& setup) {
-        const bool root = ::geteuid() == 0;
-        if (folder == Folder::Full || (folder == Folder::ReadOnly && root)) {
-            mount_ = std::make_unique<ScratchMount>(dir.path());
-            if (!mount_->Mounted())
-                return false;
-        }
-        setup();
-        if (folder == Folder::ReadOnly) {
-            if (root)
-                return mount_->MakeReadOnly();
-            return QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        }
-        return true;
-    }
-    void TearDown() override {
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void TearDown() override { RestoreWritable(dir.path()); }
 
     std::unique_ptr<ScratchMount> mount_;
 };
@@ -502,7 +447,7 @@ protected:
 TEST_P(SkinCommits, TheOldSkinStaysWholeAndTheFailureIsToldOnce) {
     const CommitCase& c = GetParam();
     const QString path = PathOf(QStringLiteral("a.skn"));
-    const bool prepared = PrepareFolder(c.folder, [&] {
+    const bool prepared = PrepareFolder(dir.path(), c.folder, mount_, [&] {
         if (c.before == Before::GoodSkin)
             WriteFileBytes(path, Compound(SkinWith("CBTest.dat", Record())));
         else if (c.before == Before::TextFile)

@@ -104,7 +104,9 @@ TEST(Templates, ClassificationPage) {
          {".h1Style1 { font-family: 楷体_GB2312", ".hrStyle1 { color: #0000FF; }",
           ".pStyle1 { font-size: 16px; }", ".aStyle1 { font-family: 宋体; }",
           ".aStyle2 { font-family: 宋体; background-color: #FFFFCC; }",
-          ".divStyle1 { margin-left: 40px; margin-top: 8px; margin-bottom: 8px; }"})
+          ".divStyle1 { margin-left: 40px; margin-top: 8px; margin-bottom: 8px; }",
+          // a word is never split over two lines
+          "a#tx { white-space: nowrap; }"})
         EXPECT_THAT(css, HasSubstr(rule));
 }
 
@@ -127,6 +129,7 @@ TEST(Templates, ScripturePage) {
     EXPECT_THAT(WordLinkTexts(*doc), ElementsAreArray(std::vector<std::string>(8, "词语")));
     EXPECT_THAT(StyleSheet(*doc),
                 HasSubstr(".divStyle1 { margin-left: 8px; margin-top: 8px; margin-bottom: 8px; }"));
+    EXPECT_THAT(StyleSheet(*doc), HasSubstr("a#tx { white-space: nowrap; }"));
 }
 
 TEST(Templates, HomePage) {

@@ -42,3 +42,27 @@ TEST(CounterLine, GapsShareTheLeftoverWidthAndNeverGoNegative) {
     x = counters::CounterPositions(50, 100);
     EXPECT_EQ(x[5], 278);
 }
+
+TEST(CounterLine, ALineThatWouldRunPastTheEdgeTightensToFit) {
+    const std::array<float, 6> widths = {40, 10, 40, 20, 50, 30};
+    struct Case {
+        float width;
+        std::array<float, 6> expected;
+    };
+    const Case cases[] = {
+        // The last text ends inside: the positions of the wide layout.
+        {400, {28, 78, 161, 211, 294, 344}},
+        {320, {28, 78, 134, 184, 240, 290}}, // gaps of 6: 290 + 30 = 320
+        {319, {28, 72, 126, 170, 234, 288}}, // one pixel less: tightened
+        // Too narrow: counts follow their labels; the pairs share the rest, at least 12 apart.
+        {300, {28, 72, 117, 161, 216, 270}},
+        {200, {28, 72, 94, 138, 170, 224}},
+    };
+    for (const Case& c : cases) {
+        const auto x = counters::FittedCounterPositions(50, widths, c.width);
+        EXPECT_EQ(x, c.expected) << c.width;
+        if (c.width >= 300) {
+            EXPECT_LE(counters::CounterLineEnd(x, widths), c.width) << c.width;
+        }
+    }
+}

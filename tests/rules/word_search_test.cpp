@@ -259,3 +259,33 @@ TEST(WordSearch, LatinTextThatFindsNoPinyinFindsTheEnglishWholeWordBestFirst) {
 }
 
 } // namespace
+
+// A damaged table may hold words of one-byte characters, or one ending on a lone lead byte: a
+// pattern counts each of them as one character, as the word lists show them.
+TEST(WordSearch, APatternCountsTheCharactersOfWordsOfMixedWidth) {
+    FixtureRoot root;
+    for (const char* word : {"天下", "下天", "天地", "地下"})
+        root.Add(word, "tFxF");
+    root.Write();
+    const std::string xia = Gbk("下"), tian = Gbk("天");
+    // Records: two word bytes, two code bytes, two word bytes, two code bytes.
+    const auto record = [](const std::string& word) {
+        return word.substr(0, 2) + "tF" + word.substr(2, 2) + "xF";
+    };
+    root.WriteBytes("CiBiao.DAT", record(tian + xia) + record("ab" + xia) + record(xia + "A\xCF") +
+                                      record(Gbk("地下")));
+    CWordTable table;
+    const CWordSearch search(table);
+    using Entries = std::vector<int>;
+    struct Case {
+        const char* query;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"*下", {0, 1, 3}}, {"?下", {0, 3}}, {"??下", {1}},        {"???", {1, 2}},
+        {"下??", {2}},      {"下?", {}},     {"*", {0, 1, 2, 3}},  {"?*?", {0, 1, 2, 3}},
+        {"*天*", {0}},      {"天*下", {0}},  {"*?下*", {0, 1, 3}}, {"**下", {0, 1, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(search.Find(c.query), c.entries) << c.query;
+}

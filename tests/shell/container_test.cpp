@@ -189,6 +189,17 @@ TEST_F(ContainerTest, HomeLinksSwitchTabsOrOpenAReadingText) {
             << text.name;
     }
 
+    // Typed text is not replaced without a question: 取消 keeps it, 不保存 opens the text.
+    view->LeftTabs()->ShowPage(lefttab::kHome);
+    view->ReadingView()->insertPlainText(QStringLiteral("笔记"));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
+    EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_TRUE(view->ReadingView()->toPlainText().startsWith(QStringLiteral("笔记")));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("关雎")));
+    EXPECT_FALSE(view->ReadingView()->toPlainText().contains(QStringLiteral("笔记")));
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+
     // A text that does not ship (the first tab's caption is taken as a reading-text name too)
     // opens nothing and shows no box: one status line says so and points to 打开....
     const QString before = view->ReadingView()->toPlainText();

@@ -1,8 +1,12 @@
 // The main window on the bundled data: its commands reach the views that serve them, the find
 // box keeps its history, the bars hide and come back from the keyboard.
+#include "drawn/cb_skim.h"
+#include "drawn/cb_test.h"
+#include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "shell/find_box.h"
@@ -15,17 +19,21 @@
 #include "views/cb_tree_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -38,6 +46,8 @@ protected:
         skinDir = new QTemporaryDir();
         skin = new CSkinFile();
         skin->Open(skinDir->filePath(QStringLiteral("test.skn")));
+        // As the settings would at the start, before any window exists.
+        platform::TellUser(kToldBefore);
         frame = new CMainFrame(*skin);
         frame->Create();
         QSignalSpy pages(frame->View(), &CCBView::pagesLoaded);
@@ -68,6 +78,7 @@ protected:
         EXPECT_EQ(searches.size(), text.trimmed().isEmpty() ? 0 : 1) << text.toStdString();
     }
 
+    static inline const QString kToldBefore = QStringLiteral("told before the window existed");
     static QTemporaryDir* skinDir;
     static CSkinFile* skin;
     static CMainFrame* frame;
@@ -79,7 +90,11 @@ CMainFrame* MainFrameTest::frame = nullptr;
 
 TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("QUORIN（VARNEK探索升级版）"));
-    EXPECT_EQ(frame->size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));
+    // The first size, as far as the screen's free area holds it (the test screen is 800 wide).
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame->height(), CMainFrame::kHeight);
+    EXPECT_EQ(frame->width(), std::min(CMainFrame::kWidth, available.width() - 8));
+    EXPECT_TRUE(available.contains(frame->frameGeometry()));
     EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("就绪"));
     const QStringList titles = [] {
         QStringList out;
@@ -99,6 +114,51 @@ TEST_F(MainFrameTest, IsTheWindowOfTheGivenSizeAndTitleWithTheIdlePrompt) {
     EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("标记"));
     EXPECT_FALSE(buttons[3]->icon().isNull());
     EXPECT_EQ(frame->Action(57601)->statusTip(), QStringLiteral("打开现有文档"));
+}
+
+// How far the counter line at the top of a drawn view reaches (its colour is blue in the default
+// looks), and where the panel inside the view's frame ends (the panel colour, at mid height).
+struct CounterReach {
+    int line = -1;
+    int panel = -1;
+};
+CounterReach ReachOfCounterLine(QWidget* view) {
+    const QImage image = view->grab().toImage();
+    CounterReach reach;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, image.height() / 2) == QColor(38, 213, 217))
+            reach.panel = x;
+    // Inside the panel only: the frame around it is blue too.
+    for (int x = 0; x <= reach.panel; ++x)
+        for (int y = 18; y < 32 && y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
+                reach.line = x;
+        }
+    return reach;
+}
+
+TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
+    CCBView* view = frame->View();
+    for (CTabView* tabs : {view->LeftTabs(), view->RightTabs()}) {
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_LE(bar->tabRect(i).right(), bar->width() - 1)
+                << bar->tabText(i).toStdString() << " of " << bar->width();
+        for (QWidget* arrow : bar->findChildren<QToolButton*>())
+            EXPECT_FALSE(arrow->isVisible());
+    }
+    EXPECT_EQ(view->LeftTabs()->count(), 9);
+    {
+        view->RightTabs()->ShowPage(2);
+        QWidget* drawn = view->SkimPane()->SkimView();
+        QTest::qWait(20);
+        const CounterReach reach = ReachOfCounterLine(drawn);
+        EXPECT_GT(reach.line, reach.panel / 2) << "the counters are drawn across the view";
+        EXPECT_LT(reach.line, reach.panel - 3)
+            << "the last counter runs into the edge at " << reach.line << " of " << reach.panel;
+    }
+    view->RightTabs()->ShowPage(0);
 }
 
 TEST_F(MainFrameTest, SearchingTheSameTextTwiceKeepsItOnceAtTheTopAndStepsThroughItsWords) {
@@ -155,11 +215,68 @@ TEST_F(MainFrameTest, TheClassPageMenuHidesTheTailsOnTheClassificationPage) {
 }
 
 TEST_F(MainFrameTest, FileCommandsBringTheReadingTabForward) {
+    ui::TestAnswers answers;
     frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
     frame->View()->ReadingView()->setPlainText(QStringLiteral("旧的文字"));
-    frame->Action(57600)->trigger(); // 新建
+    frame->Action(57600)->trigger(); // 新建, 取消 when asked about the typed text
     EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+    EXPECT_EQ(frame->View()->ReadingView()->toPlainText(), QStringLiteral("旧的文字"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    frame->Action(57600)->trigger();
     EXPECT_TRUE(frame->View()->ReadingView()->toPlainText().isEmpty());
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+
+    frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+    frame->Action(57604)->trigger(); // 另存为..., cancelled
+    EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading);
+    ASSERT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_TRUE(answers.FileRequests()[0].save);
+    EXPECT_EQ(frame->Action(57604)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST_F(MainFrameTest, TreeAndPageCommandsOfTheMainMenuBringTheirTabForward) {
+    struct Case {
+        int id;
+        int tab;
+    };
+    const Case cases[] = {{32792, lefttab::kWordTree},
+                          {32791, lefttab::kWordTree},
+                          {32770, lefttab::kKindPage},
+                          {32776, lefttab::kKindPage}};
+    for (const Case& c : cases) {
+        frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+        frame->Action(c.id)->trigger();
+        EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), c.tab) << c.id;
+        EXPECT_TRUE(frame->View()->LeftTabs()->currentWidget()->isVisible()) << c.id;
+    }
+}
+
+TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
+    QApplication::setQuitOnLastWindowClosed(false); // the suite's window opens again below
+    ui::TestAnswers answers;
+    CCBEditDbl* reading = frame->View()->ReadingView();
+    reading->SetGbkText(platform::ToGbk(QStringLiteral("读")));
+    EXPECT_TRUE(frame->close()) << "nothing typed: no question";
+    EXPECT_TRUE(answers.UnsavedQuestions().empty());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+
+    reading->insertPlainText(QStringLiteral("写"));
+    EXPECT_FALSE(frame->close()); // 取消
+    EXPECT_TRUE(frame->isVisible());
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save); // then the save dialog, cancelled
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(answers.FileRequests().size(), 1u);
+    EXPECT_EQ(reading->toPlainText(), QStringLiteral("写读"));
+
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 3u);
+    reading->SetGbkText(QByteArray());
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 }
 
 TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
@@ -219,12 +336,14 @@ TEST_F(MainFrameTest, CommandKeysWorkWhileTheBarsAreHidden) {
         {"Ctrl+N", false, false},
         {"Ctrl+O", true, false},
         {"Ctrl+S", true, true},
+        {"Ctrl+Shift+S", true, true},
     };
     for (const auto& c : cases) {
         frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
         reading->setPlainText(QStringLiteral("旧的文字"));
         frame->View()->RecordView()->setFocus();
-        ui::TestAnswers answers; // any file dialog, cancelled
+        ui::TestAnswers answers;                          // any file dialog, cancelled
+        answers.QueueUnsaved(ui::UnsavedAnswer::Discard); // the typed text may go
         QTest::keySequence(frame, QKeySequence(QString::fromLatin1(c.key)));
         EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), lefttab::kReading) << c.key;
         ASSERT_EQ(answers.FileRequests().size(), c.asksForAFile ? 1u : 0u) << c.key;
@@ -318,3 +437,21 @@ TEST_F(MainFrameTest, SpeakIsDisabledWithoutAnEngineAndItsTooltipSaysWhy) {
 }
 
 } // namespace
+
+// A problem with the user's files is told in a place of its own in the status bar: lines told
+// before the window existed too, and no menu prompt wipes it out.
+TEST_F(MainFrameTest, ProblemsWithTheUsersFilesStayInTheStatusBar) {
+    auto* note = frame->findChild<QLabel*>(QStringLiteral("userFilesNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), kToldBefore);
+
+    const QString line = QStringLiteral("settings file /x is not a regular file; test");
+    platform::TellUser(line);
+    EXPECT_EQ(note->text(), line);
+    EXPECT_TRUE(note->toolTip().contains(kToldBefore));
+    frame->statusBar()->showMessage(QStringLiteral("a menu prompt"));
+    frame->statusBar()->clearMessage();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), line);
+}

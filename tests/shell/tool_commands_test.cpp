@@ -5,13 +5,16 @@
 #include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/settings.h"
 #include "platform/skin/skin_file.h"
 #include "platform/speech/speaker.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/utf8.h"
+#include "progress/kept_progress.h"
 #include "rules/catalogue.h"
 #include "rules/word_export.h"
+#include "scratch_mount.h"
 #include "shell/find_box.h"
 #include "shell/find_completer.h"
 #include "shell/main_frame.h"
@@ -26,8 +29,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +163,26 @@ TEST_F(ToolCommandsTest, EnterSearchesForTheTypedTextUnlessARowIsChosen) {
     const QModelIndex first = Completer()->popup()->model()->index(0, 0);
     Q_EMIT Completer()->activated(first);
     EXPECT_EQ(RecordWord(), QStringLiteral("学生"));
+}
+
+TEST_F(ToolCommandsTest, AKeyThatLeavesTheMatchesAsTheyWereKeepsTheListAndLetsTheRowGo) {
+    Type(QStringLiteral("tian"));
+    ASSERT_TRUE(Completer()->popup()->isVisible());
+    const std::vector<int> before = Completer()->Matches();
+    QTest::keyClick(Completer()->popup(), Qt::Key_Down);
+    ASSERT_TRUE(Completer()->popup()->currentIndex().isValid());
+    QSignalSpy reset(Completer()->Model(), &QAbstractItemModel::modelReset);
+    // A space at the end: the same trimmed text, the same matches.
+    QTest::keyClick(Completer()->popup(), Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("tian "));
+    EXPECT_EQ(Completer()->Matches(), before);
+    EXPECT_EQ(reset.count(), 0) << "the list is not rebuilt for the same matches";
+    EXPECT_TRUE(Completer()->popup()->isVisible());
+    EXPECT_FALSE(Completer()->popup()->currentIndex().isValid()) << "Enter searches the text";
+
+    QTest::keyClick(Completer()->popup(), Qt::Key_Q);
+    EXPECT_EQ(reset.count(), 1) << "other matches are listed";
+    QTest::keyClick(Completer()->popup(), Qt::Key_Escape);
 }
 
 TEST_F(ToolCommandsTest, ACategoryExportsOneUtf8TsvRowPerWord) {
@@ -342,6 +368,34 @@ TEST(KeptProgressTest, ProgressKeptInOneRunIsThereInTheNextAndThePracticeFilesSt
         EXPECT_EQ(off->View()->SkimPane()->SkimView()->Practice().seenCount, 0)
             << "the practice files of the current directory again";
     }
+}
+
+// The settings cannot be written: 保留练习进度 shows what stays stored (off), so that what the
+// window shows is what the end of the run and the next start go by, and the status bar says why.
+TEST(KeptProgressTest, ASettingThatCannotBeStoredIsNotShownAsOn) {
+    ScopedCurrentDir cwd;
+    const QString progressFolder =
+        QFileInfo(progress::KeptFolder(QString::fromLatin1(progress::kSkim))).absolutePath();
+    QDir(progressFolder).removeRecursively();
+    const QString config = QFileInfo(platform::SettingsPath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(config));
+    std::unique_ptr<ScratchMount> mount;
+    if (!PrepareFolder(config, Folder::ReadOnly, mount, [] {}))
+        GTEST_SKIP() << "this machine cannot mount a tmpfs here";
+    {
+        Window window;
+        ASSERT_TRUE(window.Loaded());
+        QAction* keep = window->Action(kKeepProgress);
+        keep->trigger();
+        EXPECT_FALSE(keep->isChecked());
+        auto* note = window->findChild<QLabel*>(QStringLiteral("userFilesNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().contains(QStringLiteral("cannot write settings file")))
+            << note->text().toStdString();
+        window->close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(progressFolder)) << "nothing kept";
+    RestoreWritable(config);
 }
 
 } // namespace

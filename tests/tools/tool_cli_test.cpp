@@ -1,6 +1,7 @@
 // quorin-tool run as a separate program, the way data authors use it.
 #include "fixture.h"
 #include "rules/word_search.h"
+#include "stroke_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ struct Output {
     int exitCode;
 };
 
-Output RunTool(const std::string& arguments) {
-    const std::string command = std::string(QUORIN_TOOL_PATH) + " " + arguments + " 2>/dev/null";
+// The output on standard output; `redirect` " 2>&1 >/dev/null" takes standard error instead.
+Output RunTool(const std::string& arguments, const char* redirect = " 2>/dev/null") {
+    const std::string command = std::string(QUORIN_TOOL_PATH) + " " + arguments + redirect;
     Output out{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -31,6 +33,15 @@ Output RunTool(const std::string& arguments) {
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
 }
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+constexpr const char* kStandardError = " 2>&1 >/dev/null";
 
 } // namespace
 
@@ -133,4 +144,49 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
         EXPECT_EQ(RunTool(std::string("find '") + query + "' " + root).text, expected) << query;
     }
     EXPECT_EQ(RunTool("find tiānqì " + root).text.rfind("天气\ttiān qì\t", 0), 0u);
+}
+
+// Standard output is the picture alone, so that it can go straight into a file.
+TEST(QuorinTool, StrokesWritesTheNumberedStepsAsSvgAndTellsTheCount) {
+    FixtureRoot root;
+    root.WriteBytes("BiShun.DAT",
+                    StrokeFileBytes({{"九", SampleStrokes(2)}, {"学", SampleStrokes(8)}}));
+    const Output svg = RunTool("strokes 学 " + root.Path());
+    EXPECT_EQ(svg.exitCode, 0);
+    EXPECT_EQ(svg.text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+    EXPECT_EQ(svg.text.substr(svg.text.size() - 7), "</svg>\n");
+    EXPECT_NE(svg.text.find("<title>学: 8 strokes</title>"), std::string::npos);
+    EXPECT_EQ(Occurrences(svg.text, "class=\"bsNew\""), 8u);
+    EXPECT_EQ(Occurrences(svg.text, "<use "), 36u) << "1 + 2 + ... + 8 strokes drawn";
+    EXPECT_EQ(Occurrences(svg.text, "<path id=\"bss"), 8u);
+    EXPECT_EQ(RunTool("strokes 学 " + root.Path(), kStandardError).text, "学: 8 strokes\n");
+
+    const struct {
+        std::string arguments;
+        int exitCode;
+    } failures[] = {
+        {"strokes 火 " + root.Path(), 1}, // not in the file
+        {"strokes 学习 " + root.Path(), 2},
+        {"strokes a " + root.Path(), 2},
+        {"strokes", 2},
+    };
+    for (const auto& f : failures)
+        EXPECT_EQ(RunTool(f.arguments).exitCode, f.exitCode) << f.arguments;
+    root.Remove("BiShun.DAT");
+    const Output none = RunTool("strokes 学 " + root.Path(), kStandardError);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.text, "quorin-tool: no usable BiShun.DAT in the data root\n");
+}
+
+TEST(QuorinTool, StrokesCountsTheBundledCharacters) {
+    const struct {
+        const char* c;
+        const char* told;
+    } cases[] = {{"学", "学: 8 strokes\n"}, {"永", "永: 5 strokes\n"}, {"必", "必: 5 strokes\n"},
+                 {"火", "火: 4 strokes\n"}, {"九", "九: 2 strokes\n"}, {"鼎", "鼎: 12 strokes\n"}};
+    for (const auto& c : cases) {
+        const std::string arguments = std::string("strokes ") + c.c + " " + BundledRoot();
+        EXPECT_EQ(RunTool(arguments, kStandardError).text, c.told);
+        EXPECT_EQ(RunTool(arguments).exitCode, 0) << c.c;
+    }
 }

@@ -10,11 +10,13 @@
 #include "rules/text_file_codec.h"
 #include "views/cb_edit_dbl.h"
 #include "views/mark_applier.h"
+#include "views/text_feed.h"
+
+#include "platform/bounded_file.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -25,6 +27,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,23 +39,20 @@ QByteArray ReadBytes(const std::string& path) {
 }
 
 // The mark colour of every position of the view's document.
-std::vector<MarkColour> ColoursInView(const QTextEdit& view) {
-    const QString text = view.toPlainText();
+std::vector<MarkColour> ColoursInView(const QPlainTextEdit& view) {
     std::vector<MarkColour> colours;
-    QTextCursor c(view.document());
-    for (int p = 0; p < text.size(); ++p) {
-        if (text[p] == QLatin1Char('\n')) { // a block end has no character format
-            colours.push_back(MarkColour::None);
-            continue;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QColor colour =
+                f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+            colours.insert(colours.end(), static_cast<size_t>(it.fragment().length()),
+                           colour == QColor(0, 0, 255)   ? MarkColour::Blue
+                           : colour == QColor(0, 200, 0) ? MarkColour::Green
+                                                         : MarkColour::None);
         }
-        c.setPosition(p);
-        c.setPosition(p + 1, QTextCursor::KeepAnchor);
-        const QTextCharFormat f = c.charFormat();
-        const QColor colour =
-            f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
-        colours.push_back(colour == QColor(0, 0, 255)   ? MarkColour::Blue
-                          : colour == QColor(0, 200, 0) ? MarkColour::Green
-                                                        : MarkColour::None);
+        if (block.next().isValid()) // a block end has no character format
+            colours.push_back(MarkColour::None);
     }
     return colours;
 }
@@ -76,12 +78,17 @@ std::string Letters(const std::vector<MarkColour>& colours) {
     return out;
 }
 
-class TextViewTest : public ::testing::Test {
+// Files in a folder of the test's own; a test makes its dialog answers per case.
+class TextFileTest : public ::testing::Test {
 protected:
     std::string FilePath(const std::string& name) const { return cwd.Path() + "/" + name; }
     QString QPath(const std::string& name) const { return QString::fromStdString(FilePath(name)); }
 
     ScopedCurrentDir cwd;
+};
+
+class TextViewTest : public TextFileTest {
+protected:
     ui::TestAnswers answers;
 };
 
@@ -98,7 +105,7 @@ TEST_F(TextViewTest, OpenAndSaveKeepTheFileBytes) {
         EXPECT_EQ(view.toPlainText(), QStringLiteral("阅读\n文本"));
         EXPECT_EQ(view.CurrentFile(), QPath(f.name));
         answers.QueueFile(QPath(std::string("copy-") + f.name));
-        view.OnCommand(cmd::text::kSave);
+        view.OnCommand(cmd::file::kSaveAs);
         EXPECT_EQ(ReadBytes(FilePath(std::string("copy-") + f.name)), f.bytes);
         EXPECT_EQ(answers.FileRequests().back().start, QPath(f.name));
         EXPECT_TRUE(answers.FileRequests().back().save);
@@ -168,13 +175,159 @@ TEST_F(TextViewTest, AnEditedTextKeepsItsCharactersEncodingAndLineEnds) {
 TEST_F(TextViewTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
     CCBEditDbl view;
     view.setPlainText(QStringLiteral("原文"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
     answers.QueueFile(QPath("missing.txt"));
     view.OnCommand(cmd::text::kOpen);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("原文"));
-    EXPECT_EQ(view.CurrentFile(), QPath("missing.txt")) << "the name is remembered anyway";
+    EXPECT_TRUE(view.CurrentFile().isEmpty()) << "a refused file is not adopted";
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QPath("missing.txt")));
     EXPECT_FALSE(view.LoadTextFile(QPath("missing.txt")));
+}
+
+// A refused file is never offered to, nor written by, the next save: not after a new text, not
+// after a text of another file.
+TEST_F(TextFileTest, SavingAfterARefusedOpenLeavesTheRefusedFileAlone) {
+    ASSERT_EQ(mkfifo(FilePath("fifo.txt").c_str(), 0600), 0);
+    {
+        std::ofstream big(FilePath("big.txt"), std::ios::binary);
+        big << "x";
+    }
+    std::filesystem::resize_file(FilePath("big.txt"), platform::kTextFileLimit + 1);
+    std::filesystem::create_directory(FilePath("folder.txt"));
+    cwd.WriteBytes("mine.txt", Gbk("我的"));
+    for (const char* refused : {"fifo.txt", "big.txt", "folder.txt"}) {
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(refused) +
+                         (fromFile ? " after mine.txt" : " after a new text"));
+            ui::TestAnswers answers;
+            CCBEditDbl view;
+            if (fromFile) {
+                answers.QueueFile(QPath("mine.txt"));
+                view.OnCommand(cmd::file::kOpen);
+                ASSERT_EQ(view.TextFile(), QPath("mine.txt"));
+            }
+            answers.QueueFile(QPath(refused));
+            view.OnCommand(cmd::file::kOpen);
+            ASSERT_EQ(answers.Errors().size(), 1u);
+            EXPECT_NE(view.CurrentFile(), QPath(refused));
+            view.insertPlainText(QStringLiteral("加"));
+            view.OnCommand(cmd::file::kSave); // a dialog (cancelled) or mine.txt, never the refused
+            if (fromFile) {
+                EXPECT_EQ(ReadBytes(FilePath("mine.txt")), GbkBytes("加我的"));
+                cwd.WriteBytes("mine.txt", Gbk("我的"));
+            } else {
+                ASSERT_EQ(answers.FileRequests().size(), 2u);
+                EXPECT_NE(answers.FileRequests().back().start, QPath(refused));
+            }
+            view.OnCommand(cmd::file::kSaveAs); // cancelled: the dialog starts elsewhere
+            EXPECT_NE(answers.FileRequests().back().start, QPath(refused));
+        }
+    }
+    EXPECT_EQ(std::filesystem::file_size(FilePath("big.txt")), platform::kTextFileLimit + 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(FilePath("fifo.txt")));
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath("folder.txt")));
+}
+
+TEST_F(TextViewTest, SaveWritesTheTextBackToItsFileAndSaveAsChoosesAnother) {
+    cwd.WriteBytes("a.txt", Gbk("甲"));
+    CCBEditDbl view;
+    answers.QueueFile(QPath("a.txt"));
+    view.OnCommand(cmd::file::kOpen);
+    view.insertPlainText(QStringLiteral("乙"));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 1u) << "no dialog for a text of a file";
+    EXPECT_EQ(ReadBytes(FilePath("a.txt")), GbkBytes("乙甲"));
+    EXPECT_FALSE(view.HasUnsavedChanges());
+
+    // 另存为... asks; the new file is the text's own from then on.
+    answers.QueueFile(QPath("b.txt"));
+    view.OnCommand(cmd::file::kSaveAs);
+    EXPECT_EQ(answers.FileRequests().back().start, QPath("a.txt"));
+    view.insertPlainText(QStringLiteral("丙"));
+    view.OnCommand(cmd::text::kSave);
+    EXPECT_EQ(ReadBytes(FilePath("b.txt")), GbkBytes("乙丙甲"));
+    EXPECT_EQ(ReadBytes(FilePath("a.txt")), GbkBytes("乙甲"));
+    EXPECT_EQ(answers.FileRequests().size(), 2u);
+
+    // A new text, and a text loaded from the data root, belong to no file: 保存 asks.
+    answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
+    view.OnCommand(cmd::file::kNew);
+    view.insertPlainText(QStringLiteral("丁"));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 3u);
+    ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
+    view.OnCommand(cmd::file::kSave);
+    EXPECT_EQ(answers.FileRequests().size(), 4u);
+    EXPECT_TRUE(view.TextFile().isEmpty());
+    EXPECT_TRUE(answers.Errors().empty());
+}
+
+// 新建 and 打开 first ask about changes not saved; 取消 (also a save that is cancelled or fails)
+// keeps the text, 不保存 goes on, 保存 writes the text, then goes on.
+TEST_F(TextFileTest, UnsavedChangesAreOfferedBeforeNewAndOpen) {
+    struct Case {
+        const cmd::Command* command;
+        std::optional<ui::UnsavedAnswer> answer; // nullopt: no question expected
+        bool edited;
+        std::optional<QString> saveAs; // the save dialog's answer, for a new text
+        bool replaced;
+        QByteArray mineAfter;
+    };
+    const QByteArray mine = GbkBytes("我的");
+    const QByteArray edited = GbkBytes("改我的");
+    const Case cases[] = {
+        {&cmd::file::kNew, std::nullopt, false, std::nullopt, true, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Cancel, true, std::nullopt, false, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Discard, true, std::nullopt, true, mine},
+        {&cmd::file::kNew, ui::UnsavedAnswer::Save, true, std::nullopt, true, edited},
+        {&cmd::file::kOpen, ui::UnsavedAnswer::Cancel, true, std::nullopt, false, mine},
+        {&cmd::text::kOpen, ui::UnsavedAnswer::Discard, true, std::nullopt, true, mine},
+        {&cmd::file::kOpen, ui::UnsavedAnswer::Save, true, std::nullopt, true, edited},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command->label) + (c.edited ? " edited" : " unedited"));
+        cwd.WriteBytes("mine.txt", mine.toStdString());
+        cwd.WriteBytes("other.txt", Gbk("别的"));
+        ui::TestAnswers answers;
+        CCBEditDbl view;
+        answers.QueueFile(QPath("mine.txt"));
+        view.OnCommand(cmd::file::kOpen);
+        view.MarkTableWords(); // colours are no change
+        if (c.edited)
+            view.insertPlainText(QStringLiteral("改"));
+        if (c.answer)
+            answers.QueueUnsaved(*c.answer);
+        answers.QueueFile(QPath("other.txt"));
+        view.OnCommand(c.command->id);
+        EXPECT_EQ(answers.UnsavedQuestions().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_TRUE(answers.UnsavedQuestions()[0].contains(QStringLiteral("mine.txt")));
+        }
+        const QString expected = !c.replaced                     ? QStringLiteral("改我的")
+                                 : c.command == &cmd::file::kNew ? QString()
+                                                                 : QStringLiteral("别的");
+        EXPECT_EQ(view.toPlainText(), expected);
+        EXPECT_EQ(ReadBytes(FilePath("mine.txt")), c.mineAfter);
+    }
+
+    // A new text: 保存 takes the save dialog, whose cancel keeps the text.
+    ui::TestAnswers answers;
+    CCBEditDbl view;
+    view.insertPlainText(QStringLiteral("新"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save);
+    view.OnCommand(cmd::file::kNew); // the save dialog: cancelled
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("新"));
+    answers.QueueUnsaved(ui::UnsavedAnswer::Save);
+    answers.QueueFile(QPath("new.txt"));
+    view.OnCommand(cmd::file::kNew);
+    EXPECT_TRUE(view.toPlainText().isEmpty());
+    EXPECT_EQ(ReadBytes(FilePath("new.txt")), GbkBytes("新"));
+    EXPECT_EQ(answers.UnsavedQuestions().size(), 2u);
+    // Typed and typed away again is no change.
+    view.insertPlainText(QStringLiteral("x"));
+    view.undo();
+    EXPECT_FALSE(view.HasUnsavedChanges());
 }
 
 TEST_F(TextViewTest, ASaveThatCannotBeWrittenIsReportedNamingTheFile) {
@@ -213,8 +366,8 @@ TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
     ASSERT_TRUE(view.LoadTextFile(QPath("a.txt")));
     answers.QueueFile(QPath("a.txt"));
     view.OnCommand(cmd::text::kOpen);
-    view.OnCommand(cmd::text::kOpen); // nothing queued: cancelled
-    view.OnCommand(cmd::text::kSave); // cancelled
+    view.OnCommand(cmd::text::kOpen);   // nothing queued: cancelled
+    view.OnCommand(cmd::file::kSaveAs); // cancelled
     EXPECT_EQ(view.toPlainText(), QStringLiteral("甲"));
     view.OnCommand(cmd::file::kNew);
     EXPECT_TRUE(view.toPlainText().isEmpty());
@@ -242,11 +395,11 @@ TEST_F(TextViewTest, FindNextGoesOnFromTheSelectionAndWrapsToTheStart) {
 TEST_F(TextViewTest, ToggleWrapTwiceRestoresWrapping) {
     CCBEditDbl view;
     EXPECT_FALSE(view.WrapOn());
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     view.Popup()->Trigger(cmd::text::kToggleWrap);
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(view.WrapOn());
 }
 
@@ -261,6 +414,41 @@ TEST_F(TextViewTest, EditCommandsCutPasteAndUndo) {
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴剪贴"));
     view.Popup()->Trigger(cmd::text::kUndo);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("剪贴"));
+}
+
+TEST_F(TextViewTest, APasteTheViewCouldNotLayOutIsRefusedAndTheTextStays) {
+    const auto line = [](qsizetype units) { return QString(units, QChar(0x5929)); }; // 天
+    const QString manyLines = [&] {
+        QString text;
+        while (text.size() <= CEditViewEx::kLargestPaste)
+            text += line(99) + QLatin1Char('\n');
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        QString holding; // the caret at its end
+        QString pasted;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a line as long as the view takes", QString(), line(CEditViewEx::kLongestLine), true},
+        {"a line that makes the line it lands in one too long", QStringLiteral("地"),
+         line(CEditViewEx::kLongestLine), false},
+        {"lines, one of them too long", QStringLiteral("地"),
+         QStringLiteral("人\n") + line(CEditViewEx::kLongestLine + 1) + QStringLiteral("\n口"),
+         false},
+        {"short lines, too many units in all", QString(), manyLines, false},
+    };
+    for (const Case& c : cases) {
+        CCBEditDbl view;
+        view.setPlainText(c.holding);
+        view.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        const size_t errors = answers.Errors().size();
+        view.OnCommand(cmd::text::kPaste);
+        EXPECT_EQ(view.toPlainText(), c.taken ? c.holding + c.pasted : c.holding) << c.what;
+        EXPECT_EQ(answers.Errors().size(), errors + (c.taken ? 0 : 1)) << c.what;
+    }
 }
 
 TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
@@ -288,15 +476,14 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
 }
 
 // The viewport rectangle of the character at `position`: its cell on its screen line.
-QRect CellOf(const QTextEdit& view, int position) {
+QRect CellOf(const CEditViewEx& view, int position) {
     const QTextBlock block = view.document()->findBlock(position);
     const QTextLayout* layout = block.layout();
     const int inBlock = position - block.position();
     const QTextLine line = layout->lineForTextPosition(inBlock);
     const qreal left = line.cursorToX(inBlock);
     const qreal right = line.cursorToX(inBlock + 1);
-    const QPointF origin = layout->position() - QPointF(view.horizontalScrollBar()->value(),
-                                                        view.verticalScrollBar()->value());
+    const QPointF origin = view.LayoutOrigin(block);
     return QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()).toRect();
 }
 
@@ -404,6 +591,40 @@ TEST_F(MarkTest, BlueBelow3800GreenFromThereLaterWordsWinOnlyColourChanges) {
     }
 }
 
+TEST_F(MarkTest, ALongTextComesInPiecesAndIsMarkedOnceItIsIn) {
+    const std::string line = [] {
+        std::string l;
+        for (int i = 0; i < 500; ++i)
+            l += "天地人口";
+        return l;
+    }();
+    std::string file;
+    for (int i = 0; i < 40; ++i)
+        file += line + "\r\n";
+    cwd.WriteBytes("long.txt", Gbk(file));
+    QString expected = QString::fromStdString(file);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ASSERT_GT(expected.size(), CTextFeed::kFirstPiece);
+
+    CCBEditDbl view;
+    ASSERT_TRUE(view.LoadTextFile(QPath("long.txt")));
+    ASSERT_TRUE(view.Feed()->Pending());
+    EXPECT_LT(view.toPlainText().size(), expected.size());
+    EXPECT_TRUE(view.isReadOnly()) << "nothing typed lands between two pieces";
+    view.MarkTableWords();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !view.Feed()->Pending() && !view.Marking()->Pending(); }, 60000));
+    EXPECT_EQ(view.toPlainText(), expected);
+    EXPECT_FALSE(view.isReadOnly());
+    const std::string colours = Letters(ColoursInView(view));
+    EXPECT_EQ(colours, Letters(CTableWordMarker(CWordTable()).ColoursOf(expected)));
+    EXPECT_EQ(colours.substr(0, 8), "bgggbggg");
+    // The marking is the one undo step: the text that came in is none.
+    view.undo();
+    EXPECT_EQ(Letters(ColoursInView(view)).find_first_not_of('.'), std::string::npos);
+    EXPECT_EQ(view.toPlainText(), expected);
+}
+
 TEST_F(MarkTest, WithADarkPaletteTheMarksTakeColoursThatStayReadable) {
     CCBEditDbl view;
     view.setPalette(DarkPalette());
@@ -443,7 +664,8 @@ TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
         {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(GbkBytes("天地\r\n人")); }, "天地\n人",
          "...."},
         {"新建, then typing",
-         [](CCBEditDbl& v) {
+         [this](CCBEditDbl& v) {
+             answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
              v.OnCommand(cmd::file::kNew);
              Type(&v, QStringLiteral("人口"));
          },
@@ -541,6 +763,8 @@ protected:
                           << " instead of " << expected.substr(at < 20 ? 0 : at - 20, 60);
     }
 
+    void EditMeanwhile(CCBEditDbl& marked, const QString& original);
+
     QString text;
     CCBEditDbl view;
 };
@@ -566,20 +790,51 @@ TEST_F(MarkInSlicesTest, WhatIsInViewFirstTheRestLaterAsOnePassAndOneUndoStep) {
     EXPECT_EQ(view.toPlainText(), text);
 }
 
-TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
-    view.MarkTableWords();
-    // Text put before everything, then 人 taken out of the last line's 地人口.
-    QTextCursor edit(view.document());
+// Text put before everything, then 人 taken out of the last line's 地人口, while `marked`
+// (holding `original`) is being marked; once it is done, the runs moved and 地口 dropped.
+void MarkInSlicesTest::EditMeanwhile(CCBEditDbl& marked, const QString& original) {
+    QTextCursor edit(marked.document());
     edit.insertText(QStringLiteral("新x\n"), QTextCharFormat());
-    const int lastLine = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
+    const int lastLine = static_cast<int>(original.lastIndexOf(QLatin1Char('\n'), -2)) + 1 + 3;
     edit.setPosition(lastLine + 2);
     edit.deletePreviousChar();
-    Drain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
 
-    std::string expected = "..." + Expected(text);
+    std::string expected = "..." + Expected(original);
     ASSERT_EQ(expected.substr(static_cast<size_t>(lastLine), 4), "bggg");
     expected.replace(static_cast<size_t>(lastLine) + 1, 3, ".."); // 地口: dropped
-    ExpectColours(view, expected);
+    ExpectColours(marked, expected);
+}
+
+TEST_F(MarkInSlicesTest, AnEditMeanwhileMovesTheRunsLeftAndDropsThoseItTouches) {
+    view.MarkTableWords();
+    EditMeanwhile(view, text);
+}
+
+TEST_F(MarkInSlicesTest, ALongTextIsMarkedOnAThreadItsLinesInViewAtOnce) {
+    QString longText;
+    while (longText.size() <= CMarkApplier::kMarkAtOnce)
+        longText += text;
+    const std::string expected = Expected(longText);
+    const size_t line = static_cast<size_t>(text.indexOf(QLatin1Char('\n')) + 1);
+    for (const bool edit : {false, true}) {
+        CCBEditDbl marked;
+        marked.setPlainText(longText);
+        marked.MarkTableWords();
+        ASSERT_TRUE(marked.Marking()->Pending());
+        const std::string now = Letters(ColoursInView(marked));
+        EXPECT_EQ(now.substr(0, line), expected.substr(0, line)) << "the first line is in view";
+        EXPECT_EQ(now.substr(now.size() - line), std::string(line, '.')) << "the last is not yet";
+        if (edit) {
+            EditMeanwhile(marked, longText);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !marked.Marking()->Pending(); }, 60000));
+        ExpectColours(marked, expected);
+        marked.undo(); // one undo step, the lines in view with the rest
+        ExpectColours(marked, std::string(expected.size(), '.'));
+        EXPECT_EQ(marked.toPlainText(), longText);
+    }
 }
 
 TEST_F(MarkInSlicesTest, NewTextOrAnotherMarkMeanwhile) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,36 @@ TEST_F(WordListView, WithADarkPaletteStrColumnsDrawLightBlueOnTheBaseColour) {
     EXPECT_FALSE(HasColour(image, pinyin, qRgb(255, 255, 255)));
     EXPECT_EQ(image.pixel(pinyin.right() - 1, pinyin.bottom() - 1) & 0xFFFFFF,
               DarkPalette().color(QPalette::Base).rgb() & 0xFFFFFF);
+}
+
+// 字体... 16 pt: a text that fitted its column at the view's own font still fits, so no column
+// runs into the next; the widths come back with the font.
+TEST_F(WordListView, ALargerFontWidensTheColumnsSoThatTheirTextsStillFit) {
+    view->FillList(5);
+    view->show();
+    const auto fitting = [this] {
+        std::vector<bool> fits;
+        const QFontMetrics metrics(view->font());
+        for (int r = 0; r < view->RowCount(); ++r)
+            for (int c = 0; c < view->ColumnCount(); ++c)
+                fits.push_back(metrics.horizontalAdvance(
+                                   view->model()->index(r, c).data(Qt::DisplayRole).toString()) <=
+                               view->header()->sectionSize(c));
+        return fits;
+    };
+    const std::vector<bool> before = fitting();
+    ASSERT_GT(std::count(before.begin(), before.end(), true), 10);
+    QFont large = view->font();
+    large.setPointSize(16);
+    view->SetControlFont(large);
+    const std::vector<bool> after = fitting();
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_TRUE(!before[k] || after[k]) << "cell " << k;
+    EXPECT_GT(view->header()->sectionSize(0), 64);
+    view->FillList(5); // a refill keeps them
+    EXPECT_GT(view->header()->sectionSize(0), 64);
+    view->SetControlFont(view->ViewFont());
+    EXPECT_EQ(view->header()->sectionSize(0), 64);
 }
 
 // The row Qt makes current when the list takes the focus is not picked: nothing is reported

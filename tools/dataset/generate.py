@@ -27,6 +27,7 @@ import readings              # noqa: E402
 import research              # noqa: E402
 import senses                # noqa: E402
 import sources               # noqa: E402
+import strokes               # noqa: E402
 import table                 # noqa: E402
 import texts                 # noqa: E402
 import verse                 # noqa: E402
@@ -167,10 +168,12 @@ def main():
         judgements.write_sheet(args.sheet + ".sample", head + rest)
         judgements.write_sheet(args.sheet + ".recheck",
                                quality.hand_check_samples(rows, quality.RECHECK_SEED)[1])
+    stroke_figures = strokes.write(cache, out)
     figures = quality.figures(entries, rows, conv, lines_per_chapter, info, clf)
     print("\n".join(figures))
     write_sources(out, figures, entries, info, sources.cedict_meta(cache),
-                  sources.unihan_version(), conv.version(), sources.lexicon_version(cache))
+                  sources.unihan_version(), conv.version(), sources.lexicon_version(cache),
+                  stroke_figures, strokes.package_version(cache))
 
 
 def via_senses(e, cedict_words, meaning):
@@ -235,7 +238,7 @@ def self_check(out, gb_chars):
 
 
 def write_sources(out, figures, entries, info, cedict_meta, unihan_version, converter_version,
-                  lexicon_version):
+                  lexicon_version, stroke_figures, strokes_version):
     with open(os.path.join(HERE, "SOURCES.template.md"), encoding="utf-8") as f:
         text = f.read()
     with open(os.path.join(HERE, quality.HAND_CHECK_FILE), encoding="utf-8") as f:
@@ -252,6 +255,8 @@ def write_sources(out, figures, entries, info, cedict_meta, unihan_version, conv
         "STATS": "\n".join("    " + s for s in figures),
         "LEXICON": lexicon_version,
         "HAND_CHECK": hand_check,
+        "STROKES_VERSION": strokes_version, "STROKES_COUNT": str(stroke_figures[0]),
+        "STROKES_MISSING": "".join(stroke_figures[1]) or "none",
     }
     for k, v in values.items():
         text = text.replace("@@%s@@" % k, v)

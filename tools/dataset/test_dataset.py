@@ -15,6 +15,7 @@ import judgements        # noqa: E402
 import learner           # noqa: E402
 import senses            # noqa: E402
 import sources           # noqa: E402
+import strokes           # noqa: E402
 import texts             # noqa: E402
 
 ROOT = os.environ.get("QUORIN_BUNDLED_ROOT", os.path.join(HERE, "..", "..", "share", "quorin"))
@@ -125,6 +126,36 @@ class BundledTable(unittest.TestCase):
             self.assertFalse(rows & foreign, name)
         elements = {ln.split("\t")[1] for ln in _lines(os.path.join("Paraphrase", "yuansu.dat"))[1:]}
         self.assertTrue({"钴", "铁", "氧", "金"} <= elements)
+
+
+class BundledStrokes(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(ROOT, strokes.FILE_NAME), "rb") as f:
+            cls.data = f.read()
+        cls.by_char = strokes.decode(cls.data)
+
+    def test_every_character_of_the_table_has_its_strokes(self):
+        self.assertEqual(set(self.by_char), strokes.table_chars(ROOT))
+
+    def test_known_stroke_counts(self):
+        for char, count in [("学", 8), ("永", 5), ("必", 5), ("火", 4), ("九", 2), ("鼎", 12)]:
+            self.assertEqual(len(self.by_char[char]), count, char)
+
+    def test_the_file_is_remade_byte_for_byte(self):
+        (notice_length,) = strokes.struct.unpack_from("<H", self.data, 8)
+        notice = self.data[10:10 + notice_length].decode("ascii")
+        self.assertIn("Arphic Public License", notice)
+        self.assertEqual(strokes.encode(self.by_char, notice), self.data)
+        self.assertTrue(os.path.isfile(os.path.join(ROOT, strokes.LICENCE)))
+
+    def test_outlines_are_checked(self):
+        self.assertEqual(strokes.parse_outline("M 1 2 L 3 4 Q 5 6 7 8 Z"),
+                         [("M", [(1, 2)]), ("L", [(3, 4)]), ("Q", [(5, 6), (7, 8)]), ("Z", [])])
+        for bad in ["L 1 2 Z", "M 1 2 L 3 4", "M 1 2 M 3 4 Z", "M 1 2 X 3 4 Z", "M 1 Z",
+                    "M 1 2 L 3 5000 Z", "M 1.5 2 Z"]:
+            with self.assertRaises(ValueError, msg=bad):
+                strokes.parse_outline(bad)
 
 
 class LearnerRules(unittest.TestCase):

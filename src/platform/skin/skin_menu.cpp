@@ -49,14 +49,15 @@ bool CSkinMenu::SwitchSkin(int id) {
         return false;
 
     CommitSkin();
-    skin::WriteSkinName(adding ? NewSkinName() : skinList_[k]);
-    // Read back, so a failed settings write reopens the skin still named there.
+    const bool stored = skin::WriteSkinName(adding ? NewSkinName() : skinList_[k]);
+    // Read back: the skin the next start opens is the one this run goes on with. After a failed
+    // write (told by the settings) that is the skin just saved, and the views keep its looks.
     skin_.Open(skin::CurrentSkinPath());
-    if (!adding) {
+    if (stored && !adding) {
         for (SkinnedView* view : views_)
             view->LoadFromSkin(skin_);
     }
-    return true;
+    return stored;
 }
 
 bool CSkinMenu::CommitSkin() {

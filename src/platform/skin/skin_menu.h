@@ -34,7 +34,8 @@ public:
     // Saves the views into the current skin, commits it and opens the chosen one: the skin
     // listed at `id` (as found by the last RebuildSkinMenu), restyling the views from it, or
     // with cmd::skin::kAdd a new skin "新建皮肤N.skn" that keeps the views' looks. An id that names
-    // no listed skin changes nothing; false then.
+    // no listed skin changes nothing; false then. False too when the name cannot be stored: the
+    // skin still named is reopened and the views keep their looks.
     bool SwitchSkin(int id);
     // Saves the views into the current skin and commits it, which closes it; false when the
     // commit failed (see CSkinFile::Close).

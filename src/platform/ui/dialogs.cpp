@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -112,6 +113,33 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text) {
         return;
     }
     QMessageBox::information(Owner(parent), title, text);
+}
+
+UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& title, const QString& text) {
+    if (TestAnswers* t = TestAnswers::Active()) {
+        t->unsavedQuestions_.push_back(text);
+        if (t->unsaved_.empty())
+            return UnsavedAnswer::Cancel;
+        const UnsavedAnswer answer = t->unsaved_.front();
+        t->unsaved_.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Warning, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Owner(parent));
+    // Our own labels: the window speaks Chinese whatever Qt's translations say.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
 }
 
 void ShowError(QWidget* parent, const QString& title, const QString& text) {

@@ -30,6 +30,10 @@ std::optional<QString> ChooseSaveFile(QWidget* parent, const QString& start, con
 // the one of the filter chosen ("*.csv": ".csv") before the dialog asks about overwriting.
 std::optional<QString> ChooseSaveFileOfKind(QWidget* parent, const QString& start,
                                             const QString& filter);
+// What to do with changes not yet saved.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+// The question before unsaved changes would be lost: 保存, 不保存 or 取消 (Esc).
+UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& title, const QString& text);
 // A modal error message.
 void ShowError(QWidget* parent, const QString& title, const QString& text);
 // A modal message that reports what was done.
@@ -58,12 +62,16 @@ public:
     void QueueFont(const std::optional<QFont>& answer) { Queue(fonts_, answer); }
     void QueueColor(const std::optional<QColor>& answer) { Queue(colors_, answer); }
     void QueueFile(const std::optional<QString>& answer) { Queue(files_, answer); }
+    // None queued answers as 取消.
+    void QueueUnsaved(UnsavedAnswer answer) { unsaved_.push_back(answer); }
 
     const std::vector<Error>& Errors() const { return errors_; }
     const std::vector<Message>& Messages() const { return messages_; }
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     // Font dialogs asked for, with the font each started from.
     const std::vector<QFont>& FontRequests() const { return fontRequests_; }
+    // The questions about unsaved changes asked, each its text.
+    const std::vector<QString>& UnsavedQuestions() const { return unsavedQuestions_; }
 
     static TestAnswers* Active();
 
@@ -73,6 +81,7 @@ private:
     friend std::optional<QString> ChooseOpenFile(QWidget*, const QString&, const QString&);
     friend std::optional<QString> ChooseSaveFile(QWidget*, const QString&, const QString&);
     friend std::optional<QString> ChooseSaveFileOfKind(QWidget*, const QString&, const QString&);
+    friend UnsavedAnswer AskAboutUnsaved(QWidget*, const QString&, const QString&);
     friend void ShowError(QWidget*, const QString&, const QString&);
     friend void ShowMessage(QWidget*, const QString&, const QString&);
 
@@ -98,6 +107,8 @@ private:
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     std::vector<QFont> fontRequests_;
+    std::deque<UnsavedAnswer> unsaved_;
+    std::vector<QString> unsavedQuestions_;
 };
 
 } // namespace ui

@@ -4,9 +4,14 @@
 #include "platform/skin/skinned_view.h"
 
 #include "fixture.h"
+#include "platform/qtcore/settings.h"
+#include "platform/qtcore/user_notice.h"
+#include "scratch_mount.h"
 #include "skin_sandbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +180,39 @@ TEST_F(SkinMenuTest, AnIdThatNamesNoListedSkinChangesNothing) {
     EXPECT_TRUE(cmd::skin::IsSkinCommand(40300));
     EXPECT_FALSE(cmd::skin::IsSkinCommand(40200));
     EXPECT_FALSE(cmd::skin::IsSkinCommand(40301));
+}
+
+// The settings file cannot be written: a switch or an addition tells it (through the settings)
+// and goes on with the skin the next start will open, the one still named.
+TEST_F(SkinMenuTest, AFailedNameWriteKeepsTheNamedSkinAndTheLooks) {
+    MakeSkin(QStringLiteral("a.skn"), 'a');
+    MakeSkin(QStringLiteral("b.skn"), 'b');
+    const QString config = QFileInfo(platform::SettingsPath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(config));
+    std::unique_ptr<ScratchMount> mount;
+    const bool prepared = PrepareFolder(config, Folder::ReadOnly, mount, [] {
+        ASSERT_TRUE(skin::WriteSkinName(QStringLiteral("a.skn")));
+    });
+    if (!prepared)
+        GTEST_SKIP() << "this machine cannot mount a tmpfs here";
+    skin.Open(skin::CurrentSkinPath());
+    for (FakeView& v : views)
+        v.look = 'x';
+
+    for (const int id : {40203, cmd::skin::kAdd.id}) { // "b", then "增加 ..."
+        log.clear();
+        menu->RebuildSkinMenu();
+        EXPECT_FALSE(menu->SwitchSkin(id)) << id;
+        EXPECT_EQ(log.size(), 4u) << "saved, not restyled";
+        EXPECT_EQ(skin::ReadSkinName(), QStringLiteral("a.skn"));
+        EXPECT_EQ(skin.Path(), skin::SkinsFolder() + QStringLiteral("/a.skn"));
+        for (const FakeView& v : views)
+            EXPECT_EQ(v.look, 'x');
+    }
+    EXPECT_EQ(QDir(skin::SkinsFolder()).entryList({QStringLiteral("*.skn")}, QDir::Files),
+              (QStringList{QStringLiteral("a.skn"), QStringLiteral("b.skn")}));
+    const QStringList told = platform::ToldLines().filter(QStringLiteral("cannot write settings"));
+    ASSERT_EQ(told.size(), 1) << "told once";
+    EXPECT_TRUE(told[0].contains(platform::SettingsPath()));
+    RestoreWritable(config);
 }

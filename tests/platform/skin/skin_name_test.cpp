@@ -1,6 +1,7 @@
 #include "platform/skin/skin_name.h"
 
 #include "fixture.h"
+#include "scratch_mount.h"
 #include "skin_sandbox.h"
 
 #include <QFile>
@@ -84,4 +85,44 @@ TEST(SkinName, OnlyShippedSkinsThatCanBeSkinsAreSeeded) {
     const QString folder = skin::SkinsFolder();
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList{QStringLiteral("普通风格.skn")});
+}
+
+// A first start on a disk that holds only part of the shipped skins: what fits is copied whole,
+// nothing half-copied or temporary stays, and a later start with room copies the rest.
+TEST(SkinName, SeedingThatRanOutOfRoomIsCompletedLater) {
+    FixtureRoot root;
+    const std::string skinBytes(12 << 10, 's');
+    for (const char* name : {"a.skn", "b.skn", "c.skn"})
+        root.WriteBytes(std::string("Skins/") + name, skinBytes + name);
+    SkinSandbox sandbox;
+    ScratchMount disk(sandbox.Home()); // 64 KB
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this machine cannot mount a tmpfs here";
+    // Room for one skin and a bit.
+    {
+        QFile filler(sandbox.Home() + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        ASSERT_EQ(filler.write(QByteArray(48 << 10, 'f')), 48 << 10);
+    }
+
+    const QString folder = skin::SkinsFolder();
+    const QStringList first = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::NoDotAndDotDot | QDir::System);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), 3) << first.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : first) {
+        QFile copy(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(copy.readAll().toStdString(), skinBytes + name.toStdString()) << "whole";
+    }
+
+    ASSERT_TRUE(QFile::remove(sandbox.Home() + QStringLiteral("/filler")));
+    EXPECT_EQ(skin::SkinsFolder(), folder);
+    EXPECT_EQ(
+        QDir(folder).entryList({QStringLiteral("*.skn")}, QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("a.skn"), QStringLiteral("b.skn"), QStringLiteral("c.skn")}));
+    // Complete now: a skin the user removes stays removed.
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/b.skn")));
+    skin::SkinsFolder();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/b.skn")));
 }

@@ -1,0 +1,147 @@
+#include "pages/stroke_svg.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strokes {
+
+namespace {
+
+// The pen is wider than any stroke; the outline clips it to the stroke's shape.
+constexpr int kPenWidth = 150;
+constexpr int kStartMs = 300;
+constexpr int kPauseMs = 150;
+// Cells of the steps are this many units apart; the numbers stand in their top left corner.
+constexpr int kCellGap = 128;
+
+std::string Number(long value) {
+    return std::to_string(value);
+}
+
+std::string Href(const std::string& idPrefix, int i) {
+    return "#" + idPrefix + "s" + Number(i);
+}
+
+// The data's y-up box drawn with y down, the box's top at the picture's top.
+const std::string& FlipTransform() {
+    static const std::string flip = "matrix(1 0 0 -1 0 " + Number(kBoxTop) + ")";
+    return flip;
+}
+
+int DurationOf(const Stroke& stroke) {
+    return 250 + static_cast<int>(std::lround(stroke.MedianLength() * 0.6));
+}
+
+SvgElement& Use(SvgElement& parent, const std::string& idPrefix, int i, const char* cls) {
+    return parent.Add("use").Set("href", Href(idPrefix, i)).Set("class", cls);
+}
+
+} // namespace
+
+StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
+    StrokeTiming t{kStartMs, 0};
+    for (int k = 0; k < i; ++k)
+        t.delayMs += DurationOf(strokes[static_cast<size_t>(k)]) + kPauseMs;
+    t.durationMs = DurationOf(strokes[static_cast<size_t>(i)]);
+    return t;
+}
+
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips) {
+    SvgElement defs;
+    defs.tag = "defs";
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const std::string n = Number(static_cast<long>(i));
+        SvgElement& holder = asClips ? defs.Add("clipPath").Set("id", idPrefix + "c" + n) : defs;
+        holder.Add("path").Set("id", idPrefix + "s" + n).Set("d", strokes[i].OutlinePath());
+    }
+    return defs;
+}
+
+// Every element costs the browser time at each update, so a picture is built of few: the
+// outlines once (as the pen's clip paths), the strokes still to write as one path, one path
+// per pen.
+SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
+    SvgElement svg;
+    svg.tag = "svg";
+    svg.Set("class", "bsAnim")
+        .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
+        .Set("width", Number(px))
+        .Set("height", Number(px));
+    svg.children.push_back(OutlineDefs(strokes, idPrefix, true));
+    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
+    std::string all;
+    for (const Stroke& stroke : strokes)
+        all += stroke.OutlinePath();
+    box.Add("path").Set("class", "bsGhost").Set("d", all);
+    const int n = static_cast<int>(strokes.size());
+    for (int i = 0; i < n; ++i) {
+        const Stroke& stroke = strokes[static_cast<size_t>(i)];
+        // The dash starts wholly before the line, its round cap too, and slides along it.
+        const long length = std::lround(std::ceil(stroke.MedianLength())) + 1;
+        const StrokeTiming t = TimingOf(strokes, i);
+        box.Add("path")
+            .Set("class", "bsInk")
+            .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")
+            .Set("stroke-width", Number(kPenWidth))
+            .Set("d", stroke.MedianPath())
+            .Set("style",
+                 "stroke-dasharray:" + Number(length) + " " + Number(length + 2 * kPenWidth) +
+                     ";stroke-dashoffset:" + Number(length + kPenWidth) + ";animation-duration:" +
+                     Number(t.durationMs) + "ms;animation-delay:" + Number(t.delayMs) + "ms");
+    }
+    return svg;
+}
+
+SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix, int columns,
+                        int cellPx, bool ownDefs) {
+    const int n = static_cast<int>(strokes.size());
+    const int across = std::max(1, std::min(n, columns));
+    const int rows = std::max(1, (n + across - 1) / across);
+    const int pitch = kBox + kCellGap;
+    const int width = across * pitch - kCellGap;
+    const int height = rows * pitch - kCellGap;
+    SvgElement svg;
+    svg.tag = "svg";
+    svg.Set("class", "bsSteps")
+        .Set("viewBox", "0 0 " + Number(width) + " " + Number(height))
+        .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
+        .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
+    if (ownDefs)
+        svg.children.push_back(OutlineDefs(strokes, idPrefix, false));
+    // The frames and the guide lines of all cells, each one path.
+    std::string frames, guides;
+    for (int step = 0; step < n; ++step) {
+        const std::string x = Number(step % across * pitch);
+        const std::string y = Number(step / across * pitch);
+        frames += "M" + x + " " + y + "m8 8h1008v1008h-1008z";
+        guides += "M" + x + " " + y + "m0 512h1024m-512 -512v1024";
+    }
+    svg.Add("path").Set("class", "bsCell").Set("d", frames);
+    svg.Add("path").Set("class", "bsGuide").Set("d", guides);
+    for (int step = 0; step < n; ++step) {
+        const int x = step % across * pitch;
+        const int y = step / across * pitch;
+        SvgElement& cell = svg.Add("g").Set("transform", "matrix(1 0 0 -1 " + Number(x) + " " +
+                                                             Number(y + kBoxTop) + ")");
+        for (int i = 0; i <= step; ++i)
+            Use(cell, idPrefix, i, i == step ? "bsNew" : "bsDone");
+        svg.Add("text")
+            .Set("class", "bsNum")
+            .Set("x", Number(x + 48))
+            .Set("y", Number(y + 250))
+            .text = Number(step + 1);
+    }
+    return svg;
+}
+
+SvgElement PrintStyle() {
+    SvgElement style;
+    style.tag = "style";
+    style.text = ".bsDone{fill:#222}.bsNew{fill:#d32f2f}"
+                 ".bsCell{fill:#fff;stroke:#999;stroke-width:16}"
+                 ".bsGuide{fill:none;stroke:#ccc;stroke-width:8;stroke-dasharray:32 24}"
+                 ".bsNum{fill:#666;font:280px sans-serif}";
+    return style;
+}
+
+} // namespace strokes
