@@ -4,19 +4,17 @@
 // showing a small page. Each run starts a fresh process (this program again, in one of its
 // two roles), waits for its "ready" and adds up the PSS of its process tree.
 // Needs a display: xvfb-run -a build/bin/memory_bench (QUORIN_BUNDLED_ROOT picks the data).
-#include "pageview/page_view_scheme.h"
+#include "bare_browser.h"
 #include "shell/main_frame.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -57,16 +55,7 @@ int RunProgram(int argc, char** argv) {
 }
 
 int RunFloor(int argc, char** argv) {
-    RegisterPageScheme();
-    QApplication app(argc, argv);
-    QMainWindow window;
-    auto* browser = new QWebEngineView(&window);
-    window.setCentralWidget(browser);
-    window.resize(840, 688);
-    QObject::connect(browser, &QWebEngineView::loadFinished, &app, [] { ReportReadyLater(); });
-    browser->setHtml(QStringLiteral("<html><body><h1>QUORIN</h1><p>开始</p></body></html>"));
-    window.show();
-    return app.exec();
+    return RunBareBrowser(argc, argv, [] { ReportReadyLater(); });
 }
 
 // Every process descended from `root`, itself included.

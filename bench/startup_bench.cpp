@@ -3,20 +3,18 @@
 // QMainWindow holding one QWebEngineView with a small page. Each run starts a fresh process
 // (this program again, in one of its two roles) and times it until it reports "ready".
 // Needs a display: xvfb-run -a build/bin/startup_bench (QUORIN_BUNDLED_ROOT picks the data).
+#include "bare_browser.h"
 #include "ratio_main.h"
 
 #include "pageview/page_view.h"
-#include "pageview/page_view_scheme.h"
 #include "shell/main_frame.h"
 #include "shell/startup.h"
 #include "shell/view_container.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -47,19 +45,10 @@ int RunProgram(int argc, char** argv) {
 
 // The floor the browser engine sets.
 int RunFloor(int argc, char** argv) {
-    RegisterPageScheme();
-    QApplication app(argc, argv);
-    QMainWindow window;
-    auto* browser = new QWebEngineView(&window);
-    window.setCentralWidget(browser);
-    window.resize(840, 688);
-    QObject::connect(browser, &QWebEngineView::loadFinished, &app, [] {
+    return RunBareBrowser(argc, argv, [] {
         ReportReady();
         QCoreApplication::quit();
     });
-    browser->setHtml(QStringLiteral("<html><body><h1>QUORIN</h1><p>开始</p></body></html>"));
-    window.show();
-    return app.exec();
 }
 
 // Starts this program in `role` and waits for its "ready"; the time taken, or -1.

@@ -8,21 +8,8 @@ build=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-quorin=$work/prefix/bin/quorin
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QUORIN_DATA_ROOT
-# Chromium's sandbox refuses to start as root; an ordinary user keeps it.
-if [ "$(id -u)" -eq 0 ]; then
-    export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
+# shellcheck source=installed_program.sh
+source "$(dirname "$0")/installed_program.sh"
 
 # The main window's title, once the window is mapped.
 wait_window() {

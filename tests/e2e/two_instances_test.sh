@@ -8,27 +8,24 @@ build=$1
 work=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-quorin=$work/prefix/bin/quorin
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QUORIN_DATA_ROOT
-# Chromium's sandbox refuses to start as root; an ordinary user keeps it.
-if [ "$(id -u)" -eq 0 ]; then
-    export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
+# shellcheck source=installed_program.sh
+source "$(dirname "$0")/installed_program.sh"
 title='QUORIN（VARNEK探索升级版）'
 skins=$XDG_DATA_HOME/quorin/quorin/Skins
 shipped=$work/prefix/share/quorin/Skins
 
 windows() {
     xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l
+}
+
+# Waits for a main window. xdotool's own --sync gives up when a window it walks past vanishes
+# (BadWindow), as the browser's short-lived windows do, so the search is simply repeated.
+wait_window() {
+    for _ in $(seq 600); do
+        [ "$(windows)" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Waits for one of the two pids to end; prints it.
@@ -54,7 +51,7 @@ wait "$ended" || code=$?
 grep -q 'brought forward' "$work"/err* || fail "the second start did not say it handed over"
 survivor=$a
 [ "$ended" = "$a" ] && survivor=$b
-timeout 60 xdotool search --sync --onlyvisible --name "$title" >/dev/null || fail "no main window"
+wait_window || fail "no main window"
 sleep 2
 kill -0 "$survivor" 2>/dev/null || fail "the first window ended too"
 [ "$(windows)" -eq 1 ] || fail "$(windows) main windows, not 1"
@@ -72,8 +69,8 @@ kill -9 "$survivor"
 wait "$survivor" 2>/dev/null || true
 "$quorin" >"$work/out3" 2>"$work/err3" &
 c=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title" | head -n 1) ||
-    fail "no main window after a killed instance"
+wait_window || fail "no main window after a killed instance"
+window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
 sleep 2
 kill -0 "$c" 2>/dev/null || { cat "$work/err3" >&2; fail "the start after a kill ended"; }
 
