@@ -19,7 +19,7 @@ class CCBEditDbl : public CEditViewEx {
 public:
     // The largest file the view takes (bytes): a larger one it could not read, lay out and
     // mark with the window answering.
-    static constexpr qsizetype kLargestFile = 8 << 20;
+    static constexpr qsizetype kLargestFile = 2 << 20;
 
     explicit CCBEditDbl(QWidget* parent = nullptr);
 

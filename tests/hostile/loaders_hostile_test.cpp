@@ -355,7 +355,7 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
          [](FileFault f, const std::string& path) {
              return "not opened: 原文 | 无法打开文件 " + path + "：" +
                     (f == FileFault::TooLarge
-                         ? std::string("文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本")
+                         ? std::string("文件大于 2 MB，阅读视图只能打开 2 MB 以内的文本")
                          : platform::FileFaultText(f));
          }},
         {"the stroke table", datafile::kStrokes, false, [] { return StrokesLoaded(); },
@@ -595,10 +595,10 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          [&] { return reopened(longLine + Gbk("地"), QString()); },
          "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
              "：有一行长 10001 个字符，阅读视图只能打开每行不超过 10000 个字符的文本"},
-        {"a text one byte over 8 MB", [] {},
-         [&] { return reopened(std::string((8 << 20) + 1, 'a'), QString()); },
+        {"a text one byte over 2 MB", [] {},
+         [&] { return reopened(std::string((2 << 20) + 1, 'a'), QString()); },
          "not opened, the view holding \"\" | 无法打开文件 " + Path("Reading/in.txt") +
-             "：文件大于 8 MB，阅读视图只能打开 8 MB 以内的文本"},
+             "：文件大于 2 MB，阅读视图只能打开 2 MB 以内的文本"},
     };
     for (const ContentCase& c : cases) {
         c.write();
