@@ -18,3 +18,10 @@ int RunBareBrowser(int argc, char** argv, const std::function<void()>& loaded) {
     window.show();
     return app.exec();
 }
+
+QProcessEnvironment FirstStartEnvironment(const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    return env;
+}

@@ -114,10 +114,8 @@ double AddSizes(qint64 pid, Footprint& footprint) {
 // Starts this program in `role`, waits for its "ready" and measures its process tree.
 Footprint MeasureRole(const char* role) {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QTemporaryDir home; // a first start: no skins, no settings of an earlier run
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QTemporaryDir home;
+    QProcessEnvironment env = FirstStartEnvironment(home);
     env.insert(QStringLiteral("QUORIN_SPEECH_ENGINE"), QStringLiteral("none"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),

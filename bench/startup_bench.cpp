@@ -54,10 +54,8 @@ int RunFloor(int argc, char** argv) {
 // Starts this program in `role` and waits for its "ready"; the time taken, or -1.
 double TimeToReady(const char* role) {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QTemporaryDir home; // a first start: no skins, no settings of an earlier run
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QTemporaryDir home;
+    QProcessEnvironment env = FirstStartEnvironment(home);
     child.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
