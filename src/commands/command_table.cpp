@@ -38,8 +38,12 @@ constexpr const Command* kSkinItems[] = {&cmd::skin::kAdd};
 constexpr const Command* kHelpItems[] = {&cmd::frame::kAbout};
 
 constexpr Menu kMainMenu[] = {
-    {0, "文件(&F)", kFileItems},     {0, "视图(&V)", kViewItems}, {0, "分类视图", kClassPageItems},
-    {0, "树形视图", kMainTreeItems}, {0, "界面风格", kSkinItems}, {0, "帮助(&H)", kHelpItems},
+    {0, QT_TRANSLATE_NOOP("menu", "文件(&F)"), kFileItems},
+    {0, QT_TRANSLATE_NOOP("menu", "视图(&V)"), kViewItems},
+    {0, QT_TRANSLATE_NOOP("menu", "分类视图"), kClassPageItems},
+    {0, QT_TRANSLATE_NOOP("menu", "树形视图"), kMainTreeItems},
+    {0, QT_TRANSLATE_NOOP("menu", "界面风格"), kSkinItems},
+    {0, QT_TRANSLATE_NOOP("menu", "帮助(&H)"), kHelpItems},
 };
 
 constexpr const Command* kToolbar[] = {&cmd::file::kNew, &cmd::file::kOpen, &cmd::file::kSave,
@@ -94,7 +98,8 @@ constexpr const Command* kFindItems[] = {
     &cmd::find::kBack,
     &cmd::find::kForward,
 };
-constexpr Menu kAddedPopups[] = {{0, "查找(&S)", kFindItems}, {0, "工具(&T)", kToolItems}};
+constexpr Menu kAddedPopups[] = {{0, QT_TRANSLATE_NOOP("menu", "查找(&S)"), kFindItems},
+                                 {0, QT_TRANSLATE_NOOP("menu", "工具(&T)"), kToolItems}};
 
 constexpr const Command* kSpeakItems[] = {&cmd::word::kSpeak};
 constexpr const Command* kExportItems[] = {&cmd::word::kExportWords};

@@ -177,21 +177,28 @@ const WordRecord& CWordRecordBuilder::BuildWordRecord(const DetailRow& row) {
     return record_;
 }
 
-CStr FormatWordRecord(const WordRecord& record) {
-    static const char* const kLabels[] = {
-        "词语：    ",     "\r\n解释：    ", "\r\n首字解释：", "\r\n尾字解释：",
-        "\r\n英语对照：", "\r\n拼音    ：", "\r\n词性    ：", "\r\n构词模式：",
-        "\r\n语义模式：", "\r\n大类    ：", "\r\n小类    ：",
-    };
-    static CStr labels[11];
+const char* const kRecordLabels[kRecordFields] = {
+    QT_TRANSLATE_NOOP("record", "词语：    "), QT_TRANSLATE_NOOP("record", "解释：    "),
+    QT_TRANSLATE_NOOP("record", "首字解释："), QT_TRANSLATE_NOOP("record", "尾字解释："),
+    QT_TRANSLATE_NOOP("record", "英语对照："), QT_TRANSLATE_NOOP("record", "拼音    ："),
+    QT_TRANSLATE_NOOP("record", "词性    ："), QT_TRANSLATE_NOOP("record", "构词模式："),
+    QT_TRANSLATE_NOOP("record", "语义模式："), QT_TRANSLATE_NOOP("record", "大类    ："),
+    QT_TRANSLATE_NOOP("record", "小类    ："),
+};
+
+CStr FormatWordRecord(const WordRecord& record, const RecordLabels* given) {
+    static RecordLabels written;
     static CStr rule;
     if (rule.IsEmpty()) {
-        for (int k = 0; k < 11; ++k)
-            labels[k] = CStr::FromUtf8(kLabels[k]);
+        for (int k = 0; k < kRecordFields; ++k)
+            written[k] = CStr::FromUtf8(kRecordLabels[k]);
         rule = CStr(std::string("\r\n") + std::string(80, '_'));
     }
+    const RecordLabels& labels = given ? *given : written;
     CStr text;
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < kRecordFields; ++k) {
+        if (k > 0)
+            text.Append("\r\n");
         text.Append(labels[k]);
         if (k < record.Count())
             text.Append(record.At(k));

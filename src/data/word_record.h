@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/kind_name.h"
+#include "data/translate_noop.h"
 #include "data/word_table.h"
 
 #include <array>
@@ -61,5 +62,14 @@ private:
     WordRecord record_;
 };
 
-// The record as the labelled text of the record view, CR LF between lines.
-CStr FormatWordRecord(const WordRecord& record);
+// The labels of the record's eleven fields, UTF-8, each padded to the width of the longest;
+// marked for translation in the context kRecordLabelContext.
+inline constexpr int kRecordFields = 11;
+inline constexpr char kRecordLabelContext[] = "record";
+extern const char* const kRecordLabels[kRecordFields];
+// The labels in GBK, as FormatWordRecord writes them.
+using RecordLabels = std::array<CStr, kRecordFields>;
+
+// The record as the labelled text of the record view, CR LF between lines: the labels of
+// kRecordLabels, or `labels` (a translation of them) when given.
+CStr FormatWordRecord(const WordRecord& record, const RecordLabels* labels = nullptr);

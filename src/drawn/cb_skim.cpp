@@ -139,14 +139,15 @@ void CCBSkim::TypeLetter(char16_t typed) {
         return;
     if (practice_.hiddenCount != hidden || practice_.position != position ||
         practice_.currentKey != head)
-        hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
+        hint_.Show(QString::fromUtf8(hint::SkimPrompt(TranslatedHint)));
     else
-        hint_.Show(QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second)));
+        hint_.Show(QString::fromUtf8(
+            hint::WrongLetter(static_cast<char>(typed), head, second, TranslatedHint)));
 }
 
 void CCBSkim::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
+    hint_.Show(QString::fromUtf8(hint::SkimPrompt(TranslatedHint)));
 }
 
 void CCBSkim::focusOutEvent(QFocusEvent* event) {

@@ -79,14 +79,15 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
     }
     const char16_t typed = text[0].unicode();
     if (practice_->Answer(typed)) {
-        hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+        hint_.Show(QString::fromUtf8(hint::TestPrompt(TranslatedHint)));
     } else if (typed >= u'a' && typed <= u'z') {
         const char letter = static_cast<char>(typed);
         const int row = practice_->LowestWaiting();
         const std::string told =
-            row < 0 ? hint::NothingWaiting(letter)
-                    : hint::WrongLetter(letter, practice_->slots[row].key,
-                                        practice_->NextOf(practice_->slots[row].key));
+            row < 0
+                ? hint::NothingWaiting(letter, TranslatedHint)
+                : hint::WrongLetter(letter, practice_->slots[row].key,
+                                    practice_->NextOf(practice_->slots[row].key), TranslatedHint);
         hint_.Show(QString::fromUtf8(told));
     }
     event->accept();
@@ -95,7 +96,7 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
 
 void CCBTest::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+    hint_.Show(QString::fromUtf8(hint::TestPrompt(TranslatedHint)));
 }
 
 void CCBTest::focusOutEvent(QFocusEvent* event) {

@@ -6,12 +6,14 @@
 #include "drawn/prop_menu_style.h"
 #include "drawn/text_paint.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/interface_language.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
 #include "practice/counter_line.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -243,8 +245,8 @@ void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) 
     const QString name = QFileInfo(path).fileName();
     const int ticket = ++importTicket_;
     importing_ = true;
-    auto busy =
-        std::make_shared<BusyReading>(Widget(), QStringLiteral("正在读取图片 %1…").arg(name));
+    auto busy = std::make_shared<BusyReading>(
+        Widget(), QCoreApplication::translate("CGDIDraw", "正在读取图片 %1…").arg(name));
     const QSize bound = PictureBound();
     OffTheWindow(
         Widget(),
@@ -261,18 +263,19 @@ void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) 
 void CGDIDrawCore::FinishImport(const QString& name, const drawn::PreparedPicture& p) {
     // The picture stored before stays: a file that cannot be read or stored replaces nothing.
     if (!p.error.isEmpty() || p.shown.isNull()) {
-        ui::ShowError(Widget(), QStringLiteral("图片"),
-                      QStringLiteral("图片 %1 无法读取：%2").arg(name, p.error));
+        ui::ShowError(
+            Widget(), QCoreApplication::translate("CGDIDraw", "图片"),
+            QCoreApplication::translate("CGDIDraw", "图片 %1 无法读取：%2").arg(name, p.error));
     } else if (p.stored.isEmpty() ||
                static_cast<std::uint64_t>(p.stored.size()) > kCompoundStreamLimit) {
         // A stream the skin could not read back is never stored.
-        ui::ShowError(
-            Widget(), QStringLiteral("图片"),
-            QStringLiteral("图片 %1 无法保存为 %2%3")
-                .arg(name, QString::fromLatin1(p.format.toUpper()),
-                     p.stored.isEmpty()
-                         ? QString()
-                         : QStringLiteral("：超过 %1").arg(MegabytesText(kCompoundStreamLimit))));
+        ui::ShowError(Widget(), QCoreApplication::translate("CGDIDraw", "图片"),
+                      QCoreApplication::translate("CGDIDraw", "图片 %1 无法保存为 %2%3")
+                          .arg(name, QString::fromLatin1(p.format.toUpper()),
+                               p.stored.isEmpty()
+                                   ? QString()
+                                   : QCoreApplication::translate("CGDIDraw", "：超过 %1")
+                                         .arg(MegabytesText(kCompoundStreamLimit))));
     } else if (CSkinStream* stream = Stream(".bmp", true)) {
         stream->Write(p.stored.constData(), static_cast<int>(p.stored.size()));
         // What was read for the stream is what the stream shows; a load of the old one
@@ -349,9 +352,12 @@ qreal FontSize(const QFont& font) {
 
 void CGDIDrawCore::DrawCounters(QPainter& painter, int seen, int hidden, const QString& total,
                                 int width) {
-    const QString texts[6] = {QString::fromUtf8(counters::kSeenLabel),   QString::number(seen),
-                              QString::fromUtf8(counters::kHiddenLabel), QString::number(hidden),
-                              QString::fromUtf8(counters::kTotalLabel),  total};
+    const auto label = [](const char* text) {
+        return platform::Translate(counters::kLabelContext, text);
+    };
+    const QString texts[6] = {label(counters::kSeenLabel),   QString::number(seen),
+                              label(counters::kHiddenLabel), QString::number(hidden),
+                              label(counters::kTotalLabel),  total};
     // The whole line stays readable in a narrow view: tighter first, then in a smaller font.
     QFont font = boldTextFont;
     // A few pixels short of the panel's edge, so that the last digit never touches it.

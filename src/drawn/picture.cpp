@@ -4,6 +4,7 @@
 #include "platform/bounded_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -158,10 +159,12 @@ QString PictureFilter(const QList<QByteArray>& readable) {
     for (const char* extension : kExtensions)
         if (readable.contains(QByteArray(extension)))
             patterns << QStringLiteral("*.") + QString::fromLatin1(extension);
-    const QString all = QStringLiteral("全部文件 (*)");
+    const QString all = QCoreApplication::translate("Picture", "全部文件 (*)");
     if (patterns.isEmpty())
         return all;
-    return QStringLiteral("图片文件 (%1);;").arg(patterns.join(QLatin1Char(' '))) + all;
+    return QCoreApplication::translate("Picture", "图片文件 (%1);;")
+               .arg(patterns.join(QLatin1Char(' '))) +
+           all;
 }
 
 QString PictureFilter() {

@@ -15,6 +15,7 @@
 //   CSkinMenu skinMenu(skinFile, SkinViews(*skim, *test));          // the 界面风格 menu
 // The skin file must outlive both panes: each view writes its looks into it when destroyed.
 
+#include "data/translate_noop.h"
 #include "platform/skin/skinned_view.h"
 
 #include <QSplitter>
@@ -26,8 +27,10 @@ class CCBSkim;
 class CCBTest;
 class CSkinFile;
 
-inline constexpr const char* kSkimTabCaption = "静态练习";
-inline constexpr const char* kTestTabCaption = "动态测试";
+// Translated in the context kPracticeTabContext where the tabs are added.
+inline constexpr char kPracticeTabContext[] = "CCBView";
+inline constexpr const char* kSkimTabCaption = QT_TRANSLATE_NOOP("CCBView", "静态练习");
+inline constexpr const char* kTestTabCaption = QT_TRANSLATE_NOOP("CCBView", "动态测试");
 inline constexpr int kPracticeBarPosition = 200;
 
 class CSkimPane : public QSplitter {

@@ -5,7 +5,9 @@
 #include "drawn/gdi_draw.h"
 #include "drawn/text_paint.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/interface_language.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -17,7 +19,14 @@ namespace {
 
 constexpr qreal kSampleLimit = 35; // points
 
-const char* const kSlotNames[8] = {"(背景)", "(边框)", "", "", "(文字)", "(文字)", "", ""};
+const char* const kSlotNames[8] = {QT_TRANSLATE_NOOP("PropMenuStyle", "(背景)"),
+                                   QT_TRANSLATE_NOOP("PropMenuStyle", "(边框)"),
+                                   "",
+                                   "",
+                                   QT_TRANSLATE_NOOP("PropMenuStyle", "(文字)"),
+                                   QT_TRANSLATE_NOOP("PropMenuStyle", "(文字)"),
+                                   "",
+                                   ""};
 
 int IdAt(const QWidget* widget, const QRect& rect) {
     const auto* menu = qobject_cast<const QMenu*>(widget);
@@ -36,9 +45,10 @@ int PropMenuStyle::ItemHeight(const QWidget* menu) {
 
 QString PropMenuStyle::ItemLabel(int id) {
     if (id == cmd::prop::kImage)
-        return QStringLiteral("图片(背景)");
+        return QCoreApplication::translate("PropMenuStyle", "图片(背景)");
     if (const int slot = cmd::prop::ColorSlotOf(id); slot >= 0)
-        return QStringLiteral("颜色") + QString::fromUtf8(kSlotNames[slot]);
+        return QCoreApplication::translate("PropMenuStyle", "颜色") +
+               platform::Translate("PropMenuStyle", kSlotNames[slot]);
     return QString();
 }
 
@@ -77,7 +87,8 @@ void PropMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
     QFont sample = view_.textFont;
     if (QFontInfo(sample).pointSizeF() > kSampleLimit)
         sample.setPointSizeF(kSampleLimit);
-    const QSizeF s = drawn::MeasureText(QStringLiteral("字体"), sample);
+    const QSizeF s =
+        drawn::MeasureText(QCoreApplication::translate("PropMenuStyle", "字体"), sample);
 
     rc.adjust(2, 2, -2, -2);
     QRectF t(rc.x() + s.width(), rc.y(), rc.width() - s.width(), rc.height());
@@ -86,7 +97,7 @@ void PropMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
     painter->setPen(ink);
     if (id == cmd::prop::kFont) {
         painter->setFont(sample);
-        painter->drawText(rc, flags, QStringLiteral("字体"));
+        painter->drawText(rc, flags, QCoreApplication::translate("PropMenuStyle", "字体"));
         painter->setFont(label);
         painter->drawText(t, flags, platform::FromGbk(view_.faceName.View()));
     } else {

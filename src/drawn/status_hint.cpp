@@ -1,5 +1,8 @@
 #include "drawn/status_hint.h"
 
+#include "platform/qtcore/interface_language.h"
+#include "practice/answer_hint.h"
+
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -26,4 +29,8 @@ void CStatusHint::Clear() {
     if (bar && !shown_.isEmpty() && bar->currentMessage() == shown_)
         bar->clearMessage();
     shown_.clear();
+}
+
+std::string TranslatedHint(const char* text) {
+    return platform::Translate(hint::kContext, text).toStdString();
 }

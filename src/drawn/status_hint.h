@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 class CStatusHint {
@@ -20,3 +22,6 @@ private:
     QWidget* view_;
     QString shown_;
 };
+
+// One of the exercises' texts (practice/answer_hint.h) in the interface's language, UTF-8.
+std::string TranslatedHint(const char* text);

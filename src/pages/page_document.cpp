@@ -1,6 +1,7 @@
 #include "pages/page_document.h"
 
 #include "pages/page_log.h"
+#include "platform/qtcore/interface_language.h"
 
 #include <QFile>
 
@@ -49,7 +50,14 @@ std::string PageTemplateBytes(const CStr& pageName) {
     InitPageResources();
     if (pageName.IsEmpty())
         return std::string();
-    QFile file(QString::fromLatin1(":/pages/") + QString::fromUtf8(pageName.ToUtf8()));
+    const QString name = QString::fromUtf8(pageName.ToUtf8());
+    // An English interface takes the English copy of a template; the Chinese one otherwise.
+    if (platform::InterfaceLanguage() == platform::Language::kEnglish) {
+        QFile english(QStringLiteral(":/pages/en/") + name);
+        if (english.open(QIODevice::ReadOnly))
+            return english.readAll().toStdString();
+    }
+    QFile file(QStringLiteral(":/pages/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return std::string();
     return file.readAll().toStdString();

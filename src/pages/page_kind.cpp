@@ -2,6 +2,7 @@
 
 #include "platform/bounded_file.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -43,7 +44,8 @@ bool CPageKind::InGroups(int first, int second, int digit) {
 
 bool CPageKind::OnDocumentReady() {
     if (pageMode == 2)
-        ElementById("heading").SetInnerText(CStr::FromUtf8("VARNEK构词模式"));
+        ElementById("heading").SetInnerText(CStr::FromUtf8(
+            QCoreApplication::translate("CPageKind", "VARNEK构词模式").toStdString()));
     if (countLimit > 0)
         BuildPage(countLimit);
     return false;

@@ -3,15 +3,30 @@
 #include "platform/bounded_file.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
+
+#include <array>
+
 CPagePoem::CPagePoem() = default;
 
 const CStr& CPagePoem::ChapterTitle(int chapter) {
-    static const CStr titles[kChapters] = {
-        CStr::FromUtf8("一、自然、运动"), CStr::FromUtf8("二、植物、动物"),
-        CStr::FromUtf8("三、人类、生理"), CStr::FromUtf8("四、动作、行为"),
-        CStr::FromUtf8("五、思想、文化"), CStr::FromUtf8("六、生活、生产"),
-        CStr::FromUtf8("七、历史、战争"), CStr::FromUtf8("八、社会、活动"),
-        CStr::FromUtf8("九、特殊")};
+    static const char* const names[kChapters] = {QT_TRANSLATE_NOOP("CPagePoem", "一、自然、运动"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "二、植物、动物"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "三、人类、生理"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "四、动作、行为"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "五、思想、文化"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "六、生活、生产"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "七、历史、战争"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "八、社会、活动"),
+                                                 QT_TRANSLATE_NOOP("CPagePoem", "九、特殊")};
+    // Made at first use, once the interface's translation is in.
+    static const std::array<CStr, kChapters> titles = [] {
+        std::array<CStr, kChapters> made;
+        for (int k = 0; k < kChapters; ++k)
+            made[k] =
+                CStr::FromUtf8(QCoreApplication::translate("CPagePoem", names[k]).toStdString());
+        return made;
+    }();
     static const CStr none;
     return chapter >= 0 && chapter < kChapters ? titles[chapter] : none;
 }

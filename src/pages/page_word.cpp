@@ -3,6 +3,7 @@
 #include "data/token_list.h"
 #include "pages/stroke_svg.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,8 @@ void CPageWord::WriteStrokes(const CStr& word) {
     CDomNode block = main.ParentNode().InsertElement("div", main);
     block.SetId(kStrokesId);
     block.SetClassName("bsBlock");
-    static const CStr replay = CStr::FromUtf8("点击再写一遍");
+    static const CStr replay =
+        CStr::FromUtf8(QCoreApplication::translate("CPageWord", "点击再写一遍").toStdString());
     for (size_t k = 0; k < shown.size(); ++k) {
         const std::string prefix = "bs" + std::to_string(k);
         CDomNode figure = block.AppendElement("div");

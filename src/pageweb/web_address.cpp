@@ -1,7 +1,9 @@
 #include "pageweb/web_address.h"
 
 #include "platform/paths.h"
+#include "platform/qtcore/interface_language.h"
 
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace pageweb {
@@ -77,7 +79,14 @@ std::optional<ResAddress> ParseResUrl(const QUrl& url) {
 std::optional<QString> HelpFilePath(const QString& name) {
     if (!IsPlainFileName(name))
         return std::nullopt;
-    return QString::fromStdString(platform::DataRoot()) + QLatin1String("Help/") + name;
+    const QString folder = QString::fromStdString(platform::DataRoot()) + QLatin1String("Help/");
+    // The English copy of a help file in an English interface, where the data root has one.
+    if (platform::InterfaceLanguage() == platform::Language::kEnglish) {
+        const QString english = folder + QLatin1String("en/") + name;
+        if (QFileInfo(english).isFile())
+            return english;
+    }
+    return folder + name;
 }
 
 bool SameDocument(const QUrl& a, const QUrl& b) {

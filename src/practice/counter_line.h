@@ -3,15 +3,20 @@
 // The counter line above the skim and test grids: "出现累计:" seen, "隐藏累计:" hidden,
 // "常用字总数:" total, laid out from x = 28 at y = 14.
 
+#include "data/translate_noop.h"
+
 #include <array>
 
 namespace counters {
 
 inline constexpr float kX = 28;
 inline constexpr float kY = 14;
-inline constexpr const char* kSeenLabel = "出现累计:";    // UTF-8
-inline constexpr const char* kHiddenLabel = "隐藏累计:";  // UTF-8
-inline constexpr const char* kTotalLabel = "常用字总数:"; // UTF-8, also the width unit
+// UTF-8, translated in the context kLabelContext where they are drawn; the total's label is also
+// the width unit.
+inline constexpr char kLabelContext[] = "counters";
+inline constexpr const char* kSeenLabel = QT_TRANSLATE_NOOP("counters", "出现累计:");
+inline constexpr const char* kHiddenLabel = QT_TRANSLATE_NOOP("counters", "隐藏累计:");
+inline constexpr const char* kTotalLabel = QT_TRANSLATE_NOOP("counters", "常用字总数:");
 inline constexpr const char* kTotalText = "3500";
 
 // The x of the six texts (label, seen count, label, hidden count, label, total) for the

@@ -3,6 +3,7 @@
 #include "data/practice_table.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,11 +78,13 @@ QString Misfit(int folder, const QString& path, const char* name) {
     case Kind::Regular:
         return QString();
     case Kind::Link:
-        return Describe(path, QStringLiteral("is a link"));
+        return Describe(path, QCoreApplication::translate("KeptProgress", "是链接"));
     case Kind::Other:
-        return Describe(path, QStringLiteral("is not a regular file"));
+        return Describe(path, QCoreApplication::translate("KeptProgress", "不是普通文件"));
     case Kind::Unknown:
-        return Describe(path, QStringLiteral("cannot be examined (%1)").arg(ErrorText(errno)));
+        return Describe(
+            path,
+            QCoreApplication::translate("KeptProgress", "无法检查（%1）").arg(ErrorText(errno)));
     }
     return QString();
 }
@@ -98,14 +101,15 @@ int OpenPairFolder(const QString& folder, bool make, QString* problem, bool* ref
     const QByteArray exercise = QFile::encodeName(info.fileName());
     *refused = false;
     if (make && !QDir().mkpath(QFileInfo(progressPath).absolutePath())) {
-        *problem =
-            Describe(QFileInfo(progressPath).absolutePath(), QStringLiteral("cannot be made"));
+        *problem = Describe(QFileInfo(progressPath).absolutePath(),
+                            QCoreApplication::translate("KeptProgress", "无法创建"));
         return -1;
     }
     const QByteArray progressNative = QFile::encodeName(progressPath);
     if (make && ::mkdir(progressNative.constData(), 0755) != 0 && errno != EEXIST) {
-        *problem =
-            Describe(progressPath, QStringLiteral("cannot be made (%1)").arg(ErrorText(errno)));
+        *problem = Describe(
+            progressPath,
+            QCoreApplication::translate("KeptProgress", "无法创建（%1）").arg(ErrorText(errno)));
         return -1;
     }
     const Descriptor progress(OpenFolderAt(AT_FDCWD, progressNative));
@@ -113,19 +117,24 @@ int OpenPairFolder(const QString& folder, bool make, QString* problem, bool* ref
         if (errno == ENOENT)
             return -1;
         *refused = errno == ELOOP || errno == ENOTDIR;
-        *problem = Describe(progressPath,
-                            *refused ? QStringLiteral("is a link or no folder") : ErrorText(errno));
+        *problem =
+            Describe(progressPath,
+                     *refused ? QCoreApplication::translate("KeptProgress", "是链接或不是文件夹")
+                              : ErrorText(errno));
         return -1;
     }
     if (make && ::mkdirat(progress.Get(), exercise.constData(), 0755) != 0 && errno != EEXIST) {
-        *problem = Describe(folder, QStringLiteral("cannot be made (%1)").arg(ErrorText(errno)));
+        *problem = Describe(
+            folder,
+            QCoreApplication::translate("KeptProgress", "无法创建（%1）").arg(ErrorText(errno)));
         return -1;
     }
     const int fd = OpenFolderAt(progress.Get(), exercise);
     if (fd < 0 && errno != ENOENT) {
         *refused = errno == ELOOP || errno == ENOTDIR;
-        *problem = Describe(folder,
-                            *refused ? QStringLiteral("is a link or no folder") : ErrorText(errno));
+        *problem = Describe(
+            folder, *refused ? QCoreApplication::translate("KeptProgress", "是链接或不是文件夹")
+                             : ErrorText(errno));
     }
     return fd;
 }
@@ -184,19 +193,22 @@ std::optional<std::string> ReadKeptFile(int folder, const QString& path, const c
     if (!file.Valid()) {
         if (errno != ENOENT) {
             *refused = errno == ELOOP;
-            *problem = Describe(path, *refused ? QStringLiteral("is a link") : ErrorText(errno));
+            *problem =
+                Describe(path, *refused ? QCoreApplication::translate("KeptProgress", "是链接")
+                                        : ErrorText(errno));
         }
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         *refused = true;
-        *problem = Describe(path, QStringLiteral("is not a regular file"));
+        *problem = Describe(path, QCoreApplication::translate("KeptProgress", "不是普通文件"));
         return std::nullopt;
     }
     if (st.st_size > kKeptFileLimit) {
         *refused = true;
-        *problem = Describe(path, QStringLiteral("is too large for a practice file"));
+        *problem =
+            Describe(path, QCoreApplication::translate("KeptProgress", "太大，不是练习文件"));
         return std::nullopt;
     }
     std::string bytes;
@@ -206,7 +218,8 @@ std::optional<std::string> ReadKeptFile(int folder, const QString& path, const c
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            *problem = Describe(path, QStringLiteral("cannot be read (%1)").arg(ErrorText(errno)));
+            *problem = Describe(path, QCoreApplication::translate("KeptProgress", "无法读取（%1）")
+                                          .arg(ErrorText(errno)));
             return std::nullopt;
         }
         if (got == 0)
@@ -214,7 +227,8 @@ std::optional<std::string> ReadKeptFile(int folder, const QString& path, const c
         bytes.append(buffer, static_cast<size_t>(got));
         if (bytes.size() > static_cast<size_t>(kKeptFileLimit)) {
             *refused = true;
-            *problem = Describe(path, QStringLiteral("is too large for a practice file"));
+            *problem =
+                Describe(path, QCoreApplication::translate("KeptProgress", "太大，不是练习文件"));
             return std::nullopt;
         }
     }
@@ -292,14 +306,16 @@ WriteState WritePair(const QString& folder, const std::string& marks, const std:
     };
     if (!fd.Valid())
         return fail(refused ? WriteState::Refused : WriteState::Failed,
-                    said.isEmpty() ? Describe(folder, QStringLiteral("cannot be opened")) : said);
+                    said.isEmpty()
+                        ? Describe(folder, QCoreApplication::translate("KeptProgress", "无法打开"))
+                        : said);
     ::flock(fd.Get(), LOCK_EX);
     Recover(fd.Get());
     // Its temporaries are the pair until they are in place: they must not be overwritten.
     if (KindAt(fd.Get(), kCommitMark) != Kind::Absent)
         return fail(WriteState::Failed,
-                    Describe(folder, QStringLiteral("holds an earlier save that cannot be put in "
-                                                    "place")));
+                    Describe(folder, QCoreApplication::translate("KeptProgress",
+                                                                 "有一次先前的保存无法就位")));
     for (const Names& names : {kMarks, kCounters}) {
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(names.final);
         if (const QString misfit = Misfit(fd.Get(), path, names.final); !misfit.isEmpty())
@@ -313,7 +329,8 @@ WriteState WritePair(const QString& folder, const std::string& marks, const std:
             ::unlinkat(fd.Get(), names.temporary, 0);
         return fail(WriteState::Failed,
                     Describe(folder + QLatin1Char('/') + QString::fromLatin1(name),
-                             QStringLiteral("cannot be written (%1)").arg(ErrorText(error))));
+                             QCoreApplication::translate("KeptProgress", "无法写入（%1）")
+                                 .arg(ErrorText(error))));
     };
     if (!WriteTemporary(fd.Get(), kMarks.temporary, marks))
         return failed(kMarks.final);
@@ -326,8 +343,8 @@ WriteState WritePair(const QString& folder, const std::string& marks, const std:
     Recover(fd.Get());
     if (KindAt(fd.Get(), kCommitMark) != Kind::Absent)
         return fail(WriteState::Failed,
-                    Describe(folder, QStringLiteral("was saved, but its files could not be put in "
-                                                    "place yet")));
+                    Describe(folder, QCoreApplication::translate("KeptProgress",
+                                                                 "已保存，但其文件尚未能就位")));
     return WriteState::Written;
 }
 

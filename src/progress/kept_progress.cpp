@@ -5,6 +5,7 @@
 #include "platform/qtcore/user_notice.h"
 #include "progress/kept_pair.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace progress {
@@ -15,9 +16,10 @@ const QString kKey = QStringLiteral("KeepProgress");
 
 // A refusal is the same line at the start and at the end of a run: told once.
 void TellRefusal(const QString& problem) {
-    platform::TellUser(QStringLiteral("kept progress refused: %1; it is left as it is, and the "
-                                      "progress of this exercise is not kept")
-                           .arg(problem));
+    platform::TellUser(
+        QCoreApplication::translate("KeptProgress",
+                                    "保留的练习进度被拒绝：%1；它保持原样，这个练习的进度不会保留")
+            .arg(problem));
 }
 
 } // namespace
@@ -44,7 +46,8 @@ bool LoadKept(CPracticeTable& table, const QString& exercise) {
         TellRefusal(pair.problem);
         return false;
     case PairState::Failed:
-        platform::TellUser(QStringLiteral("kept progress cannot be read: %1").arg(pair.problem));
+        platform::TellUser(QCoreApplication::translate("KeptProgress", "保留的练习进度无法读取：%1")
+                               .arg(pair.problem));
         return false;
     case PairState::Read:
         break;
@@ -63,8 +66,9 @@ bool SaveKept(const CPracticeTable& table, const QString& exercise, QString* err
         TellRefusal(problem);
         return false;
     case WriteState::PracticeFolder:
-        problem =
-            QStringLiteral("%1：这是当前目录或数据目录，其中的练习文件不会被改写").arg(folder);
+        problem = QCoreApplication::translate(
+                      "KeptProgress", "%1：这是当前目录或数据目录，其中的练习文件不会被改写")
+                      .arg(folder);
         break;
     case WriteState::Failed:
         break;

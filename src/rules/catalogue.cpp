@@ -1,5 +1,7 @@
 #include "rules/catalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kMajors = 16;
 constexpr int kMinors = 16;
@@ -8,7 +10,8 @@ constexpr int kMinors = 16;
 void FillCatalogueTree(CWordTable& table, const CKindName& names, int count, CLabelTree& tree) {
     tree.Clear();
     tree.Reserve(count + 300);
-    const int root = tree.AddTop(CStr::FromUtf8("词表"));
+    const int root =
+        tree.AddTop(CStr::FromUtf8(QCoreApplication::translate("Catalogue", "词表").toStdString()));
     int majorNode[kMajors];
     int minorNode[kMajors][kMinors];
     for (int m = 0; m < kMajors; ++m) {

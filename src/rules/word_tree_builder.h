@@ -8,6 +8,8 @@
 #include "data/word_table.h"
 #include "rules/label_tree.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -38,8 +40,10 @@ public:
                 AddChainChildren(t, item, tree);
             }
         }
-        tree.SetLabel(root, CStr::Concat(CStr::FromUtf8("个数："),
-                                         CStr(std::to_string(tree.Size() - 1).c_str())));
+        tree.SetLabel(
+            root, CStr::Concat(CStr::FromUtf8(
+                                   QCoreApplication::translate("WordTree", "个数：").toStdString()),
+                               CStr(std::to_string(tree.Size() - 1).c_str())));
     }
 
     // Fills the table's chain tails from the first n records (reloading them and the marks).

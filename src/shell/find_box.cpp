@@ -15,7 +15,7 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     combo_->setObjectName(QStringLiteral("findCombo"));
     button_->setObjectName(QStringLiteral("findButton"));
     count_->setObjectName(QStringLiteral("findCount"));
-    count_->setToolTip(QStringLiteral("查找框中的文字匹配的词语数"));
+    count_->setToolTip(tr("查找框中的文字匹配的词语数"));
     count_->hide();
     combo_->setEditable(true);
     combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
@@ -31,7 +31,7 @@ CFindComboBox::CFindComboBox(QWidget* parent)
 
     button_->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
                                       QIcon(QStringLiteral(":/icons/edit-find.svg"))));
-    button_->setToolTip(QStringLiteral("查找"));
+    button_->setToolTip(tr("查找"));
     button_->setAutoRaise(true);
 
     auto* layout = new QHBoxLayout(this);
@@ -77,7 +77,7 @@ void CFindComboBox::ShowCount(int matches) {
         count_->hide();
         return;
     }
-    count_->setText(QStringLiteral("%1 个").arg(matches));
+    count_->setText(tr("%1 个").arg(matches));
     count_->show();
 }
 

@@ -31,7 +31,7 @@ QString EnglishStart(const QString& english) {
 } // namespace
 
 QString CMatchModel::VirtualMark() {
-    return QStringLiteral("（虚拟）");
+    return tr("（虚拟）");
 }
 
 CMatchModel::CMatchModel(const CWordTable& table, QObject* parent)

@@ -4,6 +4,7 @@
 #include "data/cstr.h"
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/interface_language.h"
 #include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_menu.h"
 #include "platform/ui/command_actions.h"
@@ -13,6 +14,7 @@
 #include "rules/word_search.h"
 #include "shell/about_box.h"
 #include "shell/find_box.h"
+#include "shell/language_menu.h"
 #include "shell/tab_view.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
@@ -72,7 +74,7 @@ CMainFrame::CMainFrame(CSkinFile& skin, QWidget* parent)
       viewFont_(ui::DefaultViewFont()) {
     InitIcons();
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(QStringLiteral("QUORIN（VARNEK探索升级版）"));
+    setWindowTitle(tr("QUORIN（VARNEK探索升级版）"));
     connect(actions_, &ui::CommandActions::triggered, this,
             [this](const cmd::Command* command) { Run(*command); });
 }
@@ -93,6 +95,7 @@ void CMainFrame::Create() {
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
     AddFindCommands();
+    AddLanguageMenu();
     skinMenu_ =
         std::make_unique<CSkinMenu>(skin_, SkinViews(*view_->SkimPane(), *view_->TestPane()));
 
@@ -107,7 +110,7 @@ QList<QSplitter*> CMainFrame::Splitters() const {
 }
 
 QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+    QMenu* menu = menuBar()->addMenu(platform::Translate(menu::kTitleContext, popup.title));
     for (const cmd::Command* command : popup.items) {
         if (!command) {
             menu->addSeparator();
@@ -146,7 +149,7 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::BuildToolBar() {
-    toolBar_ = addToolBar(QStringLiteral("工具栏"));
+    toolBar_ = addToolBar(tr("工具栏"));
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
@@ -162,7 +165,7 @@ void CMainFrame::BuildToolBar() {
         action->setIcon(ToolbarIcon(*command));
         toolBar_->addAction(action);
     }
-    toolBar_->addWidget(new QLabel(QStringLiteral("查找："), toolBar_));
+    toolBar_->addWidget(new QLabel(tr("查找："), toolBar_));
     findBox_ = new CFindComboBox(toolBar_);
     toolBar_->addWidget(findBox_);
     findBox_->SetFinder([this](const QString& text) { return SearchEverywhere(text); });
@@ -176,7 +179,7 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    barsHiddenNote_ = new QLabel(QStringLiteral("菜单栏、工具栏和查找框已隐藏：按 %1 恢复")
+    barsHiddenNote_ = new QLabel(tr("菜单栏、工具栏和查找框已隐藏：按 %1 恢复")
                                      .arg(QKeySequence(QString::fromLatin1(kBarsShortcut))
                                               .toString(QKeySequence::NativeText)),
                                  bar);
@@ -194,7 +197,7 @@ void CMainFrame::BuildStatusBar() {
         ShowUserFilesNote(line);
     platform::SetUserNoticeListener([this](const QString& line) { ShowUserFilesNote(line); });
     // The idle text whenever no prompt is shown.
-    const QString idle = QString::fromUtf8(cmd::kIdlePrompt);
+    const QString idle = platform::Translate(cmd::kContext, cmd::kIdlePrompt);
     connect(bar, &QStatusBar::messageChanged, bar, [bar, idle](const QString& message) {
         if (message.isEmpty())
             bar->showMessage(idle);
@@ -319,6 +322,16 @@ void CMainFrame::AddFindCommands() {
     qApp->installEventFilter(this);
 }
 
+// 界面语言 goes at the end of the popup that holds 保留练习进度 (工具).
+void CMainFrame::AddLanguageMenu() {
+    QAction* keep = actions_->Action(cmd::practice::kKeepProgress);
+    for (QAction* popup : menuBar()->actions())
+        if (popup->menu() && popup->menu()->actions().contains(keep)) {
+            languageMenu_ = new CLanguageMenu(*popup->menu(), *statusBar(), this);
+            return;
+        }
+}
+
 void CMainFrame::ShowHistoryState() {
     actions_->Action(cmd::find::kBack)->setEnabled(view_->History().CanGoBack());
     actions_->Action(cmd::find::kForward)->setEnabled(view_->History().CanGoForward());
@@ -377,7 +390,7 @@ bool CMainFrame::SearchEverywhere(const QString& text) {
     const int entry = matchSteps_.Next(utf8, tools_->Matches(text));
     if (entry >= 0 && !view_->ShowRowEverywhere(entry, false).IsEmpty())
         return true;
-    statusBar()->showMessage(QStringLiteral("没有找到「%1」").arg(text), kNotFoundShownMs);
+    statusBar()->showMessage(tr("没有找到「%1」").arg(text), kNotFoundShownMs);
     return false;
 }
 

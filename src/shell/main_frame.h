@@ -25,6 +25,7 @@ class CCBView;
 class CFindComboBox;
 class CSkinFile;
 class CSkinMenu;
+class CLanguageMenu;
 class CToolCommands;
 class QAction;
 class QLabel;
@@ -64,6 +65,7 @@ public:
     QMenu* SkinPopup() const { return skinPopup_; }
     // The commands this program adds (speech, exports, kept progress).
     CToolCommands* Tools() const { return tools_; }
+    CLanguageMenu* LanguageMenu() const { return languageMenu_; }
     const QFont& ViewFont() const { return viewFont_; }
 
     // Searches for a text of the find box as Enter there does: a word beginning with it, else
@@ -85,6 +87,7 @@ private:
     void ShareActionsWithViews();
     bool Run(const cmd::Command& command);
     void AddFindCommands();
+    void AddLanguageMenu();
     void FocusFindBox();
     void ShowHistoryState();
     void ShowBars(bool shown);
@@ -100,6 +103,7 @@ private:
     QMenu* skinPopup_ = nullptr;
     CCBView* view_ = nullptr;
     CToolCommands* tools_ = nullptr;
+    CLanguageMenu* languageMenu_ = nullptr;
     CFindComboBox* findBox_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* barsHiddenNote_ = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
-#include "shell/chinese_interface.h"
+#include "shell/interface_translators.h"
 #include "shell/main_frame.h"
 #include "shell/single_instance.h"
 #include "shell/test_probe.h"
@@ -13,6 +13,7 @@
 #include <quorin_version.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -75,7 +76,7 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorin.Quorin"));
     SubstituteWindowsFonts();
-    shell::UseChineseInterface(app);
+    shell::UseInterfaceLanguage(app, shell::StartLanguage());
     // The web engine's start-up report is for its developers, not for our users.
     QLoggingCategory::setFilterRules(
         QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
@@ -84,10 +85,11 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
     if (const int code = CheckDataFiles(DataNeed::WordFiles, &missing)) {
         // Started from a desktop menu, nobody reads standard error.
         if (CanShowDialogs())
-            QMessageBox::critical(nullptr, QStringLiteral("Quorin"),
-                                  QStringLiteral("缺少数据文件：%1\n数据目录：%2")
-                                      .arg(QString::fromStdString(missing),
-                                           QString::fromStdString(platform::DataRoot())));
+            QMessageBox::critical(
+                nullptr, QStringLiteral("Quorin"),
+                QCoreApplication::translate("RunQuorin", "缺少数据文件：%1\n数据目录：%2")
+                    .arg(QString::fromStdString(missing),
+                         QString::fromStdString(platform::DataRoot())));
         return code;
     }
 

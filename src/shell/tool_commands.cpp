@@ -5,6 +5,7 @@
 #include "drawn/cb_test.h"
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/interface_language.h"
 #include "platform/speech/speaker.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/dialogs.h"
@@ -113,10 +114,13 @@ void CToolCommands::ShowSpeechState() {
     QAction* speak = actions_.Action(cmd::word::kSpeak);
     const bool ready = speaker_->Ready();
     speak->setEnabled(ready);
-    const QString shortName = QString::fromUtf8(cmd::word::kSpeak.shortName);
+    const QString shortName =
+        platform::Translate(cmd::word::kSpeak.context, cmd::word::kSpeak.shortName);
     const QString detail = ready ? speaker_->VoiceName() : speaker_->Reason();
-    speak->setToolTip(detail.isEmpty() ? shortName : shortName + QStringLiteral("：") + detail);
-    speak->setStatusTip(ready ? QString::fromUtf8(cmd::word::kSpeak.prompt) : speaker_->Reason());
+    speak->setToolTip(detail.isEmpty() ? shortName : tr("%1：%2").arg(shortName, detail));
+    speak->setStatusTip(
+        ready ? platform::Translate(cmd::word::kSpeak.context, cmd::word::kSpeak.prompt)
+              : speaker_->Reason());
 }
 
 void CToolCommands::ShowSpeechFailure(const QString& reason) {
@@ -133,11 +137,10 @@ void CToolCommands::ExportMatches() {
     const QString text = findBox_.Combo()->currentText().trimmed();
     const std::vector<int> matches = Matches(text);
     if (matches.empty() && !text.isEmpty()) {
-        ui::ShowMessage(window_, QStringLiteral("导出词语"),
-                        QStringLiteral("查找框中的“%1”没有匹配的词语。").arg(text));
+        ui::ShowMessage(window_, tr("导出词语"), tr("查找框中的“%1”没有匹配的词语。").arg(text));
         return;
     }
-    ExportWithDialog(window_, table_, names_, matches, QStringLiteral("查找-") + text);
+    ExportWithDialog(window_, table_, names_, matches, tr("查找-") + text);
 }
 
 void CToolCommands::ExportWords(int menuId) {
@@ -147,17 +150,17 @@ void CToolCommands::ExportWords(int menuId) {
         const CCBListView& list = *view_.WordList();
         for (int row = 0; row < list.RowCount(); ++row)
             words.push_back(list.CellText(row, 0));
-        name = QStringLiteral("表形视图");
+        name = tr("表形视图");
     } else if (menuId == menu::kCatalogue) {
         const CLabelTree& tree = view_.Catalogue()->Tree();
         const int category = CategoryOf(tree, view_.Catalogue()->CurrentNode());
         words = CategoryWords(tree, category);
-        name = category < 0 ? QStringLiteral("分类目录") : FromGbk(tree.At(category).label);
+        name = category < 0 ? tr("分类目录") : FromGbk(tree.At(category).label);
     } else if (menuId == menu::kWordTree) {
         const CLabelTree& tree = view_.WordTree()->Tree();
         const int node = view_.WordTree()->CurrentNode();
         words = BranchWords(tree, node);
-        name = QStringLiteral("树形视图");
+        name = tr("树形视图");
         if (node >= 0 && tree.At(node).parent >= 0)
             name += QLatin1Char('-') + FromGbk(tree.At(node).label.Mid(0, 4));
     } else {
@@ -201,6 +204,8 @@ void CToolCommands::SaveProgress() {
             errors << error;
     }
     if (!errors.isEmpty())
-        ui::ShowError(window_, QString::fromUtf8(cmd::practice::kKeepProgress.label),
-                      QStringLiteral("无法保存练习进度：%1").arg(errors.join(QLatin1Char('\n'))));
+        ui::ShowError(window_,
+                      platform::Translate(cmd::practice::kKeepProgress.context,
+                                          cmd::practice::kKeepProgress.label),
+                      tr("无法保存练习进度：%1").arg(errors.join(QLatin1Char('\n'))));
 }

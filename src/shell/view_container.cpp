@@ -4,6 +4,7 @@
 #include "drawn/practice_panes.h"
 #include "platform/paths.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/interface_language.h"
 #include "shell/tab_view.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_dbl.h"
@@ -29,6 +30,18 @@ CStr GbkOf(const QByteArray& bytes) {
 
 QByteArray BytesOf(const CStr& text) {
     return QByteArray(text.Text(), text.Length());
+}
+
+// The record's field labels in the interface's language, made once the translation is in.
+const RecordLabels& TranslatedRecordLabels() {
+    static const RecordLabels labels = [] {
+        RecordLabels gbk;
+        for (int k = 0; k < kRecordFields; ++k)
+            gbk[k] =
+                GbkOf(platform::ToGbk(platform::Translate(kRecordLabelContext, kRecordLabels[k])));
+        return gbk;
+    }();
+    return labels;
 }
 
 } // namespace
@@ -75,20 +88,20 @@ void CCBView::Create() {
     homePage->Create();
     detailList->FillDetails(CWordTable::kEntries);
 
-    rightTabs->AddPage(wordPage, QStringLiteral("页面视图"), true);
-    rightTabs->AddPage(recordView, QStringLiteral("文本视图"), true);
-    leftTabs->AddPage(homePage, QStringLiteral("开始"), true);
-    leftTabs->AddPage(readingView, QStringLiteral("阅读"), true);
+    rightTabs->AddPage(wordPage, tr("页面视图"), true);
+    rightTabs->AddPage(recordView, tr("文本视图"), true);
+    leftTabs->AddPage(homePage, tr("开始"), true);
+    leftTabs->AddPage(readingView, tr("阅读"), true);
     readingView->ToggleWrap();
-    leftTabs->AddPage(catalogue, QStringLiteral("分类目录"), true);
-    leftTabs->AddPage(wordList, QStringLiteral("表形视图"), true);
-    leftTabs->AddPage(wordTree, QStringLiteral("树形视图"), true);
-    leftTabs->AddPage(researchList, QStringLiteral("释义研究"), true);
-    leftTabs->AddPage(kindPage, QStringLiteral("分类视图"), true);
-    leftTabs->AddPage(formationPage, QStringLiteral("构词模式"), true);
-    leftTabs->AddPage(scripturePage, QStringLiteral("中华字词经"), true);
-    rightTabs->AddPage(skimPane, QString::fromUtf8(kSkimTabCaption), true);
-    rightTabs->AddPage(testPane, QString::fromUtf8(kTestTabCaption), true);
+    leftTabs->AddPage(catalogue, tr("分类目录"), true);
+    leftTabs->AddPage(wordList, tr("表形视图"), true);
+    leftTabs->AddPage(wordTree, tr("树形视图"), true);
+    leftTabs->AddPage(researchList, tr("释义研究"), true);
+    leftTabs->AddPage(kindPage, tr("分类视图"), true);
+    leftTabs->AddPage(formationPage, tr("构词模式"), true);
+    leftTabs->AddPage(scripturePage, tr("中华字词经"), true);
+    rightTabs->AddPage(skimPane, platform::Translate(kPracticeTabContext, kSkimTabCaption), true);
+    rightTabs->AddPage(testPane, platform::Translate(kPracticeTabContext, kTestTabCaption), true);
     leftTabs->ShowPage(lefttab::kHome);
     rightTabs->ShowPage(0);
 
@@ -157,7 +170,8 @@ void CCBView::ConnectViews() {
 }
 
 void CCBView::ShowRecordOfRow(int row) {
-    recordView->SetGbkText(BytesOf(FormatWordRecord(detailList->BuildWordRecord(row))));
+    recordView->SetGbkText(
+        BytesOf(FormatWordRecord(detailList->BuildWordRecord(row), &TranslatedRecordLabels())));
     currentRow_ = row;
     currentWord_ = detailList->CellText(row, 0);
 }
@@ -261,7 +275,7 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
     const QString path = QString::fromStdString(platform::DataPath(relative.View()));
     // A text the program does not ship opens nothing; one line says so, no box.
     if (!QFileInfo::exists(path)) {
-        Q_EMIT statusNote(QStringLiteral("“%1”没有随程序提供；可用 文件 → 打开... 阅读自己的文本")
+        Q_EMIT statusNote(tr("“%1”没有随程序提供；可用 文件 → 打开... 阅读自己的文本")
                               .arg(platform::FromGbk(text.View())));
         return;
     }

@@ -63,23 +63,21 @@ bool CCBEditDbl::LoadTextFile(const QString& path) {
     std::optional<std::string> read = platform::ReadBoundedFile(
         QFile::encodeName(path).toStdString(), static_cast<std::uint64_t>(kLargestFile), &fault);
     const auto refuse = [this, &path](const QString& why) {
-        ui::ShowError(this, QStringLiteral("打开"),
-                      QStringLiteral("无法打开文件 %1：%2").arg(path, why));
+        ui::ShowError(this, tr("打开"), tr("无法打开文件 %1：%2").arg(path, why));
         return false;
     };
     if (fault == platform::FileFault::TooLarge)
-        return refuse(QStringLiteral("文件大于 %1 MB，阅读视图只能打开 %1 MB 以内的文本")
-                          .arg(kLargestFile >> 20));
+        return refuse(
+            tr("文件大于 %1 MB，阅读视图只能打开 %1 MB 以内的文本").arg(kLargestFile >> 20));
     if (!read)
         return refuse(QString::fromUtf8(platform::FileFaultText(fault)));
     // Decoded from the bytes read, which are kept as they are for a save of the unedited text.
     DecodedText decoded =
         DecodeTextFile(QByteArray::fromRawData(read->data(), static_cast<qsizetype>(read->size())));
     if (const qsizetype longest = LongestLine(decoded.text); longest > kLongestLine)
-        return refuse(
-            QStringLiteral("有一行长 %1 个字符，阅读视图只能打开每行不超过 %2 个字符的文本")
-                .arg(longest)
-                .arg(kLongestLine));
+        return refuse(tr("有一行长 %1 个字符，阅读视图只能打开每行不超过 %2 个字符的文本")
+                          .arg(longest)
+                          .arg(kLongestLine));
     markWhenIn_ = false;
     opened_ = OpenedFile{std::move(*read), std::nullopt};
     ReplaceText(decoded.text);
@@ -122,8 +120,8 @@ bool CCBEditDbl::SaveTo(const QString& path) {
     const bool unedited = opened_ && opened_->text == text;
     if (!unedited && !CanEncode(text, format_)) {
         // Writing '?' for what GBK cannot hold would lose text without a word.
-        ui::ShowError(this, QStringLiteral("保存"),
-                      QStringLiteral("无法保存文件 %1：文本中有 GBK 编码无法保存的字符").arg(path));
+        ui::ShowError(this, tr("保存"),
+                      tr("无法保存文件 %1：文本中有 GBK 编码无法保存的字符").arg(path));
         return false;
     }
     QSaveFile file(path);
@@ -134,8 +132,7 @@ bool CCBEditDbl::SaveTo(const QString& path) {
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok) {
-        ui::ShowError(this, QStringLiteral("保存"),
-                      QStringLiteral("无法保存文件 %1：%2").arg(path, file.errorString()));
+        ui::ShowError(this, tr("保存"), tr("无法保存文件 %1：%2").arg(path, file.errorString()));
         return false;
     }
     // The file now holds these bytes for this text: saved again unedited, it stays as it is.
@@ -163,9 +160,9 @@ bool CCBEditDbl::OfferToSave() {
         return true;
     const QString question =
         textFile_.isEmpty()
-            ? QStringLiteral("文本已修改，尚未保存。是否保存修改？")
-            : QStringLiteral("文件 %1 已修改。是否保存修改？").arg(QFileInfo(textFile_).fileName());
-    switch (ui::AskAboutUnsaved(this, QStringLiteral("保存"), question)) {
+            ? tr("文本已修改，尚未保存。是否保存修改？")
+            : tr("文件 %1 已修改。是否保存修改？").arg(QFileInfo(textFile_).fileName());
+    switch (ui::AskAboutUnsaved(this, tr("保存"), question)) {
     case ui::UnsavedAnswer::Save:
         return SaveTextFile();
     case ui::UnsavedAnswer::Discard:

@@ -69,15 +69,11 @@ void CEditViewEx::insertFromMimeData(const QMimeData* source) {
             : textCursor().block().length() - 1 - textCursor().selectedText().size() + text.size();
     QString why;
     if (text.size() > kLargestPaste)
-        why = QStringLiteral("文本有 %1 个字符，一次最多粘贴 %2 个字符")
-                  .arg(text.size())
-                  .arg(kLargestPaste);
+        why = tr("文本有 %1 个字符，一次最多粘贴 %2 个字符").arg(text.size()).arg(kLargestPaste);
     else if (longest > kLongestLine)
-        why = QStringLiteral("粘贴后有一行长 %1 个字符，每行最多 %2 个字符")
-                  .arg(longest)
-                  .arg(kLongestLine);
+        why = tr("粘贴后有一行长 %1 个字符，每行最多 %2 个字符").arg(longest).arg(kLongestLine);
     if (!why.isEmpty()) {
-        ui::ShowError(this, QStringLiteral("粘贴"), QStringLiteral("无法粘贴：%1").arg(why));
+        ui::ShowError(this, tr("粘贴"), tr("无法粘贴：%1").arg(why));
         return;
     }
     InsertUncoloured([&] { QPlainTextEdit::insertFromMimeData(source); });

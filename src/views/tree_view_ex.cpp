@@ -10,7 +10,7 @@
 namespace {
 constexpr Qt::ItemFlags kItemFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 constexpr int kNodeRole = Qt::UserRole;
-const char* const kHintLabel = "使用鼠标右键菜单";
+const char* const kHintLabel = QT_TRANSLATE_NOOP("CTreeViewEx", "使用鼠标右键菜单");
 } // namespace
 
 CTreeViewEx::CTreeViewEx(int menuId, QWidget* parent)
@@ -39,7 +39,7 @@ void CTreeViewEx::focusInEvent(QFocusEvent* event) {
 }
 
 void CTreeViewEx::ShowHint() {
-    auto* hint = new QTreeWidgetItem(QStringList(QString::fromUtf8(kHintLabel)));
+    auto* hint = new QTreeWidgetItem(QStringList(tr(kHintLabel)));
     hint->setFlags(kItemFlags);
     hint->setData(0, kNodeRole, -1);
     addTopLevelItem(hint);
@@ -85,7 +85,7 @@ int CTreeViewEx::NodeOf(const QTreeWidgetItem* item) const {
 QByteArray CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
     const int node = NodeOf(item);
     if (node < 0 || !shown_)
-        return platform::ToGbk(QString::fromUtf8(kHintLabel));
+        return platform::ToGbk(tr(kHintLabel));
     const CStr& label = shown_->At(node).label;
     return QByteArray(label.Text(), label.Length());
 }

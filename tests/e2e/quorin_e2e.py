@@ -219,6 +219,9 @@ class Quorin:
                    XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"),
                    QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        # The Chinese window unless a journey asks for another language.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
         env.update(self.extra_env)
         # Chromium's sandbox refuses to start as root; an ordinary user keeps it.
         if os.geteuid() == 0:

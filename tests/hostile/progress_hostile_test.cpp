@@ -66,38 +66,38 @@ const KeptCase kKeptCases[] = {
          return MakeFolder(p.folder) &&
                 ::symlink((p.cwd + "/CWSKIM.IN2").c_str(), p.Kept("CWSKIM.IN2").c_str()) == 0;
      },
-     "skim/CWSKIM.IN2", "is a link", false},
+     "skim/CWSKIM.IN2", "是链接", false},
     {"marks_link_to_the_current_directory",
      [](const Places& p) {
          return MakeFolder(p.folder) &&
                 ::symlink((p.cwd + "/CWSKIM.INI").c_str(), p.Kept("CWSKIM.INI").c_str()) == 0;
      },
-     "skim/CWSKIM.INI", "is a link", false},
+     "skim/CWSKIM.INI", "是链接", false},
     {"dangling_link",
      [](const Places& p) {
          return MakeFolder(p.folder) && ::symlink("nowhere", p.Kept("CWSKIM.IN2").c_str()) == 0;
      },
-     "skim/CWSKIM.IN2", "is a link", false},
+     "skim/CWSKIM.IN2", "是链接", false},
     {"named_pipe",
      [](const Places& p) {
          return MakeFolder(p.folder) && ::mkfifo(p.Kept("CWSKIM.IN2").c_str(), 0600) == 0;
      },
-     "skim/CWSKIM.IN2", "is not a regular file", false},
+     "skim/CWSKIM.IN2", "不是普通文件", false},
     {"device_node",
      [](const Places& p) {
          return MakeFolder(p.folder) &&
                 ::mknod(p.Kept("CWSKIM.INI").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
      },
-     "skim/CWSKIM.INI", "is not a regular file", false},
+     "skim/CWSKIM.INI", "不是普通文件", false},
     {"directory",
      [](const Places& p) { return MakeFolder(p.folder + QStringLiteral("/CWSKIM.INI")); },
-     "skim/CWSKIM.INI", "is not a regular file", false},
+     "skim/CWSKIM.INI", "不是普通文件", false},
     {"exercise_folder_link_to_the_current_directory",
      [](const Places& p) {
          return MakeFolder(QFileInfo(p.folder).absolutePath()) &&
                 ::symlink(p.cwd.c_str(), Native(p.folder).c_str()) == 0;
      },
-     "skim", "is a link or no folder", false},
+     "skim", "是链接或不是文件夹", false},
     {"progress_folder_link_to_the_current_directory",
      [](const Places& p) {
          const QString progress = QFileInfo(p.folder).absolutePath();
@@ -105,7 +105,7 @@ const KeptCase kKeptCases[] = {
                 QDir().mkpath(QString::fromStdString(p.cwd) + QStringLiteral("/skim")) &&
                 ::symlink(p.cwd.c_str(), Native(progress).c_str()) == 0;
      },
-     "", "is a link or no folder", false},
+     "", "是链接或不是文件夹", false},
     // Sparse: a regular file of ours, too big to be a practice file, that a save replaces.
     {"counters_of_two_megabytes",
      [](const Places& p) {
@@ -113,7 +113,7 @@ const KeptCase kKeptCases[] = {
                 QFile(p.folder + QStringLiteral("/CWSKIM.IN2")).open(QIODevice::WriteOnly) &&
                 ::truncate(p.Kept("CWSKIM.IN2").c_str(), 2 << 20) == 0;
      },
-     "skim/CWSKIM.IN2", "is too large for a practice file", true},
+     "skim/CWSKIM.IN2", "太大，不是练习文件", true},
 };
 
 class KeptProgressKinds : public ::testing::TestWithParam<KeptCase> {

@@ -100,40 +100,40 @@ const FileCase kFileCases[] = {
      true, nullptr, "a.skn"},
     {"named_pipe",
      [](const QString& p, const QDir&) { return ::mkfifo(Native(p).c_str(), 0600) == 0; }, false,
-     "is not a regular file", "-"},
+     "不是普通文件", "-"},
     {"link_to_a_named_pipe",
      [](const QString& p, const QDir& d) {
          return ::mkfifo(Native(d.filePath(QStringLiteral("pipe"))).c_str(), 0600) == 0 &&
                 ::symlink("pipe", Native(p).c_str()) == 0;
      },
-     false, "is a link to something that is not a regular file", "-"},
+     false, "是指向非普通文件的链接", "-"},
     {"device_node", [](const QString& p, const QDir&) { return MakeDevice(p); }, false,
-     "is not a regular file", "-"},
+     "不是普通文件", "-"},
     {"link_to_a_device_node",
      [](const QString& p, const QDir& d) {
          return MakeDevice(d.filePath(QStringLiteral("null"))) &&
                 ::symlink("null", Native(p).c_str()) == 0;
      },
-     false, "is a link to something that is not a regular file", "-"},
+     false, "是指向非普通文件的链接", "-"},
     {"directory", [](const QString& p, const QDir&) { return QDir().mkdir(p); }, false,
-     "is not a regular file", "-"},
+     "不是普通文件", "-"},
     {"dangling_link",
      [](const QString& p, const QDir&) { return ::symlink("nowhere", Native(p).c_str()) == 0; },
-     false, "is a link that leads nowhere", "-"},
+     false, "是指向不存在之处的链接", "-"},
     // Sparse, quick; its first line names a skin that must not be read.
     {"file_over_1_mb",
      [](const QString& p, const QDir&) {
          WriteFileBytes(p, kStored);
          return ::truncate(Native(p).c_str(), (1 << 20) + 1) == 0;
      },
-     false, "is larger than 1 MB", "-"},
+     false, "大于 1 MB", "-"},
     // Root reads it anyway, so only an ordinary user sees this row.
     {"unreadable_file",
      [](const QString& p, const QDir&) {
          WriteFileBytes(p, kStored);
          return ::geteuid() != 0 && ::chmod(Native(p).c_str(), 0) == 0;
      },
-     false, "cannot be read", "-"},
+     false, "无法读取", "-"},
 };
 
 class SettingsFileKinds : public HostileSettings, public ::testing::WithParamInterface<FileCase> {};
@@ -198,7 +198,7 @@ TEST_F(HostileSettings, AFileThatBecomesAPipeDuringTheRunIsLeftAlone) {
     EXPECT_EQ(store.Read(QStringLiteral("SkinName"), QString()).toString(),
               QStringLiteral("b.skn"));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("is not a regular file")));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("不是普通文件")));
     EXPECT_EQ(KindAt(path), static_cast<mode_t>(S_IFIFO));
 }
 
@@ -258,7 +258,7 @@ TEST_P(SettingsWrites, AFailedWriteIsToldOnceAndTheStoredValueIsRead) {
     EXPECT_FALSE(store.InMemory());
 
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("cannot write settings file")))
+    EXPECT_TRUE(told[0].contains(QStringLiteral("无法写入设置文件")))
         << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
     EXPECT_EQ(FileBytes(path), before);

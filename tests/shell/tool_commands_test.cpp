@@ -390,7 +390,7 @@ TEST(KeptProgressTest, ASettingThatCannotBeStoredIsNotShownAsOn) {
         EXPECT_FALSE(keep->isChecked());
         auto* note = window->findChild<QLabel*>(QStringLiteral("userFilesNote"));
         ASSERT_NE(note, nullptr);
-        EXPECT_TRUE(note->text().contains(QStringLiteral("cannot write settings file")))
+        EXPECT_TRUE(note->text().contains(QStringLiteral("无法写入设置文件")))
             << note->text().toStdString();
         window->close();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/qtcore/user_notice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,29 +25,30 @@ QString RefusalOf(const QString& path) {
     if (::lstat(native.constData(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return QString(); // made at the first write, or that write fails and is told
-        return QStringLiteral("cannot be examined (%1)")
+        return QCoreApplication::translate("Settings", "无法检查（%1）")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     const bool link = S_ISLNK(entry.st_mode);
     struct stat target {};
     if (::stat(native.constData(), &target) != 0)
-        return link ? QStringLiteral("is a link that leads nowhere")
-                    : QStringLiteral("cannot be examined");
+        return link ? QCoreApplication::translate("Settings", "是指向不存在之处的链接")
+                    : QCoreApplication::translate("Settings", "无法检查");
     // A link to a regular file (a dotfiles folder) is written through, as an editor would.
     if (!S_ISREG(target.st_mode))
-        return link ? QStringLiteral("is a link to something that is not a regular file")
-                    : QStringLiteral("is not a regular file");
+        return link ? QCoreApplication::translate("Settings", "是指向非普通文件的链接")
+                    : QCoreApplication::translate("Settings", "不是普通文件");
     if (static_cast<std::uint64_t>(target.st_size) > kSettingsFileLimit)
-        return QStringLiteral("is larger than 1 MB");
+        return QCoreApplication::translate("Settings", "大于 1 MB");
     // Written back without what could not be read, its other settings would be lost.
     if (::access(native.constData(), R_OK) != 0)
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("Settings", "无法读取");
     return QString();
 }
 
 QString StatusText(QSettings::Status status) {
-    return status == QSettings::FormatError ? QStringLiteral("its text cannot be parsed")
-                                            : QStringLiteral("no right to write it, or no space");
+    return status == QSettings::FormatError
+               ? QCoreApplication::translate("Settings", "其内容无法解析")
+               : QCoreApplication::translate("Settings", "没有写入权限，或磁盘已满");
 }
 
 } // namespace
@@ -61,8 +63,8 @@ bool SettingsStore::UseFile() {
     if (refusal.isEmpty())
         return true;
     inMemory_ = true;
-    tell_(QStringLiteral("settings file %1 %2; it is left as it is and the settings of this run "
-                         "stay in memory")
+    tell_(QCoreApplication::translate("Settings",
+                                      "设置文件 %1 %2；文件保持原样，本次运行的设置只保存在内存中")
               .arg(path_, refusal));
     return false;
 }
@@ -101,8 +103,8 @@ bool SettingsStore::Write(const QString& key, const QVariant& value) {
         settings.remove(key);
     if (!writeFailureTold_) {
         writeFailureTold_ = true;
-        tell_(QStringLiteral("cannot write settings file %1 (%2); settings changed in this run "
-                             "keep their stored values")
+        tell_(QCoreApplication::translate(
+                  "Settings", "无法写入设置文件 %1（%2）；本次运行中更改的设置保持原来保存的值")
                   .arg(path_, StatusText(status)));
     }
     return false;
@@ -127,6 +129,11 @@ SettingsStore& UserSettings() {
 
 QVariant ReadSetting(const QString& key, const QVariant& fallback) {
     return UserSettings().Read(key, fallback);
+}
+
+QVariant PeekSetting(const QString& key, const QVariant& fallback) {
+    SettingsStore quiet(SettingsPath(), [](const QString&) {});
+    return quiet.Read(key, fallback);
 }
 
 bool WriteSetting(const QString& key, const QVariant& value) {

@@ -50,6 +50,9 @@ private:
 QString SettingsPath();
 
 QVariant ReadSetting(const QString& key, const QVariant& fallback = QVariant());
+// As ReadSetting, but a problem with the file is not told here: the first ReadSetting or
+// WriteSetting tells it (for what must be read before the interface can speak).
+QVariant PeekSetting(const QString& key, const QVariant& fallback = QVariant());
 // False when the settings file could not be written (the old value stays; told once).
 bool WriteSetting(const QString& key, const QVariant& value);
 

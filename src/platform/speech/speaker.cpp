@@ -2,6 +2,7 @@
 
 #include "platform/speech/voice_choice.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QTextToSpeech>
@@ -55,8 +56,9 @@ QString ChooseChineseVoice(QTextToSpeech& tts) {
 }
 
 QString PlaybackFailure(const QString& engineReason) {
-    return engineReason.isEmpty() ? QStringLiteral("朗读失败：语音引擎没有读出这个词")
-                                  : QStringLiteral("朗读失败：%1").arg(engineReason);
+    return engineReason.isEmpty()
+               ? QCoreApplication::translate("Speaker", "朗读失败：语音引擎没有读出这个词")
+               : QCoreApplication::translate("Speaker", "朗读失败：%1").arg(engineReason);
 }
 
 } // namespace
@@ -73,18 +75,16 @@ public:
         }
         tts_ = std::make_unique<QTextToSpeech>(engine);
         if (tts_->state() == QTextToSpeech::Error) {
-            Q_EMIT found(
-                false, QStringLiteral("语音引擎 %1 无法启动：%2").arg(engine, tts_->errorString()),
-                QString());
+            Q_EMIT found(false, tr("语音引擎 %1 无法启动：%2").arg(engine, tts_->errorString()),
+                         QString());
             tts_.reset();
             return;
         }
         const QString voice = ChooseChineseVoice(*tts_);
         if (voice.isEmpty()) {
-            Q_EMIT found(
-                false,
-                QStringLiteral("语音引擎 %1 没有中文（普通话）语音：请安装 espeak-ng").arg(engine),
-                QString());
+            Q_EMIT found(false,
+                         tr("语音引擎 %1 没有中文（普通话）语音：请安装 espeak-ng").arg(engine),
+                         QString());
             tts_.reset();
             return;
         }
@@ -132,8 +132,9 @@ private:
 };
 
 QString NoEngineReason() {
-    return QStringLiteral("没有可用的语音引擎：请安装 qt6-speech-speechd-plugin、speech-dispatcher "
-                          "和 espeak-ng");
+    return QCoreApplication::translate(
+        "Speaker", "没有可用的语音引擎：请安装 qt6-speech-speechd-plugin、speech-dispatcher "
+                   "和 espeak-ng");
 }
 
 bool EngineLeftRunning() {
@@ -151,7 +152,7 @@ Speaker::Speaker(QObject* parent) : QObject(parent) {
         reason_ = NoEngineReason();
         return;
     }
-    reason_ = QStringLiteral("正在查找语音引擎……");
+    reason_ = tr("正在查找语音引擎……");
     // No parent: a thread left running at the end must not be destroyed with the speaker.
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("speech"));

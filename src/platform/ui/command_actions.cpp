@@ -1,5 +1,6 @@
 #include "platform/ui/command_actions.h"
 
+#include "platform/qtcore/interface_language.h"
 #include "platform/ui/popup_menu.h"
 
 #include <QAction>
@@ -12,11 +13,11 @@ CommandActions::CommandActions(QObject* parent) : QObject(parent) {}
 QAction* CommandActions::Action(const cmd::Command& command) {
     if (const auto found = actions_.find(&command); found != actions_.end())
         return found->second;
-    auto* action = new QAction(QString::fromUtf8(command.label), this);
+    auto* action = new QAction(platform::Translate(command.context, command.label), this);
     action->setData(command.id);
-    action->setStatusTip(QString::fromUtf8(command.prompt));
+    action->setStatusTip(platform::Translate(command.context, command.prompt));
     if (*command.shortName)
-        action->setToolTip(QString::fromUtf8(command.shortName));
+        action->setToolTip(platform::Translate(command.context, command.shortName));
     if (*command.shortcut)
         action->setShortcut(
             QKeySequence(QString::fromUtf8(command.shortcut), QKeySequence::PortableText));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -127,9 +128,9 @@ UnsavedAnswer AskAboutUnsaved(QWidget* parent, const QString& title, const QStri
     QMessageBox box(QMessageBox::Warning, title, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Owner(parent));
     // Our own labels: the window speaks Chinese whatever Qt's translations say.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Dialogs", "保存"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Dialogs", "不保存"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "取消"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

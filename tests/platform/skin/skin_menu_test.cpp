@@ -211,7 +211,7 @@ TEST_F(SkinMenuTest, AFailedNameWriteKeepsTheNamedSkinAndTheLooks) {
     }
     EXPECT_EQ(QDir(skin::SkinsFolder()).entryList({QStringLiteral("*.skn")}, QDir::Files),
               (QStringList{QStringLiteral("a.skn"), QStringLiteral("b.skn")}));
-    const QStringList told = platform::ToldLines().filter(QStringLiteral("cannot write settings"));
+    const QStringList told = platform::ToldLines().filter(QStringLiteral("无法写入设置文件"));
     ASSERT_EQ(told.size(), 1) << "told once";
     EXPECT_TRUE(told[0].contains(platform::SettingsPath()));
     RestoreWritable(config);
