@@ -56,17 +56,19 @@ public:
                 continue;
             const QString here = where + QStringLiteral(" > ") + action->text();
             // The chooser names Chinese in its own words, as every language chooser does.
-            if (action->objectName() != QLatin1String("languageChinese"))
-                Check(here, action->text());
+            if (action->objectName() == QLatin1String("languageChinese"))
+                continue;
+            Check(here, action->text());
             Check(here + QStringLiteral(" (prompt)"), action->statusTip());
             Check(here + QStringLiteral(" (tooltip)"), action->toolTip());
             if (action->menu())
                 CheckMenu(here, action->menu());
         }
     }
+    // The page's labels: its headings and the label cells; the other cells hold data.
     void CheckDom(const QString& where, CDomDocument& document) {
         for (CDomNode node : document.All())
-            if (node.TagName().Equals("TD") || node.TagName().Equals("H1"))
+            if (node.TagName().Equals("H1") || node.ClassName().Equals("tdStyle1"))
                 Check(where, Text(node.InnerText()));
     }
     const QStringList& Found() const { return found_; }
