@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # pictures' plugins and the fonts the views ask for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-image-formats-plugins, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-arphic-ukai, fonts-arphic-uming, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
+    "fonts-arphic-ukai, fonts-arphic-uming, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

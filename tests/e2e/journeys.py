@@ -730,7 +730,7 @@ def journey_settings_pipe(q, table):
     os.mkfifo(q.settings_file)
     q.start()
     note = q.widget("userFilesNote")
-    check(note["visible"] and "is not a regular file" in note["text"],
+    check(note["visible"] and "不是普通文件" in note["text"],
           "the status bar says: %r" % note)
     check(q.settings_file in q.errors(), "standard error says: " + q.errors())
     q.choose("界面风格", "深色风格")

@@ -209,6 +209,7 @@ class Quorin:
         self.data_root = os.path.join(prefix, "share", "quorin")
         self.process = None
         self.extra_env = {}  # set before start(): what this run's environment adds
+        self.title = TITLE  # the window's title in the language of the run
 
     @property
     def env(self):
@@ -253,7 +254,7 @@ class Quorin:
         self.socket.settimeout(TIMEOUT)
         self.reader = self.socket.makefile("rb")
         state = self.probe("state")
-        check(state["title"] == TITLE, "the window's title is " + state["title"])
+        check(state["title"] == self.title, "the window's title is " + state["title"])
         self.window = state["window"]
         until(self._focus, "the keyboard focus on the main window")
         return self

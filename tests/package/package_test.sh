@@ -21,7 +21,8 @@ version=$(dpkg-deb -f "$deb" Version)
 
 echo "the package's files"
 for file in bin/quorin bin/quorin-tool share/quorin/CiBiao.DAT share/quorin/CiBiaoFL.DAT \
-    share/quorin/Skins/普通风格.skn share/applications/org.quorin.Quorin.desktop \
+    share/quorin/Skins/普通风格.skn share/quorin/translations/quorin_en.qm \
+    share/quorin/Help/en/QUORIN.htm share/applications/org.quorin.Quorin.desktop \
     share/metainfo/org.quorin.Quorin.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.quorin.Quorin.svg share/man/man1/quorin.1.gz \
     share/man/man1/quorin-tool.1.gz share/doc/quorin/copyright share/doc/quorin/changelog.gz; do

@@ -314,7 +314,8 @@ TEST_F(ToolCommandsTest, TheToolsPopupHoldsTheAddedCommands) {
     for (QAction* a : tools->actions())
         labels << a->text();
     EXPECT_EQ(labels, (QStringList{QStringLiteral("朗读"), QStringLiteral("导出查找结果..."),
-                                   QString(), QStringLiteral("保留练习进度")}));
+                                   QString(), QStringLiteral("保留练习进度"), QString(),
+                                   QStringLiteral("界面语言")}));
     EXPECT_TRUE(Frame()->Action(kKeepProgress)->isCheckable());
     EXPECT_FALSE(Frame()->Action(kKeepProgress)->isChecked()) << "off by default";
 }

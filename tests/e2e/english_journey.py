@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""The installed program in an English locale, read as a screen reader reads it: started with
+LANG=en_US.UTF-8 under Xvfb, its window is walked through AT-SPI (pyatspi, on the session bus
+this script runs on: dbus-run-session). The English texts expected come from the translation
+file, never from the program: the window's title, the thirteen tab captions and the menu bar.
+
+usage: dbus-run-session -- english_journey.py --prefix PREFIX --shots FOLDER --ts QUORIN_EN_TS"""
+
+import argparse
+import os
+import re
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+import pyatspi
+
+from quorin_e2e import JourneyFailed, Quorin, check, remove, scratch_home, until
+
+# The tabs in the order the container adds them: left, then right.
+TAB_CAPTIONS = ["开始", "阅读", "分类目录", "表形视图", "树形视图", "释义研究", "分类视图", "构词模式",
+                "中华字词经", "页面视图", "文本视图", "静态练习", "动态测试"]
+MENU_TITLES = ["文件(&F)", "视图(&V)", "分类视图", "树形视图", "界面风格", "查找(&S)", "工具(&T)",
+               "帮助(&H)"]
+HAN = re.compile(r"[\u3400-\u9fff]")
+# Views whose children are rows of data: a screen reader reads them row by row, not here.
+DATA_ROLES = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST,
+              pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME}
+
+
+def translations(ts):
+    """{(context, source): translation} of a .ts file."""
+    found = {}
+    for context in ET.parse(ts).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            found[(name, message.findtext("source"))] = message.findtext("translation")
+    return found
+
+
+def without_mnemonic(text):
+    return re.sub(r"&(.)", r"\1", text)
+
+
+def application(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.name == name:
+                return app
+        except Exception:  # an application leaving the bus meanwhile
+            continue
+    return None
+
+
+def walk(node, roles, found, depth=0):
+    """The descendants of `node` with one of `roles`, data views left out."""
+    if node is None or depth > 40:
+        return
+    try:
+        role = node.getRole()
+        if role in roles:
+            found.append((role, node))
+        if role in DATA_ROLES:
+            return
+        children = list(node)
+    except Exception:  # a child gone while it was read
+        return
+    for child in children:
+        walk(child, roles, found, depth + 1)
+
+
+def read_window(name):
+    """(tab captions, menu titles) of the application as AT-SPI has it, once both are there."""
+    app = application(name)
+    if app is None:
+        return None
+    found = []
+    try:
+        walk(app, {pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_BAR}, found)
+        tabs = [node.name for role, node in found if role == pyatspi.ROLE_PAGE_TAB]
+        menus = [item.name for role, node in found if role == pyatspi.ROLE_MENU_BAR
+                 for item in node]
+    except Exception:  # the window still being built
+        return None
+    return (tabs, menus) if len(tabs) >= len(TAB_CAPTIONS) and menus else None
+
+
+def journey_english(q, english):
+    """An English locale gives an English window: a screen reader reads the English tab
+    captions and menu titles, and no Chinese in them."""
+    tabs, menus = until(lambda: read_window("quorin"), "the window's tabs over AT-SPI", 90,
+                        interval=1.0)
+    expected_tabs = [english[("CCBView", caption)] for caption in TAB_CAPTIONS]
+    check(sorted(tabs) == sorted(expected_tabs), "the tabs read: %r, expected %r"
+          % (tabs, expected_tabs))
+    expected_menus = [without_mnemonic(english[("menu", title)]) for title in MENU_TITLES]
+    top = [without_mnemonic(m) for m in menus]
+    check(top == expected_menus, "the menu bar reads %r, expected %r" % (top, expected_menus))
+    chinese = [m for m in menus if HAN.search(m) and m != "中文 (Chinese)"]
+    check(not chinese, "Chinese in the menus: %r" % chinese)
+    q.screenshot("journey_english")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--prefix", required=True, help="where quorin is installed")
+    parser.add_argument("--shots", required=True, help="where the screenshot goes")
+    parser.add_argument("--ts", required=True, help="translations/quorin_en.ts")
+    parser.add_argument("--keep", action="store_true", help="keep the scratch home")
+    args = parser.parse_args()
+    check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no session bus: run under dbus-run-session")
+    os.makedirs(args.shots, exist_ok=True)
+    english = translations(args.ts)
+    home = scratch_home()
+    q = Quorin(args.prefix, home, args.shots)
+    q.title = english[("CMainFrame", "QUORIN（VARNEK探索升级版）")]
+    # An English locale, and Qt's accessibility bridge on as a desktop with Orca has it.
+    q.extra_env = {"LANG": "en_US.UTF-8", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                   "QT_ACCESSIBILITY": "1"}
+    started = time.monotonic()
+    try:
+        q.start()
+        journey_english(q, english)
+        print("ok   english (%.1f s)" % (time.monotonic() - started))
+        return 0
+    except JourneyFailed as e:
+        print("FAIL english: %s" % e)
+        try:
+            q.screenshot("journey_english_failed")
+        except Exception:
+            pass
+        return 1
+    finally:
+        q.stop()
+        if not args.keep:
+            remove(home)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
