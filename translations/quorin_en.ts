@@ -66,19 +66,19 @@
     <name>CCBView</name>
     <message>
         <source>静态练习</source>
-        <translation>Skim Practice</translation>
+        <translation>Skim</translation>
     </message>
     <message>
         <source>动态测试</source>
-        <translation>Timed Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>页面视图</source>
-        <translation>Page View</translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>文本视图</source>
-        <translation>Text View</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>开始</source>
@@ -90,31 +90,31 @@
     </message>
     <message>
         <source>分类目录</source>
-        <translation>Catalogue</translation>
+        <translation>Catalog</translation>
     </message>
     <message>
         <source>表形视图</source>
-        <translation>Table View</translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>树形视图</source>
-        <translation>Tree View</translation>
+        <translation>Tree</translation>
     </message>
     <message>
         <source>释义研究</source>
-        <translation>Meaning Research</translation>
+        <translation>Research</translation>
     </message>
     <message>
         <source>分类视图</source>
-        <translation>Category View</translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>构词模式</source>
-        <translation>Word Formation</translation>
+        <translation>Formation</translation>
     </message>
     <message>
         <source>中华字词经</source>
-        <translation>Word Classic</translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>“%1”没有随程序提供；可用 文件 → 打开... 阅读自己的文本</source>
@@ -974,11 +974,11 @@ Data folder: %2</translation>
     </message>
     <message>
         <source>分类视图</source>
-        <translation>Category View</translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>树形视图</source>
-        <translation>Tree View</translation>
+        <translation>Tree</translation>
     </message>
     <message>
         <source>界面风格</source>

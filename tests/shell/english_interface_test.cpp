@@ -166,7 +166,7 @@ TEST_F(EnglishInterface, TheHomePageLinksNameTheEnglishTabs) {
             EXPECT_TRUE(HasHan(text)) << "neither a tab nor a reading text: " << text.toStdString();
     }
     EXPECT_EQ(tabLinks.size(), 7) << tabLinks.join(QLatin1Char(',')).toStdString();
-    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("Tree View")));
+    Q_EMIT view->HomePage()->pageLinkNotify(platform::ToGbk(QStringLiteral("Tree")));
     EXPECT_EQ(view->LeftTabs()->currentIndex(), lefttab::kWordTree);
 }
 
