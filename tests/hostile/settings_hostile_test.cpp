@@ -258,8 +258,7 @@ TEST_P(SettingsWrites, AFailedWriteIsToldOnceAndTheStoredValueIsRead) {
     EXPECT_FALSE(store.InMemory());
 
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("无法写入设置文件")))
-        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("无法写入设置文件"))) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
     EXPECT_EQ(FileBytes(path), before);
 }

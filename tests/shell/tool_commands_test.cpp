@@ -313,9 +313,9 @@ TEST_F(ToolCommandsTest, TheToolsPopupHoldsTheAddedCommands) {
     QStringList labels;
     for (QAction* a : tools->actions())
         labels << a->text();
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("朗读"), QStringLiteral("导出查找结果..."),
-                                   QString(), QStringLiteral("保留练习进度"), QString(),
-                                   QStringLiteral("界面语言")}));
+    EXPECT_EQ(labels,
+              (QStringList{QStringLiteral("朗读"), QStringLiteral("导出查找结果..."), QString(),
+                           QStringLiteral("保留练习进度"), QString(), QStringLiteral("界面语言")}));
     EXPECT_TRUE(Frame()->Action(kKeepProgress)->isCheckable());
     EXPECT_FALSE(Frame()->Action(kKeepProgress)->isChecked()) << "off by default";
 }
