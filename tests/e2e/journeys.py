@@ -738,7 +738,7 @@ def journey_settings_pipe(q, table):
     request_close(q.window)
     check(q.wait_exit() == 0, "exit code after closing: " + q.errors())
     check(stat.S_ISFIFO(os.lstat(q.settings_file).st_mode), "the pipe was replaced")
-    check(q.errors().count("settings file") == 1, "told more than once: " + q.errors())
+    check(q.errors().count("设置文件") == 1, "told more than once: " + q.errors())
 
 
 def first_words(q, text, count):

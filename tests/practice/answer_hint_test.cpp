@@ -30,4 +30,27 @@ TEST(AnswerHint, AWrongLetterTellsTheWordTheCharacterItsPinyinAndTheLetterWanted
         EXPECT_EQ(prompt.find('\n'), std::string::npos);
 }
 
+// A translation gives its own wording, the pieces put where it puts their numbers: the word's
+// character before the word, as English says it; a "%" typed stays a "%".
+std::string English(const char* text) {
+    const std::string written = text;
+    if (written == "按了 %1：「%2」的「%3」%4 → %5")
+        return "Pressed %1: \u201c%3\u201d of \u201c%2\u201d is %4 \u2192 %5";
+    if (written == "无字母可键入")
+        return "no letter";
+    if (written == "按了 %1：上半区没有等这个字母的词语")
+        return "Pressed %1: nothing waits";
+    return "(untranslated)";
+}
+
+TEST(AnswerHint, ATranslationPutsThePiecesWhereItsNumbersSay) {
+    const CharKey tian = Key(0xCC, 0xEC, 't', 'F');
+    EXPECT_EQ(hint::WrongLetter('x', tian, Key(0xB5, 0xD8, 'd', 'D'), English),
+              "Pressed x: \u201c地\u201d of \u201c天地\u201d is di \u2192 d");
+    EXPECT_EQ(hint::WrongLetter('d', tian, Key(0xB5, 0xD8, 'D', 'D'), English),
+              "Pressed d: \u201c地\u201d of \u201c天地\u201d is Di \u2192 no letter");
+    EXPECT_EQ(hint::NothingWaiting('%', English), "Pressed %: nothing waits");
+    EXPECT_EQ(hint::SkimPrompt(English), "(untranslated)");
+}
+
 } // namespace
