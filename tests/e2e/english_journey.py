@@ -15,13 +15,15 @@ import xml.etree.ElementTree as ET
 
 import pyatspi
 
-from quorin_e2e import JourneyFailed, Quorin, check, remove, scratch_home, until
+from journeys import cell_rect
+from quorin_e2e import JourneyFailed, Quorin, WordTable, check, remove, scratch_home, until
 
 # The tabs in the order the container adds them: left, then right.
 TAB_CAPTIONS = ["开始", "阅读", "分类目录", "表形视图", "树形视图", "释义研究", "分类视图", "构词模式",
                 "中华字词经", "页面视图", "文本视图", "静态练习", "动态测试"]
 MENU_TITLES = ["文件(&F)", "视图(&V)", "分类视图", "树形视图", "界面风格", "查找(&S)", "工具(&T)",
                "帮助(&H)"]
+SKIM_PROMPT = "静态练习：键入「？」处那个字的拼音首字母（词语记为隐藏），空格只看不藏，回车换一个字头"
 HAN = re.compile(r"[\u3400-\u9fff]")
 # Views whose children are rows of data: a screen reader reads them row by row, not here.
 DATA_ROLES = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST,
@@ -85,9 +87,9 @@ def read_window(name):
     return (tabs, menus) if len(tabs) >= len(TAB_CAPTIONS) and menus else None
 
 
-def journey_english(q, english):
+def journey_english(q, english, table):
     """An English locale gives an English window: a screen reader reads the English tab
-    captions and menu titles, and no Chinese in them."""
+    captions and menu titles, and no Chinese in them; the exercise speaks English."""
     tabs, menus = until(lambda: read_window("quorin"), "the window's tabs over AT-SPI", 90,
                         interval=1.0)
     expected_tabs = [english[("CCBView", caption)] for caption in TAB_CAPTIONS]
@@ -99,6 +101,19 @@ def journey_english(q, english):
     chinese = [m for m in menus if HAN.search(m) and m != "中文 (Chinese)"]
     check(not chinese, "Chinese in the menus: %r" % chinese)
     q.screenshot("journey_english")
+    # The exercise tells in English what to type, and which letter a wrong key missed.
+    q.click_tab("rightTabs", english[("CCBView", "静态练习")])
+    q.click_rect(cell_rect(q.probe("drawn", name="CBListA"), 0, 0))
+    prompt = english[("hint", SKIM_PROMPT)]
+    until(lambda: q.state()["status"] == prompt, "the exercise's English prompt")
+    wanted = table.answer_letter(table.shown_as(0))
+    wrong = "q" if wanted != "q" else "w"
+    q.type(wrong)
+    told = until(lambda: (lambda s: s if s.startswith("Pressed " + wrong) else None)(
+        q.state()["status"]), "the wanted letter told in English")
+    check(told.endswith("\u2192 " + wanted), "the status bar says %r, %s was wanted"
+          % (told, wanted))
+    q.screenshot("journey_english_skim")
 
 
 def main():
@@ -120,7 +135,7 @@ def main():
     started = time.monotonic()
     try:
         q.start()
-        journey_english(q, english)
+        journey_english(q, english, WordTable(os.path.join(args.prefix, "share", "quorin")))
         print("ok   english (%.1f s)" % (time.monotonic() - started))
         return 0
     except JourneyFailed as e:
