@@ -1,5 +1,7 @@
 #include "shell/language_menu.h"
 
+#include "platform/qtcore/settings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLocale>
@@ -52,8 +54,10 @@ QAction* CLanguageMenu::ActionFor(LanguageChoice choice) const {
 }
 
 void CLanguageMenu::Choose(LanguageChoice choice) {
-    if (!platform::StoreLanguageChoice(choice)) {
-        // The stored choice is still the one that holds: its item keeps the check mark.
+    // A settings file refused at start keeps what is written for this run only: the next
+    // start would not see the choice.
+    if (!platform::StoreLanguageChoice(choice) || platform::SettingsInMemory()) {
+        // The stored choice is still the one the next start goes by: its item keeps the mark.
         if (QAction* kept = ActionFor(platform::StoredLanguageChoice()))
             kept->setChecked(true);
         bar_.showMessage(tr("无法保存界面语言的选择：设置文件无法写入"), kToldMs);

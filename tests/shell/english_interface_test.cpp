@@ -4,6 +4,7 @@
 // pinyin and glosses, the names of the reading texts.
 #include "pages/dom.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/settings.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/interface_translators.h"
 #include "shell/language_menu.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,6 +192,28 @@ TEST_F(EnglishInterface, TheLanguageChoiceIsKeptForTheNextStart) {
     EXPECT_EQ(shell::StartLanguage(), platform::Language::kEnglish);
     menu->ActionFor(platform::LanguageChoice::kSystem)->trigger();
     EXPECT_EQ(platform::StoredLanguageChoice(), platform::LanguageChoice::kSystem);
+}
+
+// A settings file that cannot be used keeps nothing for the next start: the status bar says
+// the choice is not kept, and the mark stays where the next start will go.
+TEST_F(EnglishInterface, AChoiceThatCannotBeKeptIsToldSo) {
+    const QString settings = platform::SettingsPath();
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings)) << "a folder where the settings file belongs";
+    {
+        Window window;
+        ASSERT_TRUE(window.Loaded());
+        CLanguageMenu* menu = window->LanguageMenu();
+        ASSERT_NE(menu, nullptr);
+        menu->ActionFor(platform::LanguageChoice::kChinese)->trigger();
+        EXPECT_TRUE(
+            window->statusBar()->currentMessage().contains(QStringLiteral("cannot be kept")))
+            << window->statusBar()->currentMessage().toStdString();
+        EXPECT_TRUE(menu->ActionFor(platform::LanguageChoice::kSystem)->isChecked());
+        EXPECT_FALSE(menu->ActionFor(platform::LanguageChoice::kChinese)->isChecked());
+    }
+    EXPECT_EQ(platform::StoredLanguageChoice(), platform::LanguageChoice::kSystem);
+    QDir(settings).removeRecursively();
 }
 
 } // namespace

@@ -140,4 +140,8 @@ bool WriteSetting(const QString& key, const QVariant& value) {
     return UserSettings().Write(key, value);
 }
 
+bool SettingsInMemory() {
+    return UserSettings().InMemory();
+}
+
 } // namespace platform

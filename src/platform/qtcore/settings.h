@@ -55,5 +55,8 @@ QVariant ReadSetting(const QString& key, const QVariant& fallback = QVariant());
 QVariant PeekSetting(const QString& key, const QVariant& fallback = QVariant());
 // False when the settings file could not be written (the old value stays; told once).
 bool WriteSetting(const QString& key, const QVariant& value);
+// Whether the settings file has been refused this run: what is written then lasts for the run
+// only.
+bool SettingsInMemory();
 
 } // namespace platform
