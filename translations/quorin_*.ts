@@ -179,6 +179,33 @@
     </message>
 </context>
 <context>
+    <name>CLanguageMenu</name>
+    <message>
+        <source>界面语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存界面语言的选择：设置文件无法写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>界面语言的选择已保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>界面语言的选择已保存，下次启动时生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>QUORIN（VARNEK探索升级版）</source>
@@ -205,6 +232,59 @@
     <name>CMatchModel</name>
     <message>
         <source>（虚拟）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPageKind</name>
+    <message>
+        <source>VARNEK构词模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPagePoem</name>
+    <message>
+        <source>一、自然、运动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二、植物、动物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三、人类、生理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四、动作、行为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五、思想、文化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六、生活、生产</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>七、历史、战争</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>八、社会、活动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>九、特殊</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPageWord</name>
+    <message>
+        <source>点击再写一遍</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,6 +349,69 @@
     </message>
     <message>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptProgress</name>
+    <message>
+        <source>是链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法检查（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是链接或不是文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太大，不是练习文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有一次先前的保存无法就位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已保存，但其文件尚未能就位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留的练习进度被拒绝：%1；它保持原样，这个练习的进度不会保留</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留的练习进度无法读取：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：这是当前目录或数据目录，其中的练习文件不会被改写</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -374,6 +517,53 @@
     <message>
         <source>缺少数据文件：%1
 数据目录：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>无法检查（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是指向不存在之处的链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法检查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是指向非普通文件的链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大于 1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其内容无法解析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有写入权限，或磁盘已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置文件 %1 %2；文件保持原样，本次运行的设置只保存在内存中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1（%2）；本次运行中更改的设置保持原来保存的值</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -745,6 +935,29 @@
     </message>
     <message>
         <source>全部6763字</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hint</name>
+    <message>
+        <source>静态练习：键入「？」处那个字的拼音首字母（词语记为隐藏），空格只看不藏，回车换一个字头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动态测试：词语落出上半区之前，键入「？」处那个字的拼音首字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无字母可键入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按了 %1：「%2」的「%3」%4 → %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按了 %1：上半区没有等这个字母的词语</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

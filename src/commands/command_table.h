@@ -37,10 +37,10 @@ constexpr Command CountCommand(int id, const EntryCount& count) {
         .id = id, .context = entrycount::kContext, .label = count.label, .entries = count.entries};
 }
 
-// The status-bar text while no menu item is highlighted (string 57345).
 // The context of the texts that belong to no menu of their own.
 inline constexpr char kContext[] = "cmd";
 
+// The status-bar text while no menu item is highlighted (string 57345).
 inline constexpr char kIdlePrompt[] = QT_TRANSLATE_NOOP("cmd", "就绪");
 
 // Every view's popup menu: the view's own font dialog.
