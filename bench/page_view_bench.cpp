@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -214,10 +216,17 @@ void WordPageBarePatch(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        QEventLoop loop;
         bool done = false;
-        browser.page()->runJavaScript(scripts[turn], [&done](const QVariant&) { done = true; });
+        browser.page()->runJavaScript(scripts[turn], [&](const QVariant&) {
+            done = true;
+            loop.quit();
+        });
         turn ^= 1;
-        if (!QTest::qWaitFor([&done] { return done; }, kTimeoutMs))
+        QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
+        if (!done)
+            loop.exec();
+        if (!done)
             state.SkipWithError("the script did not answer");
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         QTest::qWait(kLookMs);
