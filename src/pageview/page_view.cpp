@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include <algorithm>
 #include <string>
 
 namespace {

@@ -4,7 +4,8 @@
 // the one source of truth) and a QWebEngineView that only displays it: the document is served
 // through the "res" scheme, clicks come back from an isolated-world script, and after each
 // operation the view shows what the document changed: patches applied in place (the scroll
-// position stays) or, after a build, a reload.
+// position stays), also where elements came or went, or, for a template loaded anew, a
+// reload. When to do which is pageweb::PageSync's to say.
 
 #include "pages/page_document.h"
 #include "pageview/page_view_scheme.h"
