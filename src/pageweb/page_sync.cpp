@@ -73,7 +73,7 @@ SyncStep PageSync::LoadFinished(bool ok, bool showsPage) {
     }
     if (ok && !current_)
         return Reload(); // the browser brought back a copy it kept
-    return {};                      // the copy has said, or will say, ready
+    return {};           // the copy has said, or will say, ready
 }
 
 SyncStep PageSync::Ready(int serial, bool showsPage) {
