@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,7 @@ namespace {
 // tail characters and placeholders set.
 constexpr const char* kLinkAttributes[] = {"id", "href", "class", "title", "style"};
 constexpr int kHref = 1;
+static_assert(std::string_view(kLinkAttributes[kHref]) == "href");
 
 } // namespace
 
@@ -170,8 +172,10 @@ void CPageWord::WriteLinkRows(const WordRecord& record) {
     CDomNode tbody = ElementById("list").FirstChild();
     CDomNode row0 = tbody.FirstChild();
     CDomNode cell0 = row0.FirstChild();
-    cell0.FirstChild().SetTitle(""); // the new words' titles are taken afresh
-    const LinkLook look = LookOf(cell0.FirstChild());
+    CDomNode link0 = cell0.FirstChild();
+    if (!link0.HasAttribute("title") || !link0.Title().IsEmpty())
+        link0.SetTitle(""); // the new words' titles are taken afresh
+    const LinkLook look = LookOf(link0);
     const int lines = std::max(1, record.Count() - kFields);
     CDomNode row = row0;
     for (int r = 0; r < lines; ++r) {
