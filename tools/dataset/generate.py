@@ -110,7 +110,7 @@ def main():
             # else the last character's first.
             order = (0, 1) if e.next_char in classify.SUFFIX_CHARS else (1, 0)
             defs = [glosses[k].split(";")[0] for k in order]
-        major, minor = clf.category(e, defs, pos)
+        major, minor = clf.category(e, defs, pos, glosses)
         by = clf.last_source
         word = e.char + e.next_char
         if i < table.COMMON_ENTRIES and word in judged and e.word is not None:

@@ -181,6 +181,23 @@ class LearnerRules(unittest.TestCase):
             self.assertEqual(len(text), 2)
             self.assertTrue(reason.strip(), text)
 
+    def test_the_everyday_sense_leads(self):
+        senses = ["to withdraw the mandate of heaven", "revolution", "revolutionary"]
+        self.assertEqual(learner.everyday_senses("革命", senses),
+                         ["revolution", "to withdraw the mandate of heaven", "revolutionary"])
+        # A word without a reviewed sense, or whose dictionary lacks it, keeps its order.
+        self.assertEqual(learner.everyday_senses("东西", ["thing", "stuff"]), ["thing", "stuff"])
+        self.assertEqual(learner.everyday_senses("革命", ["revolt"]), ["revolt"])
+        for text, (sense, reason) in learner.EVERYDAY_SENSES.items():
+            self.assertEqual(len(text), 2)
+            self.assertTrue(sense.strip() and reason.strip(), text)
+
+    def test_a_literal_sense_gives_way_to_the_use(self):
+        for senses, shown in [(["lit. to gnaw a book", "to study"], "to study"),
+                              (["lit. to gnaw a book"], "lit. to gnaw a book"),
+                              (["Taiwan pr. [gū]", "(coll.) boy"], "boy")]:
+            self.assertEqual(texts.first_meaning(senses), shown, senses)
+
     def test_meaning_leaves_out_notes(self):
         for sense, shown in [("(coll.) boy", "boy"), ("Taiwan pr. [gū]", ""), ("used in 蝴蝶", ""),
                              ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", "")]:
@@ -274,6 +291,19 @@ class WordNetRules(unittest.TestCase):
             got = self.clf.wordnet_category(sense, pos)
             self.assertIsNotNone(got, sense)
             self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected, sense)
+
+    def test_the_other_senses_pick_the_wordnet_sense(self):
+        # Alone, "pupil" is a student and "skate" a skate to glide on; the
+        # word's other senses and its characters' meanings tell which is meant.
+        for sense, context_text, expected in [
+                ("pupil", "", ("人类", "人物")),
+                ("pupil", "pupil of the eye", ("人类", "身材")),
+                ("skate", "", ("生产", "器械")),
+                ("skate", "skate; a kind of ray fish", ("动物", "鱼类"))]:
+            context = self.clf.context([context_text or sense], ("", ""))
+            got = self.clf.wordnet_category(sense, 0, context)
+            self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected,
+                             (sense, context_text))
 
     def test_one_or_two_letters_are_no_english_word(self):
         # "as" would be arsenic, "C" carbon.

@@ -134,7 +134,12 @@ def meaning(sense):
 
 
 def first_meaning(senses):
-    return next((m for m in map(meaning, senses) if m), "")
+    """The first sense that says what the word means; a literal one ("lit.
+    to gnaw a book") only when no other follows, as the word's use is what
+    the sense after it says."""
+    found = [m for m in map(meaning, senses) if m]
+    plain = [m for m in found if not m.lower().startswith("lit.")]
+    return (plain or found or [""])[0]
 
 
 def _gloss_meaning(gloss):
