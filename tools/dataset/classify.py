@@ -236,7 +236,8 @@ class Classifier:
         text = " ".join(defs).lower()
         first = defs[0].lower() if defs else ""
         w = e.word.text
-        if "heavenly stem" in text or "earthly branch" in text or "sexagenary" in text:
+        if "heavenly stem" in text or "earthly branch" in text or "sexagenary" in text or \
+                "of the 60 year cycle" in first:
             return special, C.minor_index(special, "干支")
         # Chemistry by the first sense only: 尖酸 is "acid" in a later one.
         if w[0] in self.element_chars or w[1] in self.element_chars:

@@ -80,8 +80,10 @@ def main():
     surnames = {e.simp for e in cedict if len(e.simp) == 1 and
                 any(d.lower().startswith("surname") for d in e.defs)}
     glossed = {e.simp for e in cedict if len(e.simp) == 1 and not e.proper}
-    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words}, decomp, gb, hsk,
-                                    surnames, glossed)
+    # A text CC-CEDICT gives only as a rude word does not come back as a jieba word.
+    # A text CC-CEDICT gives only as a rude word does not come back as a jieba word.
+    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words} | learner.rude_texts(cedict),
+                                    decomp, gb, hsk, surnames, glossed)
     entries, keys, info = table.build_table(readings.load(unihan, gb_chars), cedict, jieba,
                                             cedict_words, jieba_words, conv, junda, gb_chars,
                                             radicals, decomp, hsk)
@@ -111,9 +113,10 @@ def main():
             order = (0, 1) if e.next_char in classify.SUFFIX_CHARS else (1, 0)
             defs = [glosses[k].split(";")[0] for k in order]
         major, minor = clf.category(e, defs, pos, glosses)
-        by = clf.last_source
+        by = rule_by = clf.last_source
+        rule_category = (major, minor)
         word = e.char + e.next_char
-        if i < table.COMMON_ENTRIES and word in judged and e.word is not None:
+        if word in judged and e.word is not None:
             major, minor = judged[word]
             by = "judged"
         formation = clf.formation(e, defs, pos, glosses[0], glosses[1])
@@ -130,7 +133,8 @@ def main():
         rows.append({"word": word, "pinyin": py, "major": major, "minor": minor, "pos": pos,
                      "formation": formation, "english": en, "head": glosses[0],
                      "tail": glosses[1], "real": e.word is not None, "entry": e,
-                     "explanation": expl[-1], "by": by})
+                     "explanation": expl[-1], "by": by, "rule_by": rule_by,
+                     "rule_category": rule_category})
 
     write_bytes(os.path.join(out, "CiBiao.DAT"), b"".join(links))
     write_bytes(os.path.join(out, "CiBiaoFL.DAT"), "".join(codes).encode("ascii"))

@@ -1,5 +1,6 @@
-"""The categories of the first entries as judged word by word: a judgement
-overrides the rules for that word; the rules decide the rest."""
+"""The categories of the table's real words as judged word by word: a
+judgement overrides the rules for that word; the rules decide a word that
+has no row yet (one that a new edition brings in)."""
 
 import categories as C
 

@@ -17,7 +17,7 @@ _SLANG_LABEL = re.compile(r"\([^()]*\bslang\b[^()]*\)", re.IGNORECASE)
 _RUDE_WORDS = re.compile(r"\b(?:fuck\w*|cunt|cunnilingus|fellatio|blowjob|masturbat\w*|orgasm\w*|"
                          r"ejaculat\w*|sodomy|sodomi[sz]e|pornograph\w*|porn|sexual intercourse|"
                          r"have sex|having sex|make love|bastard|son of a bitch|bitch|bullshit|shit|"
-                         r"crap|piss\w*|asshole|dickhead|slut)\b",
+                         r"crap|piss\w*|asshole|dickhead|slut|whore\w*)\b",
                          re.IGNORECASE)
 
 
@@ -25,6 +25,12 @@ def rude(sense):
     """A vulgar or obscene sense: a whole dictionary line with one is kept
     out of the table."""
     return bool(_RUDE_LABEL.search(sense) or _RUDE_WORDS.search(sense))
+
+
+def rude_texts(cedict):
+    """The two-character texts of CC-CEDICT lines with a rude sense: no
+    jieba word and no longer word holding one stands in for them."""
+    return {e.simp for e in cedict if len(e.simp) == 2 and any(map(rude, e.defs))}
 
 
 def slang(sense):

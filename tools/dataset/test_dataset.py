@@ -87,7 +87,7 @@ class BundledTable(unittest.TestCase):
             self.assertEqual(self.pinyin[self.entry(word)], reading, word)
 
     def test_no_rude_words(self):
-        for word in ["狗日", "舔阴"]:
+        for word in ["狗日", "舔阴", "婊子"]:
             self.assertNotIn(word, self.words)
         for i, text in enumerate(self.explanations):
             for sense in text.split("; "):
@@ -102,6 +102,23 @@ class BundledTable(unittest.TestCase):
             self.assertEqual(en.startswith("not a word"), virtual, self.words[i] + ": " + en)
             same += en == self.explanations[i]
         self.assertLessEqual(same, 0.05 * len(self.english))
+
+    def test_common_words_read_in_their_everyday_sense(self):
+        for word, english in [("革命", "revolution"), ("季节", "season"), ("同学", "classmate"),
+                              ("交通", "traffic")]:
+            self.assertEqual(self.english[self.entry(word)], english, word)
+
+    def test_every_real_word_has_a_judged_category(self):
+        judged = judgements.load(os.path.join(HERE, judgements.FILE))
+        for i, word in enumerate(self.words):
+            if self.codes[i]["major"] == 15 and self.codes[i]["minor"] in (8, 9, 10):
+                continue
+            self.assertIn(word, judged, word)
+        for word, category in [("戊戌", ("特殊", "干支")), ("瞳仁", ("人类", "面貌")),
+                               ("鳐鱼", ("动物", "鱼类")), ("箜篌", ("文化", "音乐"))]:
+            code = self.codes[self.entry(word)]
+            self.assertEqual((C.MAJORS[code["major"]], C.MINORS[code["major"]][code["minor"]]),
+                             category, word)
 
     def test_a_word_whose_second_reading_heads_no_entry_points_at_the_main_one(self):
         i = self.entry("倔强")
@@ -162,7 +179,8 @@ class LearnerRules(unittest.TestCase):
     def test_rude_and_slang_senses(self):
         for sense, rude, slang in [("(vulgar) bastard", True, False), ("to perform cunnilingus", True, False),
                                    ("(Internet slang) newbie", False, True), ("(slang) cool", False, True),
-                                   ("Sturnus vulgaris, the starling", False, False), ("to tell", False, False)]:
+                                   ("Sturnus vulgaris, the starling", False, False), ("to tell", False, False),
+                                   ("prostitute; whore", True, False)]:
             self.assertEqual((learner.rude(sense), learner.slang(sense)), (rude, slang), sense)
         self.assertEqual(learner.clean_senses(["rookie", "(slang) noob"]), ["rookie"])
         self.assertEqual(learner.clean_senses(["lousy", "(vulgar) fucking"]), [])
