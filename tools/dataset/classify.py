@@ -259,6 +259,9 @@ class Classifier:
             return C.MAJORS.index("活动"), C.minor_index(14, "战争")
         # A name CC-CEDICT calls a place is one, whatever jieba's tag says
         # (嵊泗 "a county", 岱宗 "Mt Tai").
+        # A people ("Dai ethnic group", "nomadic tribe") is a group, not a place.
+        if e.word.proper and re.search(r"\b(ethnic group|tribes?|people of)\b", first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "群体")
         if e.word.proper and _PLACE.search(first):
             return C.MAJORS.index("社会"), C.minor_index(13, "市县" if _ADMIN.search(first) else "地名")
         # A date range marks a person's life only in a name (a common word's

@@ -64,9 +64,10 @@ def cedict_words(cedict, jieba, senses, gb, hsk):
             # Its name lines stay after the common ones (将军 the general
             # before the place name), but the word counts as a word.
             w.proper = False
-    led = {w.text for w in words.values() if w.senses and
-           w.senses[0] == learner.EVERYDAY_SENSES.get(w.text, (None,))[0]}
-    stale = sorted(set(learner.EVERYDAY_SENSES) - led)
+    # A reviewed sense that the dictionary no longer has must be reviewed again.
+    stale = sorted({w.text for w in words.values() if w.text in learner.EVERYDAY_SENSES} -
+                   {w.text for w in words.values()
+                    if w.senses and w.senses[0] == learner.EVERYDAY_SENSES.get(w.text, (None,))[0]})
     if stale:
         raise SystemExit("EVERYDAY_SENSES names no sense of: " + " ".join(stale))
     return words
