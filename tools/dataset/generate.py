@@ -60,7 +60,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out", nargs="?", default=os.path.join(HERE, "..", "..", "share", "quorin"))
     ap.add_argument("--cache", default=os.path.join(HERE, ".cache"))
-    ap.add_argument("--sheet", help="also write the judging sheet of the first entries here")
+    ap.add_argument("--sheet", help="also write the judging sheet of the real words here")
     args = ap.parse_args()
     out, cache = os.path.abspath(args.out), args.cache
 
@@ -167,7 +167,7 @@ def main():
 
     self_check(out, gb_chars)
     if args.sheet:
-        judgements.write_sheet(args.sheet, list(enumerate(rows[:table.COMMON_ENTRIES])))
+        judgements.write_sheet(args.sheet, list(enumerate(rows)))
         head, rest = quality.hand_check_samples(rows)
         judgements.write_sheet(args.sheet + ".sample", head + rest)
         judgements.write_sheet(args.sheet + ".recheck",

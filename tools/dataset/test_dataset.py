@@ -218,7 +218,8 @@ class LearnerRules(unittest.TestCase):
 
     def test_meaning_leaves_out_notes(self):
         for sense, shown in [("(coll.) boy", "boy"), ("Taiwan pr. [gū]", ""), ("used in 蝴蝶", ""),
-                             ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", "")]:
+                             ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", ""),
+                             ("fig. backbone", "backbone")]:
             self.assertEqual(texts.meaning(sense), shown, sense)
 
     def test_the_judged_categories_name_real_categories(self):

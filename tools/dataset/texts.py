@@ -120,16 +120,18 @@ def pinyin_line(e):
 _NO_MEANING = ("taiwan pr.", "also pr.", "pr. ", "used in", "see ", "variant of", "old variant",
                "cl:", "abbr. for", "-")
 _PAREN = re.compile(r"\s*\([^()]*\)\s*")
+# The unbracketed form of the note "(fig.)".
+_FIGURATIVE = re.compile(r"^fig\.\s+")
 
 
 def meaning(sense):
     """A sense that says what the word means, without its parenthesised
-    labels and notes ("(coll.) boy" -> "boy"); "" for a pronunciation note
-    or a pointer."""
+    labels and notes ("(coll.) boy" -> "boy", "fig. backbone" -> "backbone");
+    "" for a pronunciation note or a pointer."""
     text = sense.strip()
     if not text or text.lower().startswith(_NO_MEANING):
         return ""
-    bare = _PAREN.sub(" ", text).strip(" ,;")
+    bare = _PAREN.sub(" ", _FIGURATIVE.sub("", text)).strip(" ,;")
     return " ".join(bare.split()) if re.search(r"[A-Za-z]", bare) else text
 
 
