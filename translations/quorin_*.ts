@@ -287,6 +287,10 @@
         <source>点击再写一遍</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>分步笔顺</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CToolCommands</name>

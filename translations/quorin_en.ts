@@ -287,6 +287,10 @@
         <source>点击再写一遍</source>
         <translation>Click to write it again</translation>
     </message>
+    <message>
+        <source>分步笔顺</source>
+        <translation>Stroke by stroke</translation>
+    </message>
 </context>
 <context>
     <name>CToolCommands</name>
