@@ -8,8 +8,8 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "practice/counter_line.h"
+#include "ui/popup_menu.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
 #include "platform/ui/colour_scheme.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -3,9 +3,9 @@
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 #include "rules/text_lines.h"
+#include "ui/popup_menu.h"
 #include "views/text_feed.h"
 
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "views/list_view_ex.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 #include "rules/list_model.h"
+#include "ui/popup_menu.h"
 #include "views/list_cell_delegate.h"
 
 #include <QEvent>

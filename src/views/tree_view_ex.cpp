@@ -2,8 +2,8 @@
 
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "ui/popup_menu.h"
 
 #include <QHeaderView>
 

@@ -4,7 +4,7 @@
 #include "pages/page_word.h"
 #include "pageview/page_view.h"
 #include "pageview/page_view_web_page.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "dark_palette.h"
 #include "fixture.h"

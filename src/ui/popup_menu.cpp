@@ -1,7 +1,7 @@
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/command_actions.h"
+#include "ui/command_actions.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
