@@ -76,7 +76,7 @@ void ShownByBareBrowser(benchmark::State& state) {
 // Two records shown in turn; without strokes the page is given an empty stroke table.
 void WordPageShown(benchmark::State& state, bool strokes) {
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);

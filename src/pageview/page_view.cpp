@@ -89,7 +89,7 @@ CCBPageViewBase::~CCBPageViewBase() {
     delete browser_;
 }
 
-void CCBPageViewBase::SetPageMode(int mode) {
+void CCBPageViewBase::SetPageMode(PageMode mode) {
     document_->SetPageMode(mode);
 }
 

@@ -39,7 +39,8 @@ QString FromGbk(const CStr& text) {
 CToolCommands::CToolCommands(CCBView& view, CFindComboBox& findBox, ui::CommandActions& actions,
                              QWidget* window)
     : QObject(window), view_(view), findBox_(findBox), actions_(actions), window_(window) {
-    for (int kind = 0; kind <= 2; ++kind)
+    for (const ExtraKind kind :
+         {ExtraKind::kClassCodes, ExtraKind::kExplanations, ExtraKind::kEnglish})
         table_.LoadExtra(kind);
     search_ = std::make_unique<CWordSearch>(table_);
     completer_ = new CFindCompleter(table_, *search_, this);
