@@ -92,7 +92,7 @@ void CGDIDrawCore::Create() {
     style->setParent(propMenu_->Menu());
     propMenu_->Menu()->setStyle(style);
     QObject::connect(propMenu_, &ui::PopupMenu::commandChosen, w,
-                     [this](int id) { OnCommand(id); });
+                     [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 void CGDIDrawCore::Destroy() {

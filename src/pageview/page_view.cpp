@@ -46,7 +46,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
 
     if (menu::FindViewMenu(document_->GetMenuId())) {
         popup_ = new ui::PopupMenu(document_->GetMenuId(), this, false);
-        connect(popup_, &ui::PopupMenu::commandChosen, this, &CCBPageViewBase::OnCommand);
+        connect(popup_, &ui::PopupMenu::commandChosen, this,
+                [this](const cmd::Command* command) { OnCommand(command->id); });
     }
     document_->linkNotify = [this](const CStr& text) {
         Q_EMIT pageLinkNotify(QByteArray(text.Text(), text.Length()));

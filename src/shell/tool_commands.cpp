@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace {
 
 QString FromGbk(const CStr& text) {
@@ -75,7 +77,9 @@ void CToolCommands::ExtendViewPopups() {
             menu->addAction(actions_.Action(*command));
         // The view knows nothing of these ids; their choice comes here.
         connect(popup, &ui::PopupMenu::commandChosen, this,
-                [this, menuId = popup->MenuId()](int id) { OnViewCommand(menuId, id); });
+                [this, menuId = popup->MenuId()](const cmd::Command* command) {
+                    OnViewCommand(menuId, *command);
+                });
     }
 }
 
@@ -95,15 +99,14 @@ bool CToolCommands::Run(const cmd::Command& command) {
     return false;
 }
 
-void CToolCommands::OnViewCommand(int menuId, int id) {
-    for (const cmd::Command* command : menu::AddedViewItems(menuId)) {
-        if (command->id != id)
-            continue;
-        if (command == &cmd::word::kExportWords)
-            ExportWords(menuId);
-        else
-            Run(*command);
-    }
+void CToolCommands::OnViewCommand(int menuId, const cmd::Command& command) {
+    const auto items = menu::AddedViewItems(menuId);
+    if (std::find(items.begin(), items.end(), &command) == items.end())
+        return; // the view's own
+    if (&command == &cmd::word::kExportWords)
+        ExportWords(menuId);
+    else
+        Run(command);
 }
 
 void CToolCommands::Speak() {

@@ -22,7 +22,8 @@ CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
       popup_(new ui::PopupMenu(menuId, this)), feed_(new CTextFeed(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 void CEditViewEx::ToggleWrap() {

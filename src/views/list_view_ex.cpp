@@ -38,7 +38,8 @@ CListViewEx::CListViewEx(int menuId, QWidget* parent)
             &CListViewEx::OnSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CListViewEx::OnCurrentChanged);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CListViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 CListViewEx::~CListViewEx() = default;

@@ -24,7 +24,8 @@ CTreeViewEx::CTreeViewEx(int menuId, QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CTreeViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!mirroring_ && !takingFocus_ && current && NodeOf(current) >= 0)
             OnCurrentChanged(current);

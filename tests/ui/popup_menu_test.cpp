@@ -90,13 +90,15 @@ TEST(PopupMenuTest, BuildsEachResourceWithIdsAndLabels) {
 TEST(PopupMenuTest, TriggerRoutesTheChosenIdOnly) {
     QWidget owner;
     auto* popup = new ui::PopupMenu(menu::kCatalogue, &owner);
-    std::vector<int> chosen;
+    std::vector<const cmd::Command*> chosen;
     QObject::connect(popup, &ui::PopupMenu::commandChosen, &owner,
-                     [&chosen](int id) { chosen.push_back(id); });
+                     [&chosen](const cmd::Command* command) { chosen.push_back(command); });
     EXPECT_TRUE(popup->Trigger(cmd::tree::kCollapseAll));
     EXPECT_TRUE(popup->Trigger(cmd::kViewFont));
     EXPECT_FALSE(popup->Trigger(cmd::tree::kAll)) << "not an item of menu 207";
-    EXPECT_EQ(chosen, (std::vector<int>{32791, 57696}));
+    // The commands themselves: 32792 is also 动物释义研究, a command of another menu.
+    EXPECT_EQ(chosen,
+              (std::vector<const cmd::Command*>{&cmd::tree::kCollapseAll, &cmd::kViewFont}));
 }
 
 TEST(PopupMenuTest, APointOnNoScreenMovesIntoTheNearestHorizontally) {
