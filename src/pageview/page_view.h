@@ -32,7 +32,7 @@ class CCBPageViewBase : public QWidget {
 public:
     ~CCBPageViewBase() override;
 
-    void SetPageMode(int mode);
+    void SetPageMode(PageMode mode);
     // Loads the page's template (running its OnDocumentReady) and shows it.
     void Create();
 

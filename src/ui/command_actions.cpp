@@ -1,7 +1,7 @@
-#include "platform/ui/command_actions.h"
+#include "ui/command_actions.h"
 
 #include "platform/qtcore/interface_language.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include <QAction>
 #include <QKeySequence>
