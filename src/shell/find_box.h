@@ -39,7 +39,7 @@ public:
 
     // Searches the entries of `table` (with kinds 1 and 2 loaded; it must outlive the box) and
     // lists the matches of the text under the box while it is edited; choosing one searches
-    // for its word as Enter would.
+    // for its word as Enter would. Only the first call counts.
     void ServeMatches(const CWordTable& table);
     // The entries the list shows for `text`, best first; none before ServeMatches.
     std::vector<int> Matches(const QString& text) const;
