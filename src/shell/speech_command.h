@@ -24,7 +24,6 @@ public:
     CSpeechCommand(const CCBView& view, ui::CommandActions& actions, QWidget* window);
 
     void Speak();
-    speech::Speaker* Speaker() const { return speaker_; }
 
 private:
     void ShowSpeechState();

@@ -35,8 +35,6 @@ public:
     // Writes the exercises' progress when it is kept (at the end of the run).
     void SaveProgress() { progress_.SaveProgress(); }
 
-    CSpeechCommand* Speech() const { return speech_; }
-
 private:
     void OnViewCommand(int menuId, int id);
 
