@@ -1,5 +1,6 @@
 // The start of the program reads each data file once: every view and page that shows words has
 // a word table of its own, and all of them share what the first one read.
+#include "data/stroke_table.h"
 #include "data/word_table.h"
 #include "fixture.h"
 #include "platform/bounded_file.h"
@@ -58,10 +59,14 @@ TEST(DataReads, TheStartReadsEveryWordFileOnce) {
         for (const char* name : {datafile::kLinks, datafile::kClassCodes, datafile::kExplanations,
                                  datafile::kPinyin, datafile::kCharGlosses, datafile::kEnglish})
             EXPECT_EQ(platform::ReadsOf(platform::DataPath(name)), 1) << name;
-        // The others are read by one view each, if at all.
+        // The others are read by one view each, if at all; the stroke file alone is read again
+        // for each character whose strokes are shown, a record at a time.
         const QDir dir(QString::fromStdString(platform::DataRoot()));
-        for (const QString& name : dir.entryList({QStringLiteral("*.DAT")}, QDir::Files))
+        for (const QString& name : dir.entryList({QStringLiteral("*.DAT")}, QDir::Files)) {
+            if (name == QLatin1String(datafile::kStrokes))
+                continue;
             EXPECT_LE(platform::ReadsOf(dir.filePath(name).toStdString()), 1) << name.toStdString();
+        }
     }
     skin.Close(false);
 }
