@@ -63,7 +63,7 @@ int CTabView::FindTab(const CStr& gbkCaption) const {
     const CStr wanted = Clipped(gbkCaption);
     for (int i = 0; i < count(); ++i) {
         const QByteArray caption = platform::ToGbk(tabText(i));
-        if (Clipped(CStr(caption.constData(), static_cast<int>(caption.size()))).Equals(wanted))
+        if (Clipped(CStr::FromBytes(caption)).Equals(wanted))
             return i;
     }
     return -1;

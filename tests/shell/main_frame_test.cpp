@@ -280,7 +280,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
     QApplication::setQuitOnLastWindowClosed(false); // the suite's window opens again below
     ui::TestAnswers answers;
     CCBEditDbl* reading = frame->View()->ReadingView();
-    reading->SetGbkText(platform::ToGbk(QStringLiteral("读")));
+    reading->SetGbkText(CStr::FromUtf8("读"));
     EXPECT_TRUE(frame->close()) << "nothing typed: no question";
     EXPECT_TRUE(answers.UnsavedQuestions().empty());
     frame->show();
@@ -298,7 +298,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
     answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(answers.UnsavedQuestions().size(), 3u);
-    reading->SetGbkText(QByteArray());
+    reading->SetGbkText(CStr());
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -307,7 +307,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
 TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
     CCBEditDbl* reading = frame->View()->ReadingView();
     frame->View()->RecordView()->setFocus();
-    reading->SetGbkText(platform::ToGbk(QStringLiteral("天气")));
+    reading->SetGbkText(CStr::FromUtf8("天气"));
     QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+M")));
     QTextCursor cursor(reading->document());
     cursor.setPosition(1);
