@@ -15,7 +15,7 @@
 namespace {
 
 // The table's own colours before a skin sets them (all opaque).
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 255),     qRgb(0, 0, 0),
     qRgb(0, 0, 0),      qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(100, 100, 100),
 };
@@ -23,14 +23,9 @@ constexpr QRgb kDefaultColors[8] = {
 } // namespace
 
 CCBList::CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent)
-    : QWidget(parent), CGDIDraw<CCBList>(skin), settingsName_(settingsName) {
-    setObjectName(QString::fromLatin1(settingsName));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    // Clicks do not take the keyboard focus; Tab still reaches the view (for its Prop menu).
-    setFocusPolicy(Qt::TabFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
+    : CGDIDraw(settingsName, skin, kDefaultColors, Qt::TabFocus, parent) {
+    // Clicks do not take the keyboard focus (TabFocus); Tab still reaches the view for its
+    // Prop menu.
     Layout();
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -71,10 +66,6 @@ CCBList::CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent)
     timer_->setInterval(kPollMs);
     connect(timer_, &QTimer::timeout, this, &CCBList::Poll);
     timer_->start();
-}
-
-CCBList::~CCBList() {
-    Destroy();
 }
 
 void CCBList::SetTable(const CPracticeTable* table) {
@@ -132,10 +123,6 @@ void CCBList::PaintContent(QPainter& painter, const QRect& /*inner*/) {
                      table::MarkColorSlot(table_->marks.At(k)));
         }
     }
-}
-
-bool CCBList::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
 }
 
 void CCBList::keyPressEvent(QKeyEvent* event) {

@@ -15,7 +15,7 @@ class CPracticeTable;
 class QScrollBar;
 class QTimer;
 
-class CCBList : public QWidget, public CGDIDraw<CCBList> {
+class CCBList : public CGDIDraw {
     Q_OBJECT
 public:
     static constexpr int kPollMs = 500;
@@ -23,7 +23,6 @@ public:
     // `settingsName` is the record's name, "CBListA" or "CBListB". The looks come from `skin`
     // (none: the defaults, kept in memory only).
     CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent = nullptr);
-    ~CCBList() override;
 
     void SetTable(const CPracticeTable* table);
     const CPracticeTable* Table() const { return table_; }
@@ -33,7 +32,6 @@ public:
     // The poll of the partner table's counts (the timer calls it).
     void Poll();
 
-    CStr SettingsName() const override { return settingsName_; }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
@@ -44,7 +42,6 @@ Q_SIGNALS:
     void entryClicked(int k);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +50,6 @@ protected:
 private:
     void PlaceScrollBar();
 
-    CStr settingsName_;
     const CPracticeTable* table_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 255),
     qRgb(0, 0, 255),    qRgb(0, 0, 0),   qRgb(0, 0, 0), qRgb(0, 0, 0),
 };
@@ -22,20 +22,11 @@ const QColor kMarkerEdge(17, 185, 234);
 
 } // namespace
 
-CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent) : QWidget(parent), CGDIDraw<CCBSkim>(skin) {
-    setObjectName(QStringLiteral("CBSkim"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
+CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent)
+    : CGDIDraw("CBSkim", skin, kDefaultColors, Qt::StrongFocus, parent) {
     Layout();
     practice_.SetLimits(grid.columns, grid.rows);
     practice_.Restart();
-}
-
-CCBSkim::~CCBSkim() {
-    Destroy();
 }
 
 void CCBSkim::JumpToHead(int k) {
@@ -88,10 +79,6 @@ void CCBSkim::PaintContent(QPainter& painter, const QRect& inner) {
             DrawText(painter, QPointF(cell.x, cell.y), platform::FromGbk(also.View()), kTextSlot);
         }
     }
-}
-
-bool CCBSkim::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
 }
 
 void CCBSkim::keyPressEvent(QKeyEvent* event) {

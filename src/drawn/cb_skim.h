@@ -13,24 +13,21 @@
 
 #include <QWidget>
 
-class CCBSkim : public QWidget, public CGDIDraw<CCBSkim> {
+class CCBSkim : public CGDIDraw {
     Q_OBJECT
 public:
     explicit CCBSkim(CSkinFile* skin, QWidget* parent = nullptr);
-    ~CCBSkim() override;
 
     CSkimPractice& Practice() { return practice_; }
     // Starts a chain at entry k, takes the keyboard focus and repaints (a click in the table).
     void JumpToHead(int k);
 
-    CStr SettingsName() const override { return CStr("CBSkim"); }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
     CellGrid grid;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The status bar says what to type while the view has the keyboard.
     void focusInEvent(QFocusEvent* event) override;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 255), qRgb(0, 0, 255),
     qRgb(0, 0, 0),      qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255),
 };
@@ -20,14 +20,8 @@ constexpr QRgb kDefaultColors[8] = {
 } // namespace
 
 CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice> practice)
-    : QWidget(parent), CGDIDraw<CCBTest>(skin),
+    : CGDIDraw("CBTest", skin, kDefaultColors, Qt::StrongFocus, parent),
       practice_(practice ? std::move(practice) : std::make_unique<CTestPractice>()) {
-    setObjectName(QStringLiteral("CBTest"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
     Layout();
     // The test runs only while it is shown (showEvent, hideEvent): a word no one could see is
     // never counted as seen.
@@ -35,10 +29,6 @@ CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, &CCBTest::TickOnce);
     practice_->SetLimits(grid.columns, grid.rows);
-}
-
-CCBTest::~CCBTest() {
-    Destroy();
 }
 
 void CCBTest::TickOnce() {
@@ -65,10 +55,6 @@ void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
         DrawText(painter, QPointF(at.x, at.y), platform::FromGbk(text.View()),
                  practice_->RowColorSlot(j));
     }
-}
-
-bool CCBTest::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
 }
 
 void CCBTest::keyPressEvent(QKeyEvent* event) {

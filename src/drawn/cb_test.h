@@ -15,7 +15,7 @@
 
 class QTimer;
 
-class CCBTest : public QWidget, public CGDIDraw<CCBTest> {
+class CCBTest : public CGDIDraw {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 1000;
@@ -23,21 +23,18 @@ public:
     // Without `practice`, one seeded from the clock.
     explicit CCBTest(CSkinFile* skin, QWidget* parent = nullptr,
                      std::unique_ptr<CTestPractice> practice = nullptr);
-    ~CCBTest() override;
 
     CTestPractice& Practice() { return *practice_; }
     QTimer* Timer() const { return timer_; }
     // One second of the test and its repaint (the timer calls it).
     void TickOnce();
 
-    CStr SettingsName() const override { return CStr("CBTest"); }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
     CellGrid grid;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The status bar says what to type while the view has the keyboard.
     void focusInEvent(QFocusEvent* event) override;
