@@ -39,7 +39,7 @@ void CCBSkim::Layout() {
     grid.SetMargins(1, 1, 0, 0);
     const QSizeF s = MeasureText(QStringLiteral("啊啊啊"));
     grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
 }
 
 void CCBSkim::DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const {
@@ -143,7 +143,7 @@ void CCBSkim::focusOutEvent(QFocusEvent* event) {
 
 void CCBSkim::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
     practice_.SetLimits(grid.columns, grid.rows);
     update();
 }

@@ -40,7 +40,7 @@ void CCBTest::Layout() {
     grid.SetMargins(0, 0, 2, 0);
     const QSizeF s = MeasureText(QStringLiteral("啊"));
     grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
 }
 
 void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
@@ -117,7 +117,7 @@ void CCBTest::hideEvent(QHideEvent* event) {
 }
 
 void CCBTest::FitLimits() {
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
     practice_->SetLimits(grid.columns, grid.rows);
     update();
 }

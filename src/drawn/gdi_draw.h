@@ -19,7 +19,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 class CSkinFile;
+class CellGrid;
 class CSkinStream;
 class QPainter;
 namespace drawn {
@@ -84,6 +87,20 @@ public:
     void PaintFrame(QPainter& painter, const QRect& area);
     // The counter line of the skim and test views.
     void DrawCounters(QPainter& painter, int seen, int hidden, const QString& total, int width);
+    // The client width the counter line needs, one pair a line, in the view's bold font, with
+    // counts of up to four digits; narrower views draw it in a smaller font.
+    int CounterLineWidth(const QString& total) const;
+    // How far the grid moves down at the view's width to leave room for the counters' extra
+    // lines (0 while they stand on one line).
+    float CounterDrop(const QString& total) const;
+    // Fits `grid` to the client size with its top at `top`, below the counters' extra lines.
+    void FitUnderCounters(CellGrid& grid, float top) const;
+    // How the counter line was drawn last: where it ends and in which point size.
+    struct CounterFit {
+        float end = 0;
+        qreal points = 0;
+    };
+    CounterFit LastCounterLine() const { return counterFit_; }
 
     // --- the Prop menu (prop_menu.cpp) ---
     // Prop menu commands; false for ids that are none of them.
@@ -109,6 +126,19 @@ private:
     QSize PictureBound();
     void FinishImport(const QString& name, const drawn::PreparedPicture& prepared);
 
+    // The counter line at a width: its font, the x and the line of each of its six texts.
+    struct CounterLayout {
+        QFont font;
+        std::array<float, 6> x{};
+        std::array<float, 6> widths{};
+        std::array<int, 6> lines{};
+        float lineHeight = 0;
+        float end = 0;
+    };
+    CounterLayout LayOutCounters(const std::array<QString, 6>& texts, int width) const;
+    // The width of the rectangle that PaintContent gets.
+    int InnerWidth() const;
+
     void CreatePropMenu();
     void ChooseFontCommand();
     void ChooseColorCommand(int slot);
@@ -123,4 +153,5 @@ private:
     bool importing_ = false;
     bool loading_ = false;
     ui::PopupMenu* propMenu_ = nullptr;
+    CounterFit counterFit_;
 };

@@ -4,6 +4,7 @@
 #include "drawn/gdi_draw.h"
 
 #include "drawn/text_paint.h"
+#include "practice/cell_grid.h"
 #include "practice/counter_line.h"
 
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,37 +86,112 @@ void CGDIDraw::PaintFrame(QPainter& dc, const QRect& area) {
     dc.drawPixmap(area.topLeft(), buffer);
 }
 
-void CGDIDraw::DrawCounters(QPainter& painter, int seen, int hidden, const QString& total,
-                            int width) {
-    const QString texts[6] = {QString::fromUtf8(counters::kSeenLabel),   QString::number(seen),
-                              QString::fromUtf8(counters::kHiddenLabel), QString::number(hidden),
-                              QString::fromUtf8(counters::kTotalLabel),  total};
-    // The whole line stays readable in a narrow view: tighter first, then in a smaller font.
-    QFont font = props_.BoldTextFont();
+namespace {
+
+// Below this a line of counters is no longer read at a glance: the pairs go one a line first.
+constexpr qreal kLeastCounterPoints = 7.5;
+
+} // namespace
+
+CGDIDraw::CounterLayout CGDIDraw::LayOutCounters(const std::array<QString, 6>& texts,
+                                                 int width) const {
+    CounterLayout out;
+    out.font = props_.BoldTextFont();
     // A few pixels short of the panel's edge, so that the last digit never touches it.
     const float room = static_cast<float>(width) - counters::kCountGap;
-    std::array<float, 6> x{};
-    // The gaps stay as they are when the font shrinks: only the texts scale.
-    const float gaps = 3 * counters::kCountGap + 2 * counters::kPairGap;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const float unit = static_cast<float>(MeasureText(texts[4], &font).width());
+    const auto measure = [&] {
         std::array<float, 6> widths{};
         for (size_t k = 0; k < 6; ++k)
-            widths[k] = static_cast<float>(MeasureText(texts[k], &font).width());
+            widths[k] = static_cast<float>(MeasureText(texts[k], &out.font).width());
+        return widths;
+    };
+    // The whole line stays readable in a narrow view: tighter first, then in a smaller font.
+    // The gaps stay as they are when the font shrinks: only the texts scale.
+    const float gaps = 3 * counters::kCountGap + 2 * counters::kPairGap;
+    float end = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        out.widths = measure();
         // The positions of the wide layout whenever the line fits them.
-        x = counters::CounterPositions(unit, static_cast<float>(width));
-        if (counters::CounterLineEnd(x, widths) <= room)
+        out.x = counters::CounterPositions(out.widths[4], static_cast<float>(width));
+        if (counters::CounterLineEnd(out.x, out.widths) <= room)
             break;
-        x = counters::FittedCounterPositions(unit, widths, room);
-        const float end = counters::CounterLineEnd(x, widths);
+        out.x = counters::FittedCounterPositions(out.widths[4], out.widths, room);
+        end = counters::CounterLineEnd(out.x, out.widths);
         if (end <= room || attempt == 3)
             break;
         const float textWidth = end - counters::kX - gaps;
         const qreal scale =
             std::clamp(static_cast<qreal>((room - counters::kX - gaps) / std::max(textWidth, 1.0f)),
                        0.3, 0.97);
-        font.setPointSizeF(std::max(6.0, FontSize(font) * scale));
+        out.font.setPointSizeF(std::max(6.0, FontSize(out.font) * scale));
     }
+    out.end = counters::CounterLineEnd(out.x, out.widths);
+    if (out.end <= room && FontSize(out.font) >= kLeastCounterPoints)
+        return out;
+    // One pair a line, in the bold font or as much smaller as the width asks.
+    out.font = props_.BoldTextFont();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        out.widths = measure();
+        out.x = counters::StackedCounterPositions(out.widths, out.lines);
+        out.end = counters::StackedCounterEnd(out.x, out.widths);
+        if (out.end <= room)
+            break;
+        const qreal scale = std::clamp(
+            static_cast<qreal>((room - counters::kX - counters::kCountGap) /
+                               std::max(out.end - counters::kX - counters::kCountGap, 1.0f)),
+            0.3, 0.97);
+        out.font.setPointSizeF(std::max(6.0, FontSize(out.font) * scale));
+    }
+    out.lineHeight = static_cast<float>(MeasureText(QStringLiteral("啊"), &out.font).height());
+    return out;
+}
+
+void CGDIDraw::DrawCounters(QPainter& painter, int seen, int hidden, const QString& total,
+                            int width) {
+    const std::array<QString, 6> texts = {
+        QString::fromUtf8(counters::kSeenLabel),   QString::number(seen),
+        QString::fromUtf8(counters::kHiddenLabel), QString::number(hidden),
+        QString::fromUtf8(counters::kTotalLabel),  total};
+    const CounterLayout layout = LayOutCounters(texts, width);
     for (size_t k = 0; k < 6; ++k)
-        DrawText(painter, QPointF(x[k], counters::kY), texts[k], 3, &font);
+        DrawText(painter,
+                 QPointF(layout.x[k],
+                         counters::kY + static_cast<float>(layout.lines[k]) * layout.lineHeight),
+                 texts[k], 3, &layout.font);
+    counterFit_ = {layout.end, FontSize(layout.font)};
+}
+
+float CGDIDraw::CounterDrop(const QString& total) const {
+    const QString widest = QStringLiteral("0000");
+    const std::array<QString, 6> texts = {QString::fromUtf8(counters::kSeenLabel),   widest,
+                                          QString::fromUtf8(counters::kHiddenLabel), widest,
+                                          QString::fromUtf8(counters::kTotalLabel),  total};
+    const CounterLayout layout = LayOutCounters(texts, InnerWidth());
+    return static_cast<float>(layout.lines[5]) * layout.lineHeight;
+}
+
+void CGDIDraw::FitUnderCounters(CellGrid& grid, float top) const {
+    grid.originY = top + CounterDrop(QString::fromLatin1(counters::kTotalText));
+    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+}
+
+int CGDIDraw::InnerWidth() const {
+    const int pw = props_.Param(kBorderWidth), sh = props_.Param(kShadowOffset);
+    return width() - sh - 2 * (pw + pw % 2);
+}
+
+int CGDIDraw::CounterLineWidth(const QString& total) const {
+    const QString widest = QStringLiteral("0000");
+    const QString texts[6] = {QString::fromUtf8(counters::kSeenLabel),   widest,
+                              QString::fromUtf8(counters::kHiddenLabel), widest,
+                              QString::fromUtf8(counters::kTotalLabel),  total};
+    const QFont& font = props_.BoldTextFont();
+    std::array<float, 6> widths{};
+    for (size_t k = 0; k < 6; ++k)
+        widths[k] = static_cast<float>(MeasureText(texts[k], &font).width());
+    std::array<int, 6> lines{};
+    const float end =
+        counters::StackedCounterEnd(counters::StackedCounterPositions(widths, lines), widths);
+    // The panel's border and shadow take their part of the width; DrawCounters keeps a gap.
+    return static_cast<int>(std::ceil(end + counters::kCountGap)) + (width() - InnerWidth()) + 1;
 }

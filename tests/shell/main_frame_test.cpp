@@ -2,6 +2,7 @@
 // box keeps its history, the bars hide and come back from the keyboard.
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
+#include "drawn/gdi_draw.h"
 #include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "pages/dom.h"
@@ -138,6 +139,9 @@ CounterReach ReachOfCounterLine(QWidget* view) {
     return reach;
 }
 
+// Below this the counter line is no longer read at a glance.
+constexpr qreal kLeastCounterPoints = 7.5;
+
 TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
     CCBView* view = frame->View();
     for (CTabView* tabs : {view->LeftTabs(), view->RightTabs()}) {
@@ -149,14 +153,21 @@ TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
             EXPECT_FALSE(arrow->isVisible());
     }
     EXPECT_EQ(view->LeftTabs()->count(), 9);
-    {
-        view->RightTabs()->ShowPage(2);
-        QWidget* drawn = view->SkimPane()->SkimView();
+    // 静态练习 and 动态测试: the whole line is drawn inside the panel, in a readable size.
+    const std::pair<int, CGDIDraw*> exercises[] = {{2, view->SkimPane()->SkimView()},
+                                                   {3, view->TestPane()->TestView()}};
+    for (const auto& [tab, drawn] : exercises) {
+        view->RightTabs()->ShowPage(tab);
         QTest::qWait(20);
         const CounterReach reach = ReachOfCounterLine(drawn);
-        EXPECT_GT(reach.line, reach.panel / 2) << "the counters are drawn across the view";
+        EXPECT_GT(reach.line, reach.panel / 2)
+            << "the counters are drawn across the view, tab " << tab;
         EXPECT_LT(reach.line, reach.panel - 3)
-            << "the last counter runs into the edge at " << reach.line << " of " << reach.panel;
+            << "tab " << tab << ": the last counter runs into "
+            << "the edge at " << reach.line << " of " << reach.panel;
+        const CGDIDraw::CounterFit fit = drawn->LastCounterLine();
+        EXPECT_LE(fit.end, reach.panel - 3) << "tab " << tab << ": the line is cut at the edge";
+        EXPECT_GE(fit.points, kLeastCounterPoints) << "tab " << tab;
     }
     view->RightTabs()->ShowPage(0);
 }
