@@ -1,6 +1,7 @@
 #include "drawn/cb_list.h"
 
 #include "data/practice_table.h"
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 
 #include <QKeyEvent>
@@ -79,6 +80,11 @@ void CCBList::Poll() {
     drawnSeen_ = table_->seenCount;
     drawnHidden_ = table_->hiddenCount;
     update();
+    Announce();
+}
+
+void CCBList::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBList::Scroll(table::Scroll code) {
@@ -86,6 +92,7 @@ void CCBList::Scroll(table::Scroll code) {
     if (scrollBar_->value() != firstIndex_) {
         scrollBar_->setValue(firstIndex_);
         update();
+        Announce();
     }
 }
 

@@ -5,6 +5,7 @@
 // its first entry. It polls that table every 500 ms and repaints when its counts changed. A
 // click on a character reports the entry.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "practice/cell_grid.h"
 #include "practice/table_rules.h"
@@ -49,6 +50,7 @@ protected:
 
 private:
     void PlaceScrollBar();
+    void Announce();
 
     const CPracticeTable* table_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
@@ -57,4 +59,5 @@ private:
     // No table holds these counts, so the first poll repaints.
     int drawnSeen_ = -1;
     int drawnHidden_ = -1;
+    drawn::Announcer announcer_;
 };

@@ -1,5 +1,6 @@
 #include "drawn/cb_skim.h"
 
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 #include "practice/answer_hint.h"
 #include "practice/counter_line.h"
@@ -33,6 +34,11 @@ void CCBSkim::JumpToHead(int k) {
     practice_.JumpToHead(k);
     setFocus(Qt::OtherFocusReason);
     update();
+    Announce();
+}
+
+void CCBSkim::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBSkim::Layout() {
@@ -85,8 +91,10 @@ void CCBSkim::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         practice_.NextHead();
+        lastKey_ = tr("回车：换下一个字头");
     } else if (key == Qt::Key_Space) {
         practice_.Step();
+        lastKey_ = tr("空格：补全，不隐藏");
     } else {
         const QString text = event->text();
         if (text.size() != 1 || text[0].unicode() > 0x7F) {
@@ -97,6 +105,7 @@ void CCBSkim::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     update();
+    Announce();
 }
 
 void CCBSkim::mousePressEvent(QMouseEvent* event) {
@@ -112,6 +121,7 @@ void CCBSkim::mousePressEvent(QMouseEvent* event) {
         practice_.AdvanceTo(hit.column);
     setFocus(Qt::MouseFocusReason);
     update();
+    Announce();
 }
 
 // A letter that completes nothing says which one the pending word wanted; the right one brings
@@ -125,10 +135,13 @@ void CCBSkim::TypeLetter(char16_t typed) {
     if (typed < u'a' || typed > u'z' || !head)
         return;
     if (practice_.hiddenCount != hidden || practice_.position != position ||
-        practice_.currentKey != head)
+        practice_.currentKey != head) {
         hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
-    else
-        hint_.Show(QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second)));
+        lastKey_ = tr("按了 %1：对").arg(QChar(typed));
+    } else {
+        lastKey_ = QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second));
+        hint_.Show(lastKey_);
+    }
 }
 
 void CCBSkim::focusInEvent(QFocusEvent* event) {

@@ -6,6 +6,7 @@
 // Enter moves to the next head; a click on a cell steps up to that column, a click on the
 // marker above a column shows or hides the other words ending like it.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
@@ -19,6 +20,9 @@ public:
     explicit CCBSkim(CSkinFile* skin, QWidget* parent = nullptr);
 
     CSkimPractice& Practice() { return practice_; }
+    const CSkimPractice& Practice() const { return practice_; }
+    // What the last key did, as a screen reader tells it.
+    const QString& LastKey() const { return lastKey_; }
     // Starts a chain at entry k, takes the keyboard focus and repaints (a click in the table).
     void JumpToHead(int k);
 
@@ -38,7 +42,10 @@ protected:
 private:
     void DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const;
     void TypeLetter(char16_t typed);
+    void Announce();
 
     CSkimPractice practice_;
     CStatusHint hint_{this};
+    QString lastKey_;
+    drawn::Announcer announcer_;
 };

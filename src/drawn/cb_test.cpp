@@ -1,5 +1,6 @@
 #include "drawn/cb_test.h"
 
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 #include "practice/answer_hint.h"
 #include "practice/counter_line.h"
@@ -34,6 +35,11 @@ CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice
 void CCBTest::TickOnce() {
     practice_->Tick();
     update();
+    Announce();
+}
+
+void CCBTest::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBTest::Layout() {
@@ -66,6 +72,7 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
     const char16_t typed = text[0].unicode();
     if (practice_->Answer(typed)) {
         hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+        lastKey_ = tr("按了 %1：对").arg(QChar(typed));
     } else if (typed >= u'a' && typed <= u'z') {
         const char letter = static_cast<char>(typed);
         const int row = practice_->LowestWaiting();
@@ -73,10 +80,12 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
             row < 0 ? hint::NothingWaiting(letter)
                     : hint::WrongLetter(letter, practice_->slots[row].key,
                                         practice_->NextOf(practice_->slots[row].key));
-        hint_.Show(QString::fromUtf8(told));
+        lastKey_ = QString::fromUtf8(told);
+        hint_.Show(lastKey_);
     }
     event->accept();
     update();
+    Announce();
 }
 
 void CCBTest::focusInEvent(QFocusEvent* event) {

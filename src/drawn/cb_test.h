@@ -4,6 +4,7 @@
 // CTestPractice ticks (a word enters the top row, every row moves down) and the view
 // repaints; a typed letter answers the lowest waiting word of the answer zone that needs it.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
@@ -25,6 +26,9 @@ public:
                      std::unique_ptr<CTestPractice> practice = nullptr);
 
     CTestPractice& Practice() { return *practice_; }
+    const CTestPractice& Practice() const { return *practice_; }
+    // What the last key did, as a screen reader tells it.
+    const QString& LastKey() const { return lastKey_; }
     QTimer* Timer() const { return timer_; }
     // One second of the test and its repaint (the timer calls it).
     void TickOnce();
@@ -47,8 +51,11 @@ protected:
 private:
     // The grid and the practice's limits for the view's current size.
     void FitLimits();
+    void Announce();
 
     std::unique_ptr<CTestPractice> practice_;
     QTimer* timer_ = nullptr;
     CStatusHint hint_{this};
+    QString lastKey_;
+    drawn::Announcer announcer_;
 };

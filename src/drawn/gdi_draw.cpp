@@ -1,10 +1,13 @@
 #include "drawn/gdi_draw.h"
 
+#include "drawn/drawn_accessible.h"
 #include "drawn/font_record.h"
 
 CGDIDraw::CGDIDraw(const char* settingsName, CSkinFile* skin, const CGDIData::Colors& defaultColors,
                    Qt::FocusPolicy focus, QWidget* parent)
     : QWidget(parent), settingsName_(settingsName), skin_(skin), props_(defaultColors) {
+    // Before any interface of the view is asked for.
+    drawn::InstallAccessibleFactory();
     setObjectName(QString::fromLatin1(settingsName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(focus);
