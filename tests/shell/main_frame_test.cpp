@@ -19,9 +19,12 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,6 +173,36 @@ TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
         EXPECT_GE(fit.points, kLeastCounterPoints) << "tab " << tab;
     }
     view->RightTabs()->ShowPage(0);
+}
+
+// A screen reader names every tab, every list and tree, the drawn views and the find box.
+TEST_F(MainFrameTest, EveryTabListAndTheFindBoxHasAnAccessibleName) {
+    const auto nameOf = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    for (QTabBar* bar : frame->findChildren<QTabBar*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(iface, nullptr);
+        int tabs = 0;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* tab = iface->child(i);
+                tab && tab->role() == QAccessible::PageTab) {
+                ++tabs;
+                EXPECT_FALSE(tab->text(QAccessible::Name).isEmpty()) << i;
+            }
+        EXPECT_EQ(tabs, bar->count());
+    }
+    QList<QWidget*> named;
+    for (QAbstractItemView* list : frame->findChildren<QAbstractItemView*>())
+        if (list->window() == frame && !qobject_cast<QHeaderView*>(list))
+            named << list;
+    for (CGDIDraw* drawn : frame->findChildren<CGDIDraw*>())
+        named << drawn;
+    named << frame->FindBox()->Combo() << frame->FindBox()->Combo()->lineEdit();
+    for (QWidget* w : named)
+        EXPECT_FALSE(nameOf(w).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
 }
 
 TEST_F(MainFrameTest, SearchingTheSameTextTwiceKeepsItOnceAtTheTopAndStepsThroughItsWords) {
