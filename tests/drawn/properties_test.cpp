@@ -306,3 +306,32 @@ TEST_F(PropertiesTest, ThePictureDialogOffersNoExtensionThatCannotBeImported) {
         EXPECT_TRUE(readable.contains(pattern.mid(2).toLatin1())) << pattern.toStdString();
     EXPECT_TRUE(filter.endsWith(QStringLiteral(";;全部文件 (*)")));
 }
+
+TEST(GdiData, ColoursStayOpaqueAndTheBoldFontFollowsTheViewFont) {
+    CGDIData::Colors defaults{};
+    defaults.fill(qRgba(1, 2, 3, 0));
+    CGDIData data(defaults);
+    EXPECT_EQ(data.Argb(0), qRgb(1, 2, 3)); // a default without alpha is opaque
+    data.SetColor(2, qRgba(9, 8, 7, 10));
+    EXPECT_EQ(data.Argb(2), qRgb(9, 8, 7));
+    data.SetColor(CGDIData::kColors, qRgb(255, 255, 255)); // no such slot: nothing
+    data.SetColor(-1, qRgb(255, 255, 255));
+    EXPECT_EQ(data.AllColors()[7], qRgb(1, 2, 3));
+
+    LogFontA font = drawn::DefaultLogFont();
+    font.height = -30;
+    font.weight = 400;
+    data.SetFont(font);
+    EXPECT_EQ(data.LogFont().weight, 400);
+    EXPECT_EQ(data.BoldLogFont().weight, 700);
+    EXPECT_EQ(data.BoldLogFont().height, -30);
+    EXPECT_EQ(data.FaceName().ToUtf8(), "宋体");
+
+    data.SetPictureOn(true);
+    const PropertyRecord record = data.Record();
+    EXPECT_TRUE(record.flags & PropertyRecord::kBackgroundPictureOn);
+    EXPECT_EQ(record.colors[2], ColorRefOf(qRgb(9, 8, 7)));
+    CGDIData back(defaults);
+    back.Apply(record);
+    EXPECT_EQ(back.Record().Bytes(), record.Bytes());
+}
