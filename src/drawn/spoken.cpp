@@ -5,6 +5,7 @@
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
 #include "platform/qtcore/gbk_text.h"
+#include "practice/answer_hint.h"
 #include "practice/counter_line.h"
 #include "practice/slot_text.h"
 #include "practice/table_rules.h"
@@ -39,6 +40,11 @@ QString MarkText(std::uint8_t mark) {
     default:
         return QCoreApplication::translate("CCBList", "未出现");
     }
+}
+
+// What the last key did; before any key, what to type.
+QString KeyText(const QString& lastKey, const std::string& prompt) {
+    return lastKey.isEmpty() ? QString::fromStdString(prompt) : lastKey;
 }
 
 // The joined items, for a reader that speaks the focused view's description.
@@ -96,7 +102,8 @@ Spoken SpokenOf(const CCBSkim& view) {
          {}});
     out.items.push_back(
         {QAccessible::StaticText, CounterText(practice.seenCount, practice.hiddenCount), {}, {}});
-    out.items.push_back({QAccessible::StaticText, view.LastKey(), {}, {}});
+    out.items.push_back(
+        {QAccessible::StaticText, KeyText(view.LastKey(), hint::SkimPrompt()), {}, {}});
     out.summary = Summary(out.items);
     return out;
 }
@@ -132,7 +139,8 @@ Spoken SpokenOf(const CCBTest& view) {
                          {}});
     out.items.push_back(
         {QAccessible::StaticText, CounterText(practice.seenCount, practice.hiddenCount), {}, {}});
-    out.items.push_back({QAccessible::StaticText, view.LastKey(), {}, {}});
+    out.items.push_back(
+        {QAccessible::StaticText, KeyText(view.LastKey(), hint::TestPrompt()), {}, {}});
     // The rows move every second: the summary keeps to the zone, the counters and the key.
     std::vector<SpokenItem> told(out.items.end() - 3, out.items.end());
     out.summary = Summary(told);

@@ -5,6 +5,7 @@
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
 
+#include "practice/answer_hint.h"
 #include "practice_fixture.h"
 
 #include <QAccessible>
@@ -115,6 +116,7 @@ TEST_F(AccessibleTest, TheSkimViewTellsItsWordTheAwaitedLetterTheCountersAndWhat
     EXPECT_EQ(Name(iface, 0), QStringLiteral("当前词：天？"));
     EXPECT_EQ(Name(iface, 1), QStringLiteral("等待字母：d"));
     EXPECT_EQ(Name(iface, 2), QStringLiteral("出现累计:0 隐藏累计:0 常用字总数:3500"));
+    EXPECT_EQ(Name(iface, 3), QString::fromUtf8(hint::SkimPrompt())); // what to type
 
     QTest::keyClick(&view, Qt::Key_X); // wrong: says which letter was wanted
     EXPECT_TRUE(Name(iface, 3).startsWith(QStringLiteral("按了 x：")))
