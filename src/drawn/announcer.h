@@ -18,6 +18,11 @@ void SetAnnouncementSink(AnnouncementSink sink);
 
 class Announcer {
 public:
+    // More changed items than this are told as one change of the children.
+    static constexpr size_t kMostItemEvents = 8;
+
+    // What the view says at first, told to no one.
+    void Reset(Spoken now);
     void Update(QWidget* view, Spoken now);
 
 private:

@@ -72,6 +72,7 @@ CCBList::CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent)
 void CCBList::SetTable(const CPracticeTable* table) {
     table_ = table;
     update();
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBList::Poll() {

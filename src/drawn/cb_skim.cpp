@@ -28,6 +28,7 @@ CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent)
     Layout();
     practice_.SetLimits(grid.columns, grid.rows);
     practice_.Restart();
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBSkim::JumpToHead(int k) {

@@ -30,6 +30,7 @@ CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, &CCBTest::TickOnce);
     practice_->SetLimits(grid.columns, grid.rows);
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBTest::TickOnce() {

@@ -6,6 +6,7 @@
 #include "drawn/cb_test.h"
 
 #include "practice/answer_hint.h"
+#include "practice/table_rules.h"
 #include "practice_fixture.h"
 
 #include <QAccessible>
@@ -104,6 +105,18 @@ TEST_F(AccessibleTest, TheTableGivesEachCharacterWithItsRowColumnAndMark) {
                                 static_cast<int>(at.y + view.grid.cellHeight / 2)));
     EXPECT_EQ(iface->childAt(inside.x(), inside.y()), iface->child(1));
     EXPECT_EQ(iface->child(kFixtureEntries), nullptr);
+
+    // A scroll changes every cell: the reader is told once to read them again.
+    events.clear();
+    view.Scroll(table::Scroll::LineDown);
+    const char* const heads[kFixtureEntries] = {"天", "地", "球", "门", "口", "今",
+                                                "明", "大", "小", "山", "海"};
+    EXPECT_EQ(Name(iface, 0), QString::fromUtf8(heads[columns])); // the second row's first
+    EXPECT_TRUE(Told(QAccessible::ObjectReorder, -1));
+    EXPECT_FALSE(std::any_of(events.begin(), events.end(),
+                             [](const ::Told& t) { return t.type == QAccessible::NameChanged; }));
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Description),
+              QStringLiteral("第1行 第1列 未出现"));
 }
 
 TEST_F(AccessibleTest, TheSkimViewTellsItsWordTheAwaitedLetterTheCountersAndWhatAKeyDid) {

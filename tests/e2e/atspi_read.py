@@ -2,7 +2,10 @@
 accessible (role, name, description, depth), in tree order. Runs with the system's Python,
 which has pyatspi (python3-pyatspi); the journeys themselves use the standard library only.
 
-Usage: atspi_read.py   (inside the session bus the program uses)
+With --watch SECONDS it prints instead, one JSON line each, the name and description changes a
+screen reader hears for that long, after a first line "ready" once it listens.
+
+Usage: atspi_read.py [--watch SECONDS]   (inside the session bus the program uses)
 """
 
 import json
@@ -31,7 +34,29 @@ def walk(node, depth, out):
             walk(child, depth + 1, out)
 
 
+def watch(seconds):
+    from gi.repository import GLib
+
+    def told(event):
+        try:
+            print(json.dumps({"type": event.type, "name": event.source.name,
+                              "description": event.source.description,
+                              "role": event.source.getRoleName()}, ensure_ascii=False),
+                  flush=True)
+        except Exception:  # the source went away meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(told, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    GLib.idle_add(lambda: print("ready", flush=True) and False)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--watch":
+        return watch(float(sys.argv[2]))
     desktop = pyatspi.Registry.getDesktop(0)
     apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
     out = []

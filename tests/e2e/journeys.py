@@ -918,7 +918,21 @@ def journey_accessible(q, table):
                         counters % (0, 0)], "the reader gets %r" % items)
     check(items[0] in panel["description"], "the view's description %r" % panel["description"])
 
+    # What a reader hears as the key lands: the new counters and what the key did.
+    python = os.environ.get("QUORIN_ATSPI_PYTHON", "/usr/bin/python3")
+    reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_read.py")
+    watcher = subprocess.Popen([python, reader, "--watch", "8"], stdout=subprocess.PIPE)
+    check(watcher.stdout.readline().strip() == b"ready", "the AT-SPI watcher did not start")
+    time.sleep(0.5)  # the program learns of the new listener
     q.type(letter)
+    heard, _ = watcher.communicate(timeout=60)
+    heard = [json.loads(line) for line in heard.decode("utf-8").splitlines() if line.strip()]
+    names = [e["name"] for e in heard if e["type"].endswith("accessible-name")]
+    check(counters % (1, 1) in names and "按了 %s：对" % letter in names,
+          "the reader heard %r" % heard)
+    check(any(e["name"] == "静态练习" and "按了 %s：对" % letter in e["description"]
+              for e in heard if e["type"].endswith("accessible-description")),
+          "the view's new description was not heard: %r" % heard)
     after = table.index_of_key(table.next_key(first))
     expected = ["当前词：%s？" % table.head_char(after), "等待字母：" + table.answer_letter(after),
                 counters % (1, 1), "按了 %s：对" % letter]
