@@ -20,6 +20,9 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     count_->hide();
     combo_->setEditable(true);
     combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
+    // What a screen reader calls the box and its text field.
+    combo_->setAccessibleName(tr("查找"));
+    combo_->lineEdit()->setAccessibleName(tr("查找"));
     // The history is ours to keep: the combo box inserts nothing by itself.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setDuplicatesEnabled(false);

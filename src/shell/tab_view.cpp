@@ -46,6 +46,9 @@ CTabView::CTabView(QWidget* parent) : QTabWidget(parent) {
 
 int CTabView::AddPage(QWidget* page, const QString& caption, bool activate) {
     page->setEnabled(false);
+    // A screen reader names a page by its tab unless the page names itself.
+    if (page->accessibleName().isEmpty())
+        page->setAccessibleName(caption);
     const int index = addTab(page, caption);
     if (activate || count() == 1)
         setCurrentIndex(index);
