@@ -64,8 +64,8 @@ void TypeKey(QLineEdit* edit, QChar key) {
 void KeysIntoBox(benchmark::State& state, const QString& query) {
     Words& words = SharedWords();
     CFindComboBox box;
-    auto* completer = new CFindCompleter(words.table, *words.search, &box);
-    box.SetCompleter(completer);
+    box.ServeMatches(words.table);
+    CFindCompleter* completer = box.Completer();
     box.resize(400, 30);
     box.show();
     box.activateWindow();

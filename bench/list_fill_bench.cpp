@@ -7,7 +7,7 @@
 #include "data/word_record.h"
 #include "data/word_table.h"
 #include "platform/gbk.h"
-#include "views/cb_list_dbl.h"
+#include "rules/cb_list_dbl.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -56,9 +56,98 @@
     </message>
 </context>
 <context>
+    <name>CCBList</name>
+    <message>
+        <source>已隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已出现</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未出现</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行 第%2列 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCBListFile</name>
     <message>
         <source>无法打开文件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCBSkim</name>
+    <message>
+        <source>回车：换下一个字头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空格：补全，不隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按了 %1：对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静态练习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前词：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待字母：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有等待的字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCBTest</name>
+    <message>
+        <source>按了 %1：对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动态测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答题区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1行 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答题区：第1行至第%1行，等待：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -141,6 +230,33 @@
     </message>
 </context>
 <context>
+    <name>CExportCommands</name>
+    <message>
+        <source>导出词语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找框中的“%1”没有匹配的词语。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表形视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分类目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>树形视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFindComboBox</name>
     <message>
         <source>查找框中的文字匹配的词语数</source>
@@ -175,6 +291,13 @@
     </message>
     <message>
         <source>：超过 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKeptProgressCommand</name>
+    <message>
+        <source>无法保存练习进度：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -293,37 +416,9 @@
     </message>
 </context>
 <context>
-    <name>CToolCommands</name>
+    <name>CSpeechCommand</name>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导出词语</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找框中的“%1”没有匹配的词语。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查找-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>表形视图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>分类目录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>树形视图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无法保存练习进度：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,10 +56,99 @@
     </message>
 </context>
 <context>
+    <name>CCBList</name>
+    <message>
+        <source>已隐藏</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>已出现</source>
+        <translation>seen</translation>
+    </message>
+    <message>
+        <source>未出现</source>
+        <translation>not seen</translation>
+    </message>
+    <message>
+        <source>字表</source>
+        <translation>Character table</translation>
+    </message>
+    <message>
+        <source>第%1行 第%2列 %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CCBListFile</name>
     <message>
         <source>无法打开文件 %1</source>
         <translation>Cannot open the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCBSkim</name>
+    <message>
+        <source>回车：换下一个字头</source>
+        <translation>Enter: the next head character</translation>
+    </message>
+    <message>
+        <source>空格：补全，不隐藏</source>
+        <translation>Space: complete it without hiding</translation>
+    </message>
+    <message>
+        <source>按了 %1：对</source>
+        <translation>Pressed %1: right</translation>
+    </message>
+    <message>
+        <source>静态练习</source>
+        <translation>Skim</translation>
+    </message>
+    <message>
+        <source>当前词：%1</source>
+        <translation>Current word: %1</translation>
+    </message>
+    <message>
+        <source>等待字母：%1</source>
+        <translation>Waiting for the letter: %1</translation>
+    </message>
+    <message>
+        <source>没有等待的字母</source>
+        <translation>No letter waited for</translation>
+    </message>
+</context>
+<context>
+    <name>CCBTest</name>
+    <message>
+        <source>按了 %1：对</source>
+        <translation>Pressed %1: right</translation>
+    </message>
+    <message>
+        <source>动态测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>答题区</source>
+        <translation>Answer zone</translation>
+    </message>
+    <message>
+        <source>已隐藏</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>未隐藏</source>
+        <translation>not hidden</translation>
+    </message>
+    <message>
+        <source>第%1行 %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>答题区：第1行至第%1行，等待：%2</source>
+        <translation>Answer zone: rows 1 to %1, waiting: %2</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>
@@ -141,6 +230,33 @@
     </message>
 </context>
 <context>
+    <name>CExportCommands</name>
+    <message>
+        <source>导出词语</source>
+        <translation>Export Words</translation>
+    </message>
+    <message>
+        <source>查找框中的“%1”没有匹配的词语。</source>
+        <translation>“%1” in the find box matches no word.</translation>
+    </message>
+    <message>
+        <source>查找-</source>
+        <translation>find-</translation>
+    </message>
+    <message>
+        <source>表形视图</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>分类目录</source>
+        <translation>Catalog</translation>
+    </message>
+    <message>
+        <source>树形视图</source>
+        <translation>Tree</translation>
+    </message>
+</context>
+<context>
     <name>CFindComboBox</name>
     <message>
         <source>查找框中的文字匹配的词语数</source>
@@ -176,6 +292,13 @@
     <message>
         <source>：超过 %1</source>
         <translation>: larger than %1</translation>
+    </message>
+</context>
+<context>
+    <name>CKeptProgressCommand</name>
+    <message>
+        <source>无法保存练习进度：%1</source>
+        <translation>Cannot keep the practice progress: %1</translation>
     </message>
 </context>
 <context>
@@ -293,38 +416,10 @@
     </message>
 </context>
 <context>
-    <name>CToolCommands</name>
+    <name>CSpeechCommand</name>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>导出词语</source>
-        <translation>Export Words</translation>
-    </message>
-    <message>
-        <source>查找框中的“%1”没有匹配的词语。</source>
-        <translation>“%1” in the find box matches no word.</translation>
-    </message>
-    <message>
-        <source>查找-</source>
-        <translation>find-</translation>
-    </message>
-    <message>
-        <source>表形视图</source>
-        <translation>table-view</translation>
-    </message>
-    <message>
-        <source>分类目录</source>
-        <translation>catalogue</translation>
-    </message>
-    <message>
-        <source>树形视图</source>
-        <translation>tree-view</translation>
-    </message>
-    <message>
-        <source>无法保存练习进度：%1</source>
-        <translation>Cannot keep the practice progress: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "platform/bounded_file.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,16 @@ inline constexpr const char* kCharGlosses = "CiZiList.DAT";
 inline constexpr const char* kEnglish = "WordList.DAT";
 } // namespace datafile
 
+struct WordRecords;
+
 // The word table: the links of CiBiao.DAT and the parallel tables, all indexed by entry
 // number. Lookups keep the "first link in table order wins" rule of a linear scan, but are
 // answered from indexes built once over the records as read; a removal only marks its record,
 // and positions count the records still in the table.
+//
+// What the files hold is read and indexed once per process and shared, read-only, by every
+// table (see data/shared_file.h); a table itself is the small part that differs between views:
+// how many records it takes, its removals, its decoded entry and its query results.
 class CWordTable {
 public:
     static constexpr int kEntries = 7476;
@@ -82,8 +89,9 @@ public:
     static constexpr int kScriptureCapacity = 4400;
     static constexpr CharKey missingKey = 0x6F6FB6C5u; // 哦 with code "oo"
 
-    // Loads CiBiao.DAT. Without it every record is zero (no words) and LinksLoaded() is false;
-    // a program checks for the file before it builds anything (CheckDataFiles).
+    // Takes CiBiao.DAT (read once per process while the file is unchanged). Without it every
+    // record is zero (no words) and LinksLoaded() is false; a program checks for the file
+    // before it builds anything (CheckDataFiles).
     CWordTable();
     virtual ~CWordTable();
     CWordTable(const CWordTable&) = delete;
@@ -93,10 +101,10 @@ public:
     // Why CiBiao.DAT could not be read at the last load; None when it was.
     platform::FileFault LinksFault() const { return linksFault_; }
 
-    // Every kind loads the class codes too; they are read once per table, the lines at every
-    // call, unless the process has read the same unchanged file already (then the tables
-    // share those lines). A file that cannot be read is named in `failedPath`, with the reason
-    // in `fault`, and gives false; its lookups then answer as for missing lines.
+    // Every kind loads the class codes too. Each file is read once per process while it is
+    // unchanged; the tables share what was read. A file that cannot be read is named in
+    // `failedPath`, with the reason in `fault`, and gives false; its lookups then answer as for
+    // missing lines.
     bool LoadExtra(ExtraKind kind, std::string* failedPath = nullptr,
                    platform::FileFault* fault = nullptr);
 
@@ -107,8 +115,9 @@ public:
     // Takes link i (a position among the links still in the table) out of the table; later
     // lookups no longer see it.
     void RemoveLink(int i);
-    // Sets the record count to n and reads the first n records of CiBiao.DAT again, which
-    // undoes earlier removals. False when the file cannot be read (the records are then zero).
+    // Sets the record count to n and takes the first n records of CiBiao.DAT again (read anew
+    // when the file changed), which undoes earlier removals. False when the file cannot be
+    // read (the records are then zero).
     bool ReloadLinks(int n);
 
     CStr WordText(int i) const;
@@ -158,8 +167,9 @@ public:
     CFixedArray<CharKey>& ChainTails() { return chainTails; }
 
 protected:
-    CFixedArray<WordLink> links; // the records as read; removals never shift them
-    CFixedArray<ClassCodes> classCodes;
+    // The record `id` as read; removals never shift the records.
+    const WordLink& Record(int id) const;
+
     CFixedArray<WordLink> scripture;
     // Shared with every other table of the process that read the same files.
     SharedLines explanations;
@@ -175,23 +185,26 @@ private:
     bool LoadLines(const char* name, SharedLines& list, std::string* failedPath,
                    platform::FileFault* fault);
 
-    // The link at a position among those still in the table.
-    const WordLink& LinkAt(int i) const { return links.At(live_.IdAt(i)); }
-    // The ids of `key` in an index from the first one still in the table (later ones may be
-    // removed or lie past the records read), and the first of them in the table, or -1.
-    std::span<const int> LiveIds(const CKeyIndex& index, std::uint32_t key) const;
-    int FirstLive(const CKeyIndex& index, std::uint32_t key) const;
-    // Indexes the records as read unless they are those already indexed.
-    void IndexRecords();
+    // Which index a lookup goes through; each has its own cursors over the removals.
+    enum Index { kByHead, kByNext, kByWord, kIndexes };
 
-    // A record's id is its place in `links`; the indexes list ids by head key, by next key and
-    // by word (head character | next character << 16), and hold for the records in `indexed_`.
+    // Takes the records of CiBiao.DAT as the process has them (reading the file when it
+    // changed) and the first `count` of them as the table.
+    bool TakeRecords(int count);
+    // The link at a position among those still in the table.
+    const WordLink& LinkAt(int i) const { return Record(live_.IdAt(i)); }
+    // The ids of `key` in an index from the first one still in the table (later ones may be
+    // removed or lie past the records taken), and the first of them in the table, or -1.
+    std::span<const int> LiveIds(Index which, std::uint32_t key) const;
+    int FirstLive(Index which, std::uint32_t key) const;
+
+    // A record's id is its place in the records as read; the shared indexes list ids by head
+    // key, by next key and by word (head character | next character << 16).
+    std::shared_ptr<const WordRecords> records_;
+    std::shared_ptr<const CFixedArray<ClassCodes>> classCodes_;
+    int count_ = 0; // the records of the table: the first `count_` of those read
     CLiveIds live_;
-    CKeyIndex byHead_;
-    CKeyIndex byNext_;
-    CKeyIndex byWord_;
-    std::vector<WordLink> indexed_;
+    mutable std::vector<int> cursors_[kIndexes];
     mutable CFixedArray<WordLink> liveLinks_; // Links() after removals, made when asked for
     mutable bool liveLinksStale_ = true;
-    bool classCodesLoaded_ = false;
 };

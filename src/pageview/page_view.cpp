@@ -50,7 +50,7 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
                 [this](const cmd::Command* command) { OnCommand(command->id); });
     }
     document_->linkNotify = [this](const CStr& text) {
-        Q_EMIT pageLinkNotify(QByteArray(text.Text(), text.Length()));
+        Q_EMIT pageLinkNotify(text.ToBytes<QByteArray>());
     };
     scheme_ = CPageSchemeHandler::Instance();
     scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });

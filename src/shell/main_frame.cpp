@@ -8,9 +8,11 @@
 #include "platform/qtcore/user_notice.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/view_font.h"
+#include "rules/cb_list_dbl.h"
 #include "rules/word_search.h"
 #include "shell/about_box.h"
 #include "shell/find_box.h"
+#include "shell/find_completer.h"
 #include "shell/language_menu.h"
 #include "shell/tab_view.h"
 #include "shell/tool_commands.h"
@@ -25,6 +27,7 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +95,9 @@ void CMainFrame::Create() {
     BuildStatusBar();
     setCentralWidget(view_);
     ShareActionsWithViews();
+    findBox_->ServeMatches(view_->DetailList().Table());
+    // The export's key works while the list under the box is open.
+    findBox_->Completer()->popup()->addAction(actions_->Action(cmd::word::kExportMatches));
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
     AddFindCommands();
@@ -409,13 +415,11 @@ bool CMainFrame::SearchEverywhere(const QString& text) {
     const bool latin = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (kind == CWordSearch::Kind::kCharacters || (kind == CWordSearch::Kind::kNone && !latin)) {
-        const QByteArray gbk = platform::ToGbk(text);
-        if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
-                 .IsEmpty())
+        if (!view_->ShowWordEverywhere(CStr::FromBytes(platform::ToGbk(text)), false).IsEmpty())
             return true;
     }
     // Pinyin, a pattern, English: the matches the list under the box shows, best first.
-    const int entry = matchSteps_.Next(utf8, tools_->Matches(text));
+    const int entry = matchSteps_.Next(utf8, findBox_->Matches(text));
     if (entry >= 0 && !view_->ShowRowEverywhere(entry, false).IsEmpty())
         return true;
     statusBar()->showMessage(tr("没有找到「%1」").arg(text), kNotFoundShownMs);

@@ -7,7 +7,6 @@
 #include "platform/qtcore/interface_language.h"
 #include "shell/tab_view.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
@@ -24,12 +23,9 @@ namespace {
 // Room beside a tab bar for the pane's frame.
 constexpr int kTabBarSlack = 4;
 
-CStr GbkOf(const QByteArray& bytes) {
-    return CStr(bytes.constData(), static_cast<int>(bytes.size()));
-}
-
-QByteArray BytesOf(const CStr& text) {
-    return QByteArray(text.Text(), text.Length());
+// A slot for a view's signal carrying GBK text: `take` gets the text as CStr.
+template <class Take> auto TakingText(Take take) {
+    return [take](const QByteArray& gbk) { take(CStr::FromBytes(gbk)); };
 }
 
 // The record's field labels in the interface's language, made once the translation is in.
@@ -37,8 +33,8 @@ const RecordLabels& TranslatedRecordLabels() {
     static const RecordLabels labels = [] {
         RecordLabels gbk;
         for (int k = 0; k < kRecordFields; ++k)
-            gbk[k] =
-                GbkOf(platform::ToGbk(platform::Translate(kRecordLabelContext, kRecordLabels[k])));
+            gbk[k] = CStr::FromBytes(
+                platform::ToGbk(platform::Translate(kRecordLabelContext, kRecordLabels[k])));
         return gbk;
     }();
     return labels;
@@ -52,11 +48,11 @@ CCBView::CCBView(CSkinFile* skin, QWidget* parent)
       formationPage(new CCBPageView<CPageKind>(leftTabs)),
       scripturePage(new CCBPageView<CPagePoem>(leftTabs)),
       homePage(new CCBPageView<CPageHome>(leftTabs)),
-      wordPage(new CCBPageView<CPageWord>(rightTabs)), detailList(std::make_unique<CCBListDbl>()),
-      recordView(new CCBEditDbl(rightTabs)), readingView(new CCBEditDbl(leftTabs)),
-      catalogue(new CCBTreeDir(leftTabs)), wordList(new CCBListView(leftTabs)),
-      wordTree(new CCBTreeView(leftTabs)), researchList(new CCBListFile(leftTabs)),
-      skimPane(new CSkimPane(skin, rightTabs)), testPane(new CTestPane(skin, rightTabs)) {
+      wordPage(new CCBPageView<CPageWord>(rightTabs)), recordView(new CCBEditDbl(rightTabs)),
+      readingView(new CCBEditDbl(leftTabs)), catalogue(new CCBTreeDir(leftTabs)),
+      wordList(new CCBListView(leftTabs)), wordTree(new CCBTreeView(leftTabs)),
+      researchList(new CCBListFile(leftTabs)), skimPane(new CSkimPane(skin, rightTabs)),
+      testPane(new CTestPane(skin, rightTabs)) {
     setObjectName(QStringLiteral("CBViewWindow"));
     leftTabs->setObjectName(QStringLiteral("leftTabs"));
     rightTabs->setObjectName(QStringLiteral("rightTabs"));
@@ -67,11 +63,13 @@ CCBView::CCBView(CSkinFile* skin, QWidget* parent)
     wordPage->setObjectName(QStringLiteral("wordPage"));
     recordView->setObjectName(QStringLiteral("recordView"));
     readingView->setObjectName(QStringLiteral("readingView"));
-    // The detail list is the row store of every word and field: never shown, and no pane of
-    // the splitter (which takes every child widget as one).
     addWidget(leftTabs);
     addWidget(rightTabs);
     setChildrenCollapsible(false);
+    finders_ = {{readingView, readingView},    {catalogue, catalogue},
+                {wordList, wordList},          {wordTree, wordTree},
+                {kindPage, kindPage},          {formationPage, formationPage},
+                {scripturePage, scripturePage}};
     ConnectViews();
 }
 
@@ -86,7 +84,7 @@ void CCBView::Create() {
     formationPage->SetPageMode(PageMode::kByFormation);
     // The home page asks nothing of the other views: its browser starts while they fill.
     homePage->Create();
-    detailList->FillDetails(CWordTable::kEntries);
+    detailList.FillDetails(CWordTable::kEntries);
 
     rightTabs->AddPage(wordPage, tr("页面视图"), true);
     rightTabs->AddPage(recordView, tr("文本视图"), true);
@@ -151,45 +149,48 @@ void CCBView::LoadHiddenPages() {
 }
 
 void CCBView::ConnectViews() {
-    const auto everywhere = [this](const QByteArray& gbk) { ShowWordEverywhere(GbkOf(gbk)); };
+    const auto everywhere = TakingText([this](const CStr& text) { ShowWordEverywhere(text); });
     connect(recordView, &CCBEditDbl::characterClicked, this, everywhere);
     connect(readingView, &CCBEditDbl::characterClicked, this, everywhere);
     connect(kindPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(formationPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(scripturePage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
-    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnWordPageLink);
-    connect(homePage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnHomeLink);
+    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this,
+            TakingText([this](const CStr& text) { OnWordPageLink(text); }));
+    connect(homePage, &CCBPageViewBase::pageLinkNotify, this,
+            TakingText([this](const CStr& text) { OnHomeLink(text); }));
 
-    const auto show = [this](const QByteArray& gbk) { ShowWord(GbkOf(gbk)); };
+    const auto show = TakingText([this](const CStr& text) { ShowWord(text); });
     const auto showRow = [show](int, const QByteArray& word) { show(word); };
     connect(wordList, &CListViewEx::itemChanged, this, showRow);
     connect(researchList, &CListViewEx::itemChanged, this, showRow);
     connect(catalogue, &CCBTreeDir::wordSelected, this, show);
-    connect(catalogue, &CCBTreeDir::categorySelected, this, &CCBView::OnCategorySelected);
+    connect(catalogue, &CCBTreeDir::categorySelected, this,
+            TakingText([this](const CStr& text) { OnCategorySelected(text); }));
     connect(wordTree, &CCBTreeView::wordSelected, this, show);
 }
 
 void CCBView::ShowRecordOfRow(int row) {
     recordView->SetGbkText(
-        BytesOf(FormatWordRecord(detailList->BuildWordRecord(row), &TranslatedRecordLabels())));
+        FormatWordRecord(detailList.BuildWordRecord(row), &TranslatedRecordLabels()));
     currentRow_ = row;
-    currentWord_ = detailList->CellText(row, 0);
+    currentWord_ = detailList.CellText(row, 0);
 }
 
 void CCBView::ShowRecordOnWordPage(int row) {
     if (!wordPage->Document().HasDocument())
         return;
-    const WordRecord& record = detailList->BuildWordRecord(row);
+    const WordRecord& record = detailList.BuildWordRecord(row);
     wordPage->Change([&record](CPageWord& page) { page.ShowRecord(record); });
 }
 
 CStr CCBView::ShowWord(const CStr& text) {
-    const int row = detailList->LocateWord(text);
+    const int row = detailList.LocateWord(text);
     return row < 0 ? CStr() : ShowRow(row);
 }
 
 CStr CCBView::ShowRow(int row) {
-    if (row < 0 || row >= detailList->RowCount())
+    if (row < 0 || row >= detailList.RowCount())
         return CStr();
     picked_ = true;
     ShowRecordOfRow(row);
@@ -199,7 +200,7 @@ CStr CCBView::ShowRow(int row) {
         history_.Visit(row);
         Q_EMIT historyChanged();
     }
-    return detailList->CellText(row, 0);
+    return detailList.CellText(row, 0);
 }
 
 CStr CCBView::ShowWordEverywhere(const CStr& text, bool focusView) {
@@ -217,31 +218,13 @@ CStr CCBView::ShowRowEverywhere(int row, bool focusView) {
 void CCBView::LocateInLeftView(const CStr& found, bool focusView) {
     if (found.IsEmpty())
         return;
-    const QByteArray gbk = BytesOf(found);
     QWidget* view = leftTabs->currentWidget();
-    switch (leftTabs->currentIndex()) {
-    case lefttab::kReading:
-        readingView->FindNext(gbk);
-        break;
-    case lefttab::kCatalogue:
-        catalogue->FindWord(gbk);
-        break;
-    case lefttab::kWordList:
-        wordList->FindWord(found);
-        break;
-    case lefttab::kWordTree:
-        wordTree->FindWord(gbk);
-        break;
-    case lefttab::kKindPage:
-    case lefttab::kFormationPage:
-    case lefttab::kScripturePage:
-        static_cast<CCBPageViewBase*>(view)->FindWordInPage(found, "tx");
-        break;
-    default:
-        view = nullptr;
-        break;
-    }
-    if (view && focusView)
+    const auto finder = std::find_if(finders_.begin(), finders_.end(),
+                                     [view](const Finder& f) { return f.view == view; });
+    if (finder == finders_.end())
+        return;
+    finder->finder->SelectWord(found);
+    if (focusView)
         view->setFocus();
 }
 
@@ -264,8 +247,7 @@ bool CCBView::GoTo(int row) {
 }
 
 // A home-page link names a tab to bring forward or, failing that, a reading text to open.
-void CCBView::OnHomeLink(const QByteArray& gbk) {
-    const CStr text = GbkOf(gbk);
+void CCBView::OnHomeLink(const CStr& text) {
     const int index = leftTabs->FindTab(text);
     if (index > 0) {
         leftTabs->ShowPage(index);
@@ -286,9 +268,9 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
 }
 
 // A word link, or the page's request for its first word once its template has loaded.
-void CCBView::OnWordPageLink(const QByteArray& gbk) {
+void CCBView::OnWordPageLink(const CStr& text) {
     if (!loadingWordPage_) {
-        ShowWordEverywhere(GbkOf(gbk));
+        ShowWordEverywhere(text);
         return;
     }
     // The page loads in the running loop, after the window has shown: the user may have picked
@@ -297,10 +279,10 @@ void CCBView::OnWordPageLink(const QByteArray& gbk) {
     if (picked_)
         ShowRecordOnWordPage(currentRow_);
     else
-        ShowWord(GbkOf(gbk));
+        ShowWord(text);
 }
 
-void CCBView::OnCategorySelected(const QByteArray& contents) {
+void CCBView::OnCategorySelected(const CStr& contents) {
     picked_ = true;
     recordView->SetGbkText(contents);
 }

@@ -16,10 +16,10 @@ void CCBTreeDir::FillCatalogue(int count) {
     Mirror(tree_, Expansion::TopsOnly);
 }
 
-bool CCBTreeDir::FindWord(const QByteArray& gbk) {
+bool CCBTreeDir::FindWord(const CStr& word) {
     if (tree_.IsEmpty())
-        return FindInHint(gbk);
-    const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), true);
+        return FindInHint(word);
+    const int node = tree_.FindPreOrder(word, true);
     if (node < 0)
         return false;
     SelectNode(node);
@@ -28,11 +28,11 @@ bool CCBTreeDir::FindWord(const QByteArray& gbk) {
 
 void CCBTreeDir::OnCurrentChanged(QTreeWidgetItem* item) {
     if (item->childCount() == 0) {
-        Q_EMIT wordSelected(LabelOf(item).left(4));
+        Q_EMIT wordSelected(LabelOf(item).Mid(0, 4).ToBytes<QByteArray>());
         return;
     }
-    QByteArray contents;
+    CStr contents;
     for (int i = 0; i < item->childCount(); ++i)
-        contents += LabelOf(item->child(i)).left(4) + "\r\n";
-    Q_EMIT categorySelected(contents);
+        contents.Append(LabelOf(item->child(i)).Mid(0, 4)).Append("\r\n");
+    Q_EMIT categorySelected(contents.ToBytes<QByteArray>());
 }

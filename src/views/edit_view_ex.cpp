@@ -31,8 +31,8 @@ void CEditViewEx::ToggleWrap() {
     setLineWrapMode(wrapOn ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-bool CEditViewEx::FindNext(const QByteArray& gbk) {
-    const QString needle = platform::FromGbk(gbk);
+bool CEditViewEx::FindNext(const CStr& word) {
+    const QString needle = platform::FromGbk(word.View());
     const QTextCursor found =
         needle.isEmpty() ? QTextCursor() : document()->find(needle, textCursor().selectionEnd());
     if (found.isNull()) {

@@ -132,7 +132,7 @@ void CListViewEx::NotifyRows(const QModelIndexList& indexes) {
         rows.insert(index.row());
     for (int row : rows) {
         const CStr word = CellText(row, 0);
-        Q_EMIT itemChanged(row, QByteArray(word.Text(), word.Length()));
+        Q_EMIT itemChanged(row, word.ToBytes<QByteArray>());
     }
 }
 

@@ -83,12 +83,11 @@ int CTreeViewEx::NodeOf(const QTreeWidgetItem* item) const {
     return item ? item->data(0, kNodeRole).toInt() : -1;
 }
 
-QByteArray CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
+CStr CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
     const int node = NodeOf(item);
     if (node < 0 || !shown_)
-        return platform::ToGbk(tr(kHintLabel));
-    const CStr& label = shown_->At(node).label;
-    return QByteArray(label.Text(), label.Length());
+        return CStr::FromBytes(platform::ToGbk(tr(kHintLabel)));
+    return shown_->At(node).label;
 }
 
 void CTreeViewEx::Mirror(const CLabelTree& tree, Expansion expansion) {
@@ -156,9 +155,9 @@ void CTreeViewEx::SelectNode(int node) {
     }
 }
 
-bool CTreeViewEx::FindInHint(const QByteArray& gbk) {
+bool CTreeViewEx::FindInHint(const CStr& word) {
     QTreeWidgetItem* hint = shown_ ? nullptr : topLevelItem(0);
-    if (!hint || LabelOf(hint).left(4) != gbk)
+    if (!hint || LabelOf(hint).Mid(0, 4) != word)
         return false;
     setCurrentItem(hint);
     return true;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The installed program in an English locale, read as a screen reader reads it: started with
-LANG=en_US.UTF-8 under Xvfb, its window is walked through AT-SPI (pyatspi, on the session bus
-this script runs on: dbus-run-session). The English texts expected come from the translation
-file, never from the program: the window's title, the thirteen tab captions and the menu bar.
+LANG=en_US.UTF-8 under Xvfb, its window is read through AT-SPI (atspi_read.py, as the journeys
+read it, on the session bus this script runs on: dbus-run-session). The English texts expected
+come from the translation file, never from the program: the window's title, the thirteen tab
+captions, the menu bar and the exercise's prompt.
 
 usage: dbus-run-session -- english_journey.py --prefix PREFIX --shots FOLDER --ts QUORIN_EN_TS"""
 
@@ -13,9 +14,7 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
-import pyatspi
-
-from journeys import cell_rect
+from journeys import cell_rect, read_accessible
 from quorin_e2e import JourneyFailed, Quorin, WordTable, check, remove, scratch_home, until
 
 # The tabs in the order the container adds them: left, then right.
@@ -25,9 +24,6 @@ MENU_TITLES = ["文件(&F)", "视图(&V)", "分类视图", "树形视图", "界�
                "帮助(&H)"]
 SKIM_PROMPT = "静态练习：键入「？」处那个字的拼音首字母（词语记为隐藏），空格只看不藏，回车换一个字头"
 HAN = re.compile(r"[\u3400-\u9fff]")
-# Views whose children are rows of data: a screen reader reads them row by row, not here.
-DATA_ROLES = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST,
-              pyatspi.ROLE_TEXT, pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME}
 
 
 def translations(ts):
@@ -44,54 +40,28 @@ def without_mnemonic(text):
     return re.sub(r"&(.)", r"\1", text)
 
 
-def application(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.name == name:
-                return app
-        except Exception:  # an application leaving the bus meanwhile
-            continue
-    return None
-
-
-def walk(node, roles, found, depth=0):
-    """The descendants of `node` with one of `roles`, data views left out."""
-    if node is None or depth > 40:
-        return
-    try:
-        role = node.getRole()
-        if role in roles:
-            found.append((role, node))
-        if role in DATA_ROLES:
-            return
-        children = list(node)
-    except Exception:  # a child gone while it was read
-        return
-    for child in children:
-        walk(child, roles, found, depth + 1)
-
-
-def read_window(name):
-    """(tab captions, menu titles) of the application as AT-SPI has it, once both are there."""
-    app = application(name)
-    if app is None:
+def read_window():
+    """(tab captions, menu bar titles) as a screen reader gets them, once both are there."""
+    tree = read_accessible()
+    if not tree:
         return None
-    found = []
-    try:
-        walk(app, {pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_BAR}, found)
-        tabs = [node.name for role, node in found if role == pyatspi.ROLE_PAGE_TAB]
-        menus = [item.name for role, node in found if role == pyatspi.ROLE_MENU_BAR
-                 for item in node]
-    except Exception:  # the window still being built
-        return None
+    tabs = [n["name"] for n in tree if n["role"] == "page tab"]
+    bars = [i for i, n in enumerate(tree) if n["role"] == "menu bar"]
+    menus = []
+    if bars:
+        bar = tree[bars[0]]
+        for node in tree[bars[0] + 1:]:
+            if node["depth"] <= bar["depth"]:
+                break
+            if node["depth"] == bar["depth"] + 1:
+                menus.append(node["name"])
     return (tabs, menus) if len(tabs) >= len(TAB_CAPTIONS) and menus else None
 
 
 def journey_english(q, english, table):
     """An English locale gives an English window: a screen reader reads the English tab
     captions and menu titles, and no Chinese in them; the exercise speaks English."""
-    tabs, menus = until(lambda: read_window("quorin"), "the window's tabs over AT-SPI", 90,
-                        interval=1.0)
+    tabs, menus = until(read_window, "the window's tabs over AT-SPI", 90, interval=1.0)
     expected_tabs = [english[("CCBView", caption)] for caption in TAB_CAPTIONS]
     check(sorted(tabs) == sorted(expected_tabs), "the tabs read: %r, expected %r"
           % (tabs, expected_tabs))
@@ -134,6 +104,7 @@ def main():
                    "QT_ACCESSIBILITY": "1"}
     started = time.monotonic()
     try:
+        read_accessible()  # the accessibility bus first, then the program on it
         q.start()
         journey_english(q, english, WordTable(os.path.join(args.prefix, "share", "quorin")))
         print("ok   english (%.1f s)" % (time.monotonic() - started))

@@ -1,4 +1,4 @@
-#include "views/cb_list_dbl.h"
+#include "rules/cb_list_dbl.h"
 
 #include "commands/command_table.h"
 #include "rules/list_columns.h"
@@ -17,36 +17,22 @@ constexpr ColumnWidth kWideColumns[] = {
 
 } // namespace
 
-CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(menu::kWordList, parent) {
-    setObjectName(QStringLiteral("detailList"));
-    CListRows rows;
-    rows.SetColumns(DetailListLayout());
+CCBListDbl::CCBListDbl() {
+    for (const ExtraKind kind : kAllExtraKinds)
+        words.LoadExtra(kind);
+    rows_.SetColumns(DetailListLayout());
     for (const ColumnWidth& w : kWideColumns)
-        rows.SetColumnWidth(w.column, w.width);
-    Fill(std::move(rows));
+        rows_.SetColumnWidth(w.column, w.width);
 }
 
 void CCBListDbl::FillDetails(int count) {
     count = std::clamp(count, 0, words.Count());
     for (const ExtraKind kind : kAllExtraKinds)
         words.LoadExtra(kind);
-    CListRows rows = NewRows();
-    rows.Reserve(count);
-    for (int i = 0; i < count; ++i) {
-        rows.AddRow(DetailRowOf(words, *this, i));
-    }
-    Fill(std::move(rows));
-}
-
-int CCBListDbl::LocateWord(const CStr& word) {
-    return locator.LocateWord(word, Rows());
-}
-
-const WordRecord& CCBListDbl::BuildWordRecord(int row) {
-    DetailRow cells;
-    for (int c = 0; c < kDetailColumns; ++c)
-        cells[static_cast<size_t>(c)] = CellText(row, c);
-    return recordBuilder.BuildWordRecord(cells);
+    rows_.SetRows(CStr());
+    rows_.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows_.AddRow(DetailRowOf(words, *this, i));
 }
 
 bool CCBListDbl::OnCommand(int id) {
@@ -58,6 +44,17 @@ bool CCBListDbl::OnCommand(int id) {
         FillDetails(cmd::list::kAll.entries);
         return true;
     default:
-        return CListViewEx::OnCommand(id);
+        return false;
     }
+}
+
+int CCBListDbl::LocateWord(const CStr& word) {
+    return locator.LocateWord(word, rows_);
+}
+
+const WordRecord& CCBListDbl::BuildWordRecord(int row) {
+    DetailRow cells;
+    for (int c = 0; c < kDetailColumns; ++c)
+        cells[static_cast<size_t>(c)] = CellText(row, c);
+    return recordBuilder.BuildWordRecord(cells);
 }
