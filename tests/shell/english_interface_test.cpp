@@ -13,7 +13,6 @@
 #include "test_window.h"
 #include "ui/popup_menu.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
