@@ -883,8 +883,9 @@ def read_accessible():
 
 
 def accessible_children(tree, role, name):
-    """The names of the children of the first accessible with this role and name."""
-    for i, node in enumerate(tree):
+    """The names of the children of the first accessible with this role and name; none while
+    the reader got nothing (a read that failed under load is tried again by the caller)."""
+    for i, node in enumerate(tree or []):
         if node["role"] == role and node["name"] == name:
             out = []
             for child in tree[i + 1:]:
