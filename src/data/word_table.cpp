@@ -247,9 +247,9 @@ bool CWordTable::IsVirtual(int i) const {
     if (!classCodes.HasStorage() || i < 0 || i >= classCodes.Count())
         return false;
     const int n = CStr(classCodes.At(i).bytes + 1, 3).ToInt();
-    const int major = (n >> 5) - 1, minor = (n & 31) - 1;
+    const int group = (n >> 5) - 1, subgroup = (n & 31) - 1;
     constexpr int kSpecial = 15, kFirstVirtualMinor = 8, kLastVirtualMinor = 10; // 单字 .. 联字
-    return major == kSpecial && minor >= kFirstVirtualMinor && minor <= kLastVirtualMinor;
+    return group == kSpecial && subgroup >= kFirstVirtualMinor && subgroup <= kLastVirtualMinor;
 }
 
 int CWordTable::MajorOf(int i) {
