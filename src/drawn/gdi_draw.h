@@ -74,8 +74,6 @@ public:
     void SaveToSkin(CSkinFile& skin) override;
     void LoadFromSkin(CSkinFile& skin) override;
 
-    CSkinFile* Skin() const { return skin_; }
-
 protected:
     explicit CGDIDrawCore(CSkinFile* skin) : skin_(skin) {}
     // The creation of the window: the record and the picture from the skin, the Prop menu.

@@ -35,7 +35,6 @@ public:
     virtual bool BuildPage(int /*count*/) { return false; }
 
     void SetPageMode(int mode) { pageMode = mode; }
-    int PageMode() const { return pageMode; }
     void SetCountLimit(int count) { countLimit = count; }
     int CountLimit() const { return countLimit; }
 

@@ -13,7 +13,7 @@ CSkinFile::CSkinFile() = default;
 
 CSkinFile::~CSkinFile() {
     if (open_)
-        Close(commitOnClose_);
+        Close(true);
 }
 
 void CSkinFile::SetReporter(std::function<void(const QString&)> reporter) {

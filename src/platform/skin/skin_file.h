@@ -62,7 +62,6 @@ private:
     void Detach(const QString& line);
 
     bool open_ = false;
-    bool commitOnClose_ = true;
     bool detached_ = false;
     QString failureToldFor_; // the path whose write failure has been told
     QString path_;
