@@ -6,6 +6,7 @@
 #include "drawn/prop_menu_style.h"
 #include "drawn/text_paint.h"
 #include "platform/qtcore/gbk_text.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/popup_menu.h"
@@ -28,7 +29,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -234,7 +234,7 @@ void CGDIDrawCore::Tell(const QString& line) const {
     if (skin_)
         skin_->Report(line);
     else
-        std::fprintf(stderr, "quorin: %s\n", line.toLocal8Bit().constData());
+        platform::TellUser(line);
 }
 
 void CGDIDrawCore::ImportPicture(const QString& path, const QString& extension) {
