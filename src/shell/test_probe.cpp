@@ -241,7 +241,7 @@ private:
         }
     }
 
-    void Reply(QJsonObject answer) {
+    void Reply(const QJsonObject& answer) {
         QByteArray line = QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
         for (qsizetype done = 0; done < line.size();) {
             const ssize_t put = ::write(descriptor_, line.constData() + done,
