@@ -1,4 +1,4 @@
-#include "shell/test_probe.h"
+#include "probe/test_probe.h"
 
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
