@@ -216,7 +216,7 @@ void CCBPageViewBase::ApplyQueue() {
     QPointer<CCBPageViewBase> self(this);
     webPage_->RunIsolated(script, [self, patches = std::move(patches)](const QVariant& result) {
         if (self)
-            self->OnApplied(std::move(patches), result);
+            self->OnApplied(patches, result);
     });
 }
 
