@@ -29,7 +29,8 @@ struct Words {
     CWordTable table;
     std::unique_ptr<CWordSearch> search;
     Words() {
-        for (int kind = 0; kind <= 2; ++kind)
+        for (const ExtraKind kind :
+             {ExtraKind::kClassCodes, ExtraKind::kExplanations, ExtraKind::kEnglish})
             table.LoadExtra(kind);
         search = std::make_unique<CWordSearch>(table);
     }

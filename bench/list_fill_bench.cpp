@@ -29,7 +29,7 @@ void FillDetailsBaseline(benchmark::State& state) {
     tree.setColumnCount(kDetailColumns);
     for (auto _ : state) {
         tree.clear();
-        for (int kind = 0; kind <= 3; ++kind)
+        for (const ExtraKind kind : kAllExtraKinds)
             words.LoadExtra(kind);
         for (int i = 0; i < CWordTable::kEntries; ++i) {
             const DetailRow row = DetailRowOf(words, names, i);

@@ -1,6 +1,6 @@
 // The DOM build of each page, with its serialization for the first display, against parsing and
 // serializing the bare template: what the build adds to the least a page costs. The word page's
-// update (a record written in, the page serialized to be shown) with the stroke order against
+// update (a record written in, the patches for the shown page taken) with the stroke order against
 // the same without it. And the serialization of the built classification page against
 // libxml2's serializer.
 #include "bench_table.h"
@@ -63,7 +63,7 @@ template <class Page> void BareTemplate(benchmark::State& state) {
     }
 }
 
-template <class Page> void BuiltPage(benchmark::State& state, int mode) {
+template <class Page> void BuiltPage(benchmark::State& state, PageMode mode) {
     UseTable();
     Page page;
     page.SetPageMode(mode);
@@ -77,7 +77,7 @@ template <class Page> void BuiltPage(benchmark::State& state, int mode) {
 void WordPage(benchmark::State& state) {
     UseTable();
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);
@@ -95,7 +95,7 @@ void WordPage(benchmark::State& state) {
 void WordUpdate(benchmark::State& state, bool strokes) {
     UseTable();
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);
@@ -114,11 +114,12 @@ void WordUpdate(benchmark::State& state, bool strokes) {
     }
     page.SetStrokes(std::move(table));
     page.LoadTemplate();
+    page.SerializeHtml(); // shown once: later records are patches
     int turn = 0;
     for (auto _ : state) {
         page.ShowRecord(records[turn]);
         turn ^= 1;
-        benchmark::DoNotOptimize(page.SerializeHtml());
+        benchmark::DoNotOptimize(page.TakeChanges());
     }
     if (strokes && !page.Document()->GetElementById(CPageWord::kStrokesId))
         state.SkipWithError("no strokes were shown");
@@ -146,16 +147,16 @@ template <bool Ours> void SerializeBuilt(benchmark::State& state) {
 }
 
 void KindByClass(benchmark::State& state) {
-    BuiltPage<CPageKind>(state, 0);
+    BuiltPage<CPageKind>(state, PageMode::kByClass);
 }
 void KindByFormation(benchmark::State& state) {
-    BuiltPage<CPageKind>(state, 2);
+    BuiltPage<CPageKind>(state, PageMode::kByFormation);
 }
 void Poem(benchmark::State& state) {
-    BuiltPage<CPagePoem>(state, 1);
+    BuiltPage<CPagePoem>(state, PageMode::kScripture);
 }
 void Home(benchmark::State& state) {
-    BuiltPage<CPageHome>(state, 0);
+    BuiltPage<CPageHome>(state, PageMode::kByClass);
 }
 
 BENCHMARK_TEMPLATE(SerializeBuilt, false)->Name("SerializeKindByClass/baseline");

@@ -69,7 +69,7 @@ bool CWordTable::LoadLines(const char* name, SharedLines& list, std::string* fai
     return false;
 }
 
-bool CWordTable::LoadExtra(int kind, std::string* failedPath, platform::FileFault* fault) {
+bool CWordTable::LoadExtra(ExtraKind kind, std::string* failedPath, platform::FileFault* fault) {
     // The class codes do not change while the program runs: read once per table.
     if (!classCodesLoaded_) {
         classCodes.Init(kEntries, kEntries);
@@ -82,16 +82,17 @@ bool CWordTable::LoadExtra(int kind, std::string* failedPath, platform::FileFaul
         classCodesLoaded_ = true;
     }
     switch (kind) {
-    case 1:
+    case ExtraKind::kClassCodes:
+        return true;
+    case ExtraKind::kExplanations:
         return LoadLines(datafile::kExplanations, explanations, failedPath, fault) &&
                LoadLines(datafile::kPinyin, pinyinLines, failedPath, fault);
-    case 2:
+    case ExtraKind::kEnglish:
         return LoadLines(datafile::kEnglish, englishLines, failedPath, fault);
-    case 3:
+    case ExtraKind::kCharGlosses:
         return LoadLines(datafile::kCharGlosses, charGlosses, failedPath, fault);
-    default:
-        return true;
     }
+    return true;
 }
 
 bool CWordTable::LoadScripture(platform::FileFault* fault) {
@@ -226,49 +227,27 @@ char CWordTable::CodeChar(CharKey key, int which) {
 
 // ---- class codes -------------------------------------------------------------------------
 
-void CWordTable::Decode(int i) {
-    if (i == decodedIndex)
-        return;
-    decodedIndex = i;
+EntryCodes CWordTable::CodesOf(int i) const {
     const char* b = (classCodes.HasStorage() && i >= 0 && i < classCodes.Count())
                         ? classCodes.At(i).bytes
                         : "\0\0\0\0\0\0\0\0";
     const int n = CStr(b + 1, 3).ToInt();
-    major = (n >> 5) - 1;
-    minor = (n & 31) - 1;
-    classDigit = static_cast<unsigned char>(b[0]) - 49;
     const int f = CStr(b + 5, 3).ToInt();
-    formation = (f >> 5) - 1;
-    formationSub = (f & 31) - 1;
-    semantic = static_cast<unsigned char>(b[4]) - 49;
+    return {.major = (n >> 5) - 1,
+            .minor = (n & 31) - 1,
+            .classDigit = static_cast<unsigned char>(b[0]) - 49,
+            .formation = (f >> 5) - 1,
+            .formationSub = (f & 31) - 1,
+            .semantic = static_cast<unsigned char>(b[4]) - 49};
 }
 
 bool CWordTable::IsVirtual(int i) const {
     if (!classCodes.HasStorage() || i < 0 || i >= classCodes.Count())
         return false;
-    const int n = CStr(classCodes.At(i).bytes + 1, 3).ToInt();
-    const int group = (n >> 5) - 1, subgroup = (n & 31) - 1;
+    const EntryCodes codes = CodesOf(i);
     constexpr int kSpecial = 15, kFirstVirtualMinor = 8, kLastVirtualMinor = 10; // 单字 .. 联字
-    return group == kSpecial && subgroup >= kFirstVirtualMinor && subgroup <= kLastVirtualMinor;
-}
-
-int CWordTable::MajorOf(int i) {
-    return Decode(i), major;
-}
-int CWordTable::MinorOf(int i) {
-    return Decode(i), minor;
-}
-int CWordTable::ClassDigitOf(int i) {
-    return Decode(i), classDigit;
-}
-int CWordTable::FormationOf(int i) {
-    return Decode(i), formation;
-}
-int CWordTable::FormationSubOf(int i) {
-    return Decode(i), formationSub;
-}
-int CWordTable::SemanticOf(int i) {
-    return Decode(i), semantic;
+    return codes.major == kSpecial && codes.minor >= kFirstVirtualMinor &&
+           codes.minor <= kLastVirtualMinor;
 }
 
 CStr CWordTable::LineOf(const SharedLines& list, int i) {

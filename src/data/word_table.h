@@ -26,6 +26,28 @@ struct ClassCodes {
 };
 static_assert(sizeof(ClassCodes) == 8);
 
+// The six fields of an entry's class codes, all 0-based: the word class (major and minor
+// category, class digit) and the formation (formation, its sub-kind, semantic digit).
+struct EntryCodes {
+    int major = 0;
+    int minor = 0;
+    int classDigit = 0;
+    int formation = 0;
+    int formationSub = 0;
+    int semantic = 0;
+};
+
+// What LoadExtra reads besides the links; the values are the kinds the views have always
+// passed (the 11-column word list loads all four, the word tree 0, 1 and 3).
+enum class ExtraKind {
+    kClassCodes = 0,   // CiBiaoFL.DAT alone; every other kind loads it too
+    kExplanations = 1, // CiYuList.DAT and the pinyin lines of CiBiaoPY.DAT
+    kEnglish = 2,      // WordList.DAT
+    kCharGlosses = 3,  // CiZiList.DAT
+};
+inline constexpr ExtraKind kAllExtraKinds[] = {ExtraKind::kClassCodes, ExtraKind::kExplanations,
+                                               ExtraKind::kEnglish, ExtraKind::kCharGlosses};
+
 // Key <-> 4-byte text (character bytes, then code bytes). Key 0 is the empty text.
 CStr KeyText(CharKey key);
 CharKey KeyOf(const CStr& text);
@@ -68,12 +90,11 @@ public:
     // Why CiBiao.DAT could not be read at the last load; None when it was.
     platform::FileFault LinksFault() const { return linksFault_; }
 
-    // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
-    // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
-    // at every call, unless the process has read the same unchanged file already (then the
-    // tables share those lines). A file that cannot be read is named in `failedPath`, with the
-    // reason in `fault`, and gives false; its lookups then answer as for missing lines.
-    bool LoadExtra(int kind, std::string* failedPath = nullptr,
+    // Every kind loads the class codes too; they are read once per table, the lines at every
+    // call, unless the process has read the same unchanged file already (then the tables
+    // share those lines). A file that cannot be read is named in `failedPath`, with the reason
+    // in `fault`, and gives false; its lookups then answer as for missing lines.
+    bool LoadExtra(ExtraKind kind, std::string* failedPath = nullptr,
                    platform::FileFault* fault = nullptr);
 
     // The links still in the table, in table order: what the records would be had every
@@ -100,17 +121,19 @@ public:
     CStr CodesOfWord(const CStr& word) const;
     static char CodeChar(CharKey key, int which);
 
-    void Decode(int i);
+    // The decoded class codes of entry i. An entry outside the codes read (or any entry before
+    // they are loaded) decodes as eight zero bytes: every field negative, no valid index.
+    // Decoding is a few shifts, so nothing is cached and a read-only table answers too.
+    EntryCodes CodesOf(int i) const;
     // Whether entry i pairs two characters that make no word (major 特殊, minor 单字, 尾字 or
-    // 联字): a learner must not take it for one. Reads the class codes without the decode
-    // cache; false while they are not loaded.
+    // 联字): a learner must not take it for one. False while the class codes are not loaded.
     bool IsVirtual(int i) const;
-    int MajorOf(int i);
-    int MinorOf(int i);
-    int ClassDigitOf(int i);
-    int FormationOf(int i);
-    int FormationSubOf(int i);
-    int SemanticOf(int i);
+    int MajorOf(int i) const { return CodesOf(i).major; }
+    int MinorOf(int i) const { return CodesOf(i).minor; }
+    int ClassDigitOf(int i) const { return CodesOf(i).classDigit; }
+    int FormationOf(int i) const { return CodesOf(i).formation; }
+    int FormationSubOf(int i) const { return CodesOf(i).formationSub; }
+    int SemanticOf(int i) const { return CodesOf(i).semantic; }
 
     CStr Explanation(int i) const { return LineOf(explanations, i); }
     CStr Pinyin(int i) const { return LineOf(pinyinLines, i); }
@@ -141,9 +164,7 @@ protected:
     SharedLines englishLines;
     CFixedArray<CharKey> queryResult;
     CFixedArray<CharKey> chainTails;
-    int decodedIndex = -1;
     platform::FileFault linksFault_ = platform::FileFault::Missing;
-    int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
 
 private:
     static CStr LineOf(const SharedLines& list, int i);

@@ -9,8 +9,8 @@
 #include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "practice/counter_line.h"
+#include "ui/popup_menu.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -92,7 +92,7 @@ void CGDIDrawCore::Create() {
     style->setParent(propMenu_->Menu());
     propMenu_->Menu()->setStyle(style);
     QObject::connect(propMenu_, &ui::PopupMenu::commandChosen, w,
-                     [this](int id) { OnCommand(id); });
+                     [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 void CGDIDrawCore::Destroy() {

@@ -6,9 +6,7 @@
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/speech/speaker.h"
-#include "platform/ui/command_actions.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "progress/kept_progress.h"
 #include "rules/catalogue.h"
 #include "rules/tree_words.h"
@@ -18,6 +16,8 @@
 #include "shell/find_completer.h"
 #include "shell/view_container.h"
 #include "shell/word_export_dialog.h"
+#include "ui/command_actions.h"
+#include "ui/popup_menu.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
@@ -27,6 +27,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +41,8 @@ QString FromGbk(const CStr& text) {
 CToolCommands::CToolCommands(CCBView& view, CFindComboBox& findBox, ui::CommandActions& actions,
                              QWidget* window)
     : QObject(window), view_(view), findBox_(findBox), actions_(actions), window_(window) {
-    for (int kind = 0; kind <= 2; ++kind)
+    for (const ExtraKind kind :
+         {ExtraKind::kClassCodes, ExtraKind::kExplanations, ExtraKind::kEnglish})
         table_.LoadExtra(kind);
     search_ = std::make_unique<CWordSearch>(table_);
     completer_ = new CFindCompleter(table_, *search_, this);
@@ -74,7 +77,9 @@ void CToolCommands::ExtendViewPopups() {
             menu->addAction(actions_.Action(*command));
         // The view knows nothing of these ids; their choice comes here.
         connect(popup, &ui::PopupMenu::commandChosen, this,
-                [this, menuId = popup->MenuId()](int id) { OnViewCommand(menuId, id); });
+                [this, menuId = popup->MenuId()](const cmd::Command* command) {
+                    OnViewCommand(menuId, *command);
+                });
     }
 }
 
@@ -94,15 +99,14 @@ bool CToolCommands::Run(const cmd::Command& command) {
     return false;
 }
 
-void CToolCommands::OnViewCommand(int menuId, int id) {
-    for (const cmd::Command* command : menu::AddedViewItems(menuId)) {
-        if (command->id != id)
-            continue;
-        if (command == &cmd::word::kExportWords)
-            ExportWords(menuId);
-        else
-            Run(*command);
-    }
+void CToolCommands::OnViewCommand(int menuId, const cmd::Command& command) {
+    const auto items = menu::AddedViewItems(menuId);
+    if (std::find(items.begin(), items.end(), &command) == items.end())
+        return; // the view's own
+    if (&command == &cmd::word::kExportWords)
+        ExportWords(menuId);
+    else
+        Run(command);
 }
 
 void CToolCommands::Speak() {

@@ -53,7 +53,7 @@ public:
     speech::Speaker* Speaker() const { return speaker_; }
 
 private:
-    void OnViewCommand(int menuId, int id);
+    void OnViewCommand(int menuId, const cmd::Command& command);
     void Speak();
     void ExportMatches();
     void ExportWords(int menuId);

@@ -69,8 +69,8 @@ void CCBView::Create() {
     setStretchFactor(0, 1);
     setStretchFactor(1, 1);
 
-    scripturePage->SetPageMode(1);
-    formationPage->SetPageMode(2);
+    scripturePage->SetPageMode(PageMode::kScripture);
+    formationPage->SetPageMode(PageMode::kByFormation);
     // The home page asks nothing of the other views: its browser starts while they fill.
     homePage->Create();
     detailList->FillDetails(CWordTable::kEntries);

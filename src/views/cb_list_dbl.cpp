@@ -28,7 +28,7 @@ CCBListDbl::CCBListDbl(QWidget* parent) : CListViewEx(menu::kWordList, parent) {
 
 void CCBListDbl::FillDetails(int count) {
     count = std::clamp(count, 0, words.Count());
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         words.LoadExtra(kind);
     CListRows rows = NewRows();
     rows.Reserve(count);

@@ -9,9 +9,9 @@ CCBTreeDir::CCBTreeDir(QWidget* parent) : CTreeViewEx(menu::kCatalogue, parent) 
 }
 
 void CCBTreeDir::FillCatalogue(int count) {
-    table_.LoadExtra(0);
-    table_.LoadExtra(1);
-    table_.LoadExtra(3);
+    table_.LoadExtra(ExtraKind::kClassCodes);
+    table_.LoadExtra(ExtraKind::kExplanations);
+    table_.LoadExtra(ExtraKind::kCharGlosses);
     FillCatalogueTree(table_, *this, count, tree_);
     Mirror(tree_, Expansion::TopsOnly);
 }

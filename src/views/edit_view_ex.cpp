@@ -3,9 +3,9 @@
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 #include "rules/text_lines.h"
+#include "ui/popup_menu.h"
 #include "views/text_feed.h"
 
 #include <QKeyEvent>
@@ -22,7 +22,8 @@ CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
       popup_(new ui::PopupMenu(menuId, this)), feed_(new CTextFeed(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 void CEditViewEx::ToggleWrap() {

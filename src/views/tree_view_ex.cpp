@@ -2,8 +2,8 @@
 
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "ui/popup_menu.h"
 
 #include <QHeaderView>
 
@@ -24,7 +24,8 @@ CTreeViewEx::CTreeViewEx(int menuId, QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CTreeViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!mirroring_ && !takingFocus_ && current && NodeOf(current) >= 0)
             OnCurrentChanged(current);

@@ -7,7 +7,7 @@
 #include "drawn/prop_menu_style.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "drawn_test_support.h"
 #include "picture_wait.h"

@@ -4,8 +4,8 @@
 #include "drawn/cb_test.h"
 #include "drawn/practice_panes.h"
 #include "platform/skin/skin_file.h"
-#include "platform/skin/skin_menu.h"
 #include "platform/skin/skin_name.h"
+#include "skinmenu/skin_menu.h"
 
 #include "drawn_test_support.h"
 #include "practice_fixture.h"

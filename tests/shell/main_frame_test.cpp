@@ -1,5 +1,6 @@
 // The main window on the bundled data: its commands reach the views that serve them, the find
 // box keeps its history, the bars hide and come back from the keyboard.
+#include "commands/command_table.h"
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
 #include "drawn/practice_panes.h"
@@ -37,6 +38,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -249,6 +252,28 @@ TEST_F(MainFrameTest, TreeAndPageCommandsOfTheMainMenuBringTheirTabForward) {
         EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), c.tab) << c.id;
         EXPECT_TRUE(frame->View()->LeftTabs()->currentWidget()->isVisible()) << c.id;
     }
+}
+
+// Every command of the menu bar's popups for the 分类视图 page and the word tree reaches that
+// view and brings its tab forward: the frame routes by the popup's target, not its title.
+TEST_F(MainFrameTest, EveryCommandOfTheMenuBarsViewPopupsReachesItsView) {
+    const std::map<menu::Target, int> tabs = {{menu::Target::kKindPage, lefttab::kKindPage},
+                                              {menu::Target::kWordTree, lefttab::kWordTree}};
+    int routed = 0;
+    for (const menu::Menu& popup : menu::MainMenu()) {
+        const auto tab = tabs.find(popup.target);
+        if (tab == tabs.end())
+            continue;
+        for (const cmd::Command* command : popup.items) {
+            if (!command)
+                continue;
+            frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+            EXPECT_TRUE(frame->OnCommand(command->id)) << command->label;
+            EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), tab->second) << command->label;
+            ++routed;
+        }
+    }
+    EXPECT_EQ(routed, 14);
 }
 
 TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {

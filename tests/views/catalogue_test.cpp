@@ -1,7 +1,7 @@
 #include "view_fixtures.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 #include "views/cb_tree_dir.h"
 
 #include <QSignalSpy>

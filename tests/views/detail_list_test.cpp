@@ -68,7 +68,7 @@ TEST_F(DetailList, LocateWordStepsThroughTheRows) {
 TEST_F(DetailList, RecordOfARowIsTheRecordOfItsWordAlsoAfterASort) {
     list->FillDetails(CWordTable::kEntries);
     CWordTable words;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         words.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(words);

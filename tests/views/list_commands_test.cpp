@@ -2,7 +2,7 @@
 #include "commands/command_table.h"
 #include "fixture.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 #include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"

@@ -4,9 +4,9 @@
 #include "data/practice_table.h"
 #include "plain_scan_table.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "rules/label_tree.h"
 #include "rules/word_tree_builder.h"
+#include "ui/popup_menu.h"
 #include "views/cb_tree_view.h"
 
 #include <QScrollBar>
