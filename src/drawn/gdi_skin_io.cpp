@@ -5,6 +5,7 @@
 #include "drawn/gdi_draw.h"
 
 #include "drawn/picture.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 
@@ -17,7 +18,6 @@
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -150,7 +150,7 @@ void CGDIDraw::Tell(const QString& line) const {
     if (skin_)
         skin_->Report(line);
     else
-        std::fprintf(stderr, "quorin: %s\n", line.toLocal8Bit().constData());
+        platform::TellUser(line);
 }
 
 void CGDIDraw::ImportPicture(const QString& path, const QString& extension) {

@@ -1,4 +1,4 @@
-#include "shell/test_probe.h"
+#include "probe/test_probe.h"
 
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
@@ -241,7 +241,7 @@ private:
         }
     }
 
-    void Reply(QJsonObject answer) {
+    void Reply(const QJsonObject& answer) {
         QByteArray line = QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
         for (qsizetype done = 0; done < line.size();) {
             const ssize_t put = ::write(descriptor_, line.constData() + done,
