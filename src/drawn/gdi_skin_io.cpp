@@ -111,9 +111,9 @@ void CGDIDraw::SetBackgroundPicture(bool on) {
     CSkinStream* stream = Stream(".bmp", false);
     if (!stream || stream->Size() == 0)
         return;
-    const auto& data = stream->Bytes();
-    const QByteArray bytes(reinterpret_cast<const char*>(data.data()),
-                           static_cast<qsizetype>(data.size()));
+    const auto& stored = stream->Bytes();
+    const QByteArray bytes(reinterpret_cast<const char*>(stored.data()),
+                           static_cast<qsizetype>(stored.size()));
     const QSize bound = PictureBound();
     const int ticket = ++loadTicket_;
     loading_ = true;
