@@ -31,7 +31,8 @@ public:
     ~CCBPageViewBase() override;
 
     void SetPageMode(int mode);
-    // Loads the page's template (running its OnDocumentReady) and shows it.
+    // Loads the page's template (running its OnDocumentReady) and shows it; the first call
+    // makes the browser.
     void Create();
 
     // The page view commands: back and forward (32801, 32802) in the view's history, the
@@ -47,6 +48,7 @@ public:
     void UpdateShown();
 
     CPageDocument& Document() { return *document_; }
+    // nullptr until the first Create.
     QWebEngineView* Browser() const { return browser_; }
     // The address the view serves its document under.
     const QUrl& PageUrl() const { return pageUrl_; }
@@ -66,6 +68,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void MakeBrowser();
     QByteArray Serve();
     void FollowPalette();
     void Reload();
@@ -92,8 +95,8 @@ private:
     std::unique_ptr<CPageDocument> document_;
     int viewNumber_;
     QUrl pageUrl_;
-    QWebEngineView* browser_;
-    CPageWebPage* webPage_;
+    QWebEngineView* browser_ = nullptr;
+    CPageWebPage* webPage_ = nullptr;
     ui::PopupMenu* popup_ = nullptr;
     QPointer<CPageSchemeHandler> scheme_;
 

@@ -71,8 +71,6 @@ void CCBView::Create() {
 
     scripturePage->SetPageMode(1);
     formationPage->SetPageMode(2);
-    // The home page asks nothing of the other views: its browser starts while they fill.
-    homePage->Create();
     detailList->FillDetails(CWordTable::kEntries);
 
     rightTabs->AddPage(wordPage, QStringLiteral("页面视图"), true);
@@ -96,7 +94,17 @@ void CCBView::Create() {
     catalogue->FillCatalogue(CWordTable::kEntries);
     wordList->FillList(CWordTable::kEntries);
 
-    // The pages build their documents in the running loop, after the window has shown.
+    // A page of a hidden tab is loaded when its tab first comes forward.
+    connect(leftTabs, &QTabWidget::currentChanged, this, &CCBView::LoadPageOfTab);
+}
+
+// The window is usable once it has painted its native views; only then do the browsers start
+// (the engine's start holds the thread for a while), and keys typed meanwhile wait in the queue.
+void CCBView::paintEvent(QPaintEvent* event) {
+    QSplitter::paintEvent(event);
+    if (pagesQueued_)
+        return;
+    pagesQueued_ = true;
     QTimer::singleShot(0, this, &CCBView::LoadPages);
 }
 
@@ -107,6 +115,8 @@ void CCBView::showEvent(QShowEvent* event) {
     if (split_)
         return;
     split_ = true;
+    // A window that is never painted (minimised at start) loads its pages all the same.
+    QTimer::singleShot(kUnpaintedPagesMs, this, &CCBView::LoadPages);
     // The window lays out its client after showing: split at the width it then has.
     QTimer::singleShot(0, this, [this] {
         const int total = width() - handleWidth();
@@ -118,23 +128,36 @@ void CCBView::showEvent(QShowEvent* event) {
 }
 
 void CCBView::LoadPages() {
-    if (pagesLoaded_)
+    if (pagesStarted_)
         return;
-    pagesLoaded_ = true;
-    // The word page in view first (the home page started with the fills); the hidden ones
-    // once the home page is on screen, so that their builds do not hold it up.
-    loadingWordPage_ = true;
-    wordPage->Create();
-    loadingWordPage_ = false;
-    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
-            Qt::SingleShotConnection);
+    pagesStarted_ = true;
+    pagesQueued_ = true;
+    for (CCBPageViewBase* page :
+         {static_cast<CCBPageViewBase*>(homePage), static_cast<CCBPageViewBase*>(wordPage)})
+        connect(page, &CCBPageViewBase::pageShown, this, &CCBView::OnStartPageShown,
+                Qt::SingleShotConnection);
+    Q_EMIT pagesStarting();
+    // The home page first: the word page's browser would otherwise hold up its start.
+    homePage->Create();
+    QTimer::singleShot(0, this, [this] {
+        loadingWordPage_ = true;
+        wordPage->Create();
+        loadingWordPage_ = false;
+        // A hidden page's tab brought forward before the start pages loaded.
+        LoadPageOfTab(leftTabs->currentIndex());
+    });
 }
 
-void CCBView::LoadHiddenPages() {
-    kindPage->Create();
-    formationPage->Create();
-    scripturePage->Create();
-    Q_EMIT pagesLoaded();
+void CCBView::OnStartPageShown() {
+    if (++startPagesShown_ == 2)
+        Q_EMIT pagesLoaded();
+}
+
+void CCBView::LoadPageOfTab(int index) {
+    auto* page = qobject_cast<CCBPageViewBase*>(leftTabs->widget(index));
+    // A page without a browser has not loaded its template yet.
+    if (page && pagesStarted_ && !page->Browser())
+        page->Create();
 }
 
 void CCBView::ConnectViews() {
