@@ -13,6 +13,7 @@
 #include "views/cb_tree_view.h"
 
 #include <QFileInfo>
+#include <QQuickWidget>
 #include <QTabBar>
 #include <QTimer>
 
@@ -96,6 +97,12 @@ void CCBView::Create() {
 
     // A page of a hidden tab is loaded when its tab first comes forward.
     connect(leftTabs, &QTabWidget::currentChanged, this, &CCBView::LoadPageOfTab);
+    // A browser draws through the GPU path, and the first one to join a shown window would
+    // make Qt replace the window with one of that kind (a new X window, mapped again). A hidden
+    // widget of the same kind makes the window of that kind from the start; it never renders.
+    auto* compositing = new QQuickWidget(leftTabs);
+    compositing->setObjectName(QStringLiteral("qt_compositing"));
+    compositing->hide();
 }
 
 // The window is usable once it has painted its native views; only then do the browsers start

@@ -181,9 +181,9 @@ protected:
 TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
     CCBPageView<CPageWord> view;
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     // The template's completion asks the container for its first word.
     ASSERT_EQ(links.count(), 1);
     EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("啊"));
@@ -381,9 +381,9 @@ TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
 TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
     CCBPageView<CPagePoem> view; // mode 0: the template as stored, nothing built
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('bbb')"), true));
     const int loadsBefore = loads.count();
 
