@@ -144,15 +144,22 @@ void CCBView::LoadPages() {
         connect(page, &CCBPageViewBase::pageShown, this, &CCBView::OnStartPageShown,
                 Qt::SingleShotConnection);
     Q_EMIT pagesStarting();
-    // The home page first: the word page's browser would otherwise hold up its start.
+    // The home page first, on its own: a second browser and renderer starting beside it would
+    // hold it up. The word page follows once it is shown (or after a while, should it never be).
+    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadWordPage,
+            Qt::SingleShotConnection);
+    QTimer::singleShot(kWordPageLatestMs, this, &CCBView::LoadWordPage);
     homePage->Create();
-    QTimer::singleShot(0, this, [this] {
-        loadingWordPage_ = true;
-        wordPage->Create();
-        loadingWordPage_ = false;
-        // A hidden page's tab brought forward before the start pages loaded.
-        LoadPageOfTab(leftTabs->currentIndex());
-    });
+}
+
+void CCBView::LoadWordPage() {
+    if (wordPage->Browser())
+        return;
+    loadingWordPage_ = true;
+    wordPage->Create();
+    loadingWordPage_ = false;
+    // A hidden page's tab brought forward before the start pages loaded.
+    LoadPageOfTab(leftTabs->currentIndex());
 }
 
 void CCBView::OnStartPageShown() {

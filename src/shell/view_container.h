@@ -110,6 +110,10 @@ private:
     // A window never painted loads its pages this long after it was shown.
     static constexpr int kUnpaintedPagesMs = 2000;
 
+    // The word page loads this long after the home page started at the latest.
+    static constexpr int kWordPageLatestMs = 3000;
+
+    void LoadWordPage();
     void OnStartPageShown();
     void LoadPageOfTab(int index);
     void ConnectViews();
