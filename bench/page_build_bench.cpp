@@ -1,6 +1,6 @@
 // The DOM build of each page, with its serialization for the first display, against parsing and
 // serializing the bare template: what the build adds to the least a page costs. The word page's
-// update (a record written in, the page serialized to be shown) with the stroke order against
+// update (a record written in, the patches for the shown page taken) with the stroke order against
 // the same without it. And the serialization of the built classification page against
 // libxml2's serializer.
 #include "bench_table.h"
@@ -114,11 +114,12 @@ void WordUpdate(benchmark::State& state, bool strokes) {
     }
     page.SetStrokes(std::move(table));
     page.LoadTemplate();
+    page.SerializeHtml(); // shown once: later records are patches
     int turn = 0;
     for (auto _ : state) {
         page.ShowRecord(records[turn]);
         turn ^= 1;
-        benchmark::DoNotOptimize(page.SerializeHtml());
+        benchmark::DoNotOptimize(page.TakeChanges());
     }
     if (strokes && !page.Document()->GetElementById(CPageWord::kStrokesId))
         state.SkipWithError("no strokes were shown");

@@ -1,9 +1,11 @@
 // Defines quorinPage in the page view's isolated world. quorinPage.apply(serial, patches)
 // patches the shown page in place, without a reload: only the document served as number
 // `serial` (the data-quorin-serial attribute of its root), once parsed; it then returns the
-// document's number of elements, otherwise it changes nothing and returns -1. Element numbers
-// refer to the page as it stands before the batch, so a batch is applied to one snapshot of
-// the elements. quorinPage.selection(serial) answers the selection that document shows.
+// document's number of elements, otherwise it changes nothing and returns -1. Patches apply
+// in order, each numbering the elements as the page stands then; one that does not fit the
+// page (no such element, a reference that is no child) stops the batch with -2: the page is
+// out of step and must be loaded anew. quorinPage.selection(serial) answers the selection
+// that document shows.
 var quorinPage = (function () {
     'use strict';
     // The text node and offset where UTF-16 position `pos` of el's text lies.
@@ -59,26 +61,48 @@ var quorinPage = (function () {
         var end = boundary(all, range.endContainer, range.endOffset);
         return start && end ? start.concat(end) : [];
     }
+    // Markup of our own, parsed as the page's parser would (a template takes table rows and
+    // cells as they stand).
+    function parsed(markup) {
+        var template = document.createElement('template');
+        template.innerHTML = markup;
+        return template.content;
+    }
+    // Applies one patch; false when it does not fit the page.
+    function applyOne(all, p) {
+        if (p.k === 'clear') {
+            window.getSelection().removeAllRanges();
+            return true;
+        }
+        var el = all[p.e];
+        if (!el)
+            return false;
+        switch (p.k) {
+        case 'text': el.textContent = p.v; break;
+        case 'class': el.className = p.v; break;
+        case 'attr': el.setAttribute(p.n, p.v); break;
+        case 'display': el.style.display = p.v; break;
+        case 'select': select(el, p.s, p.l); break;
+        case 'remove': el.remove(); break;
+        case 'insert':
+            var before = p.b >= 0 ? all[p.b] : null;
+            if (p.b >= 0 && (!before || before.parentNode !== el))
+                return false;
+            el.insertBefore(parsed(p.v), before);
+            break;
+        default: return false;
+        }
+        return true;
+    }
     function apply(serial, patches) {
         if (!served(serial))
             return -1;
-        var all = elements();
-        patches.forEach(function (p) {
-            if (p.k === 'clear') {
-                window.getSelection().removeAllRanges();
-                return;
-            }
-            var el = all[p.e];
-            if (!el)
-                return;
-            switch (p.k) {
-            case 'text': el.textContent = p.v; break;
-            case 'class': el.className = p.v; break;
-            case 'attr': el.setAttribute(p.n, p.v); break;
-            case 'display': el.style.display = p.v; break;
-            case 'select': select(el, p.s, p.l); break;
-            }
-        });
+        // Live: it follows the elements each patch adds or removes.
+        var all = document.getElementsByTagName('*');
+        for (var i = 0; i < patches.length; ++i) {
+            if (!applyOne(all, patches[i]))
+                return -2;
+        }
         return all.length;
     }
     return { apply: apply, selection: selection };

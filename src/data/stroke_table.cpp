@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -149,32 +151,80 @@ double Stroke::MedianLength() const {
     return length;
 }
 
+namespace {
+
+// Reads `count` bytes from `offset` of the file; none on a read error or a short file.
+std::optional<std::string> ReadAt(std::FILE* file, std::size_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    if (::fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0 ||
+        std::fread(bytes.data(), 1, count, file) != count)
+        return std::nullopt;
+    return bytes;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+} // namespace
+
+// Only the header and the index are read here; each record is read when it is asked for.
 bool StrokeTable::Load() {
-    std::optional<std::string> bytes = platform::ReadBoundedFile(
-        platform::DataPath(datafile::kStrokes), platform::kDataFileLimit, nullptr);
-    if (!bytes) {
-        bytes_.clear();
-        rows_.clear();
+    bytes_.clear();
+    path_.clear();
+    rows_.clear();
+    const std::string path = platform::DataPath(datafile::kStrokes);
+    const File file(platform::OpenBoundedFile(path, platform::kDataFileLimit, nullptr));
+    if (!file || ::fseeko(file.get(), 0, SEEK_END) != 0)
         return false;
+    const off_t end = ::ftello(file.get());
+    if (end < 0)
+        return false;
+    const std::size_t size = static_cast<std::size_t>(end);
+    std::optional<std::string> head = ReadAt(file.get(), 0, std::min(size, kHeaderSize));
+    if (!head)
+        return false;
+    if (head->size() == kHeaderSize) {
+        const auto u16 = [&head](std::size_t at) {
+            return static_cast<std::size_t>(static_cast<unsigned char>((*head)[at])) |
+                   static_cast<std::size_t>(static_cast<unsigned char>((*head)[at + 1])) << 8;
+        };
+        const std::size_t indexEnd = kHeaderSize + u16(8) + kRowSize * u16(6);
+        head = ReadAt(file.get(), 0, std::min(size, indexEnd));
+        if (!head)
+            return false;
     }
-    return LoadBytes(std::move(*bytes));
+    if (!ReadIndex(*head, size, nullptr))
+        return false;
+    path_ = path;
+    return true;
 }
 
 bool StrokeTable::LoadBytes(std::string bytes, std::vector<StrokeFinding>* findings) {
+    path_.clear();
     bytes_ = std::move(bytes);
+    if (!ReadIndex(bytes_, bytes_.size(), findings)) {
+        bytes_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool StrokeTable::ReadIndex(std::string_view head, std::size_t size,
+                            std::vector<StrokeFinding>* findings) {
     rows_.clear();
     std::vector<StrokeFinding> found;
     const auto fail = [&found](std::string where, std::string what) {
         found.push_back({std::move(where), std::move(what)});
     };
-    const std::size_t size = bytes_.size();
     int version = 0;
     int count = 0;
     int notice = 0;
-    if (size < kHeaderSize || std::string_view(bytes_).substr(0, 4) != kMagic) {
+    if (head.size() < kHeaderSize || head.substr(0, 4) != kMagic) {
         fail("", "not a stroke file: it does not begin with \"BSHN\" and its header");
     } else {
-        Reader header(bytes_, 4, size);
+        Reader header(head, 4, head.size());
         header.U16(version);
         header.U16(count);
         header.U16(notice);
@@ -183,12 +233,12 @@ bool StrokeTable::LoadBytes(std::string bytes, std::vector<StrokeFinding>* findi
     }
     const std::size_t indexStart = kHeaderSize + static_cast<std::size_t>(notice);
     const std::size_t indexEnd = indexStart + kRowSize * static_cast<std::size_t>(count);
-    if (found.empty() && indexEnd > size)
+    if (found.empty() && (indexEnd > size || indexEnd > head.size()))
         fail("", std::to_string(size) + " bytes: too short for the index of " +
                      std::to_string(count) + " characters");
     std::vector<Row> rows;
     if (found.empty()) {
-        Reader index(bytes_, indexStart, indexEnd);
+        Reader index(head, indexStart, indexEnd);
         rows.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             Row& row = rows[static_cast<std::size_t>(i)];
@@ -218,10 +268,8 @@ bool StrokeTable::LoadBytes(std::string bytes, std::vector<StrokeFinding>* findi
     }
     if (findings)
         findings->insert(findings->end(), found.begin(), found.end());
-    if (!found.empty()) {
-        bytes_.clear();
+    if (!found.empty())
         return false;
-    }
     rows_ = std::move(rows);
     return true;
 }
@@ -250,8 +298,21 @@ CStr StrokeTable::CharAt(int i) const {
     return i >= 0 && i < Count() ? KeyText(rows_[static_cast<std::size_t>(i)].key) : CStr();
 }
 
+std::optional<std::string> StrokeTable::RecordBytes(const Row& row) const {
+    const std::size_t length = row.end - row.begin;
+    if (path_.empty())
+        return bytes_.substr(row.begin, length);
+    const File file(platform::OpenBoundedFile(path_, platform::kDataFileLimit, nullptr));
+    return file ? ReadAt(file.get(), row.begin, length) : std::nullopt;
+}
+
 std::optional<CharStrokes> StrokeTable::Decode(const Row& row, std::string* why) const {
-    Reader in(bytes_, row.begin, row.end);
+    const std::optional<std::string> record = RecordBytes(row);
+    if (!record) {
+        *why = "the record cannot be read from the file";
+        return std::nullopt;
+    }
+    Reader in(*record, 0, record->size());
     CharStrokes strokes(static_cast<std::size_t>(row.strokes));
     for (int s = 0; s < row.strokes; ++s) {
         Stroke& stroke = strokes[static_cast<std::size_t>(s)];
@@ -312,8 +373,8 @@ std::optional<CharStrokes> StrokeTable::Decode(const Row& row, std::string* why)
             }
         }
     }
-    if (in.Pos() != row.end) {
-        *why = std::to_string(row.end - in.Pos()) + " bytes after the last stroke";
+    if (in.Pos() != record->size()) {
+        *why = std::to_string(record->size() - in.Pos()) + " bytes after the last stroke";
         return std::nullopt;
     }
     return strokes;

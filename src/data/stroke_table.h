@@ -60,8 +60,9 @@ public:
     static constexpr int kCoordinateMin = -1024;
     static constexpr int kCoordinateMax = 2048;
 
-    // Reads BiShun.DAT of the data root (a regular file within the data-file limit). False
-    // when there is none or it cannot be used; the table is empty then.
+    // Reads the header and the index of BiShun.DAT of the data root (a regular file within
+    // the data-file limit); a record is read from the file when its character is asked for.
+    // False when there is none or it cannot be used; the table is empty then.
     bool Load();
     // The same from the file's bytes; the findings of the header and the index go to
     // `findings` when given.
@@ -90,9 +91,15 @@ private:
         std::size_t end = 0;
     };
     const Row* RowOf(const CStr& gbkChar) const;
+    // Checks the header and the index at the start of a file of `size` bytes (`head`: its
+    // bytes up to the index's end, or fewer when the file is shorter) and keeps the rows.
+    bool ReadIndex(std::string_view head, std::size_t size, std::vector<StrokeFinding>* findings);
+    // A record's bytes, from memory or from the file; none when they cannot be read.
+    std::optional<std::string> RecordBytes(const Row& row) const;
     // The record of a row; on damage none, and *why says what.
     std::optional<CharStrokes> Decode(const Row& row, std::string* why) const;
 
-    std::string bytes_;
+    std::string bytes_; // the whole file, when given as bytes
+    std::string path_;  // the file the records are read from, when loaded from one
     std::vector<Row> rows_;
 };

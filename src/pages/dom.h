@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     explicit CDomError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// One change to apply to the shown page without reloading it. Elements are numbered by their
-// position among all elements in document order (the `all` collection).
+// One change to apply to the shown page without reloading it. Patches apply in order, each
+// to the page as the ones before it left it; elements are numbered by their position among
+// all elements in document order (the `all` collection) at that point.
 struct DomPatch {
     enum Kind {
         kText,      // replace the element's content by `value` (plain text)
@@ -42,6 +44,9 @@ struct DomPatch {
         kDisplay,   // style.display = value
         kSelect,    // select characters [start, start + length) of the element's text, scroll to it
         kClearSelection,
+        kRemove, // take the element with its subtree out of the page
+        kInsert, // parse `value` (markup) and insert it into the element, before its child
+                 // element number `before`, or at its end when that is -1
     };
     Kind kind = kText;
     int element = -1;
@@ -49,10 +54,11 @@ struct DomPatch {
     std::string value; // UTF-8
     int start = 0;     // kSelect: UTF-16 units into the element's text content
     int length = 0;
+    int before = -1; // kInsert
 };
 
 struct DomChanges {
-    bool reload = false; // the structure changed: serialize and show the page anew
+    bool reload = false; // the page must be served and shown anew (a new document)
     std::vector<DomPatch> patches;
 };
 
@@ -80,6 +86,7 @@ public:
     CStr TagName() const { return NodeName(); }
 
     CStr Attribute(const char* name) const;
+    bool HasAttribute(const char* name) const;
     void SetAttribute(const char* name, const CStr& value);
     CStr Id() const { return Attribute("id"); }
     void SetId(const CStr& value) { SetAttribute("id", value); }
@@ -109,11 +116,15 @@ public:
     CDomNode InsertElement(const char* tag, CDomNode reference);
     // Appends a text node holding `text`, never parsed as markup.
     void AppendText(const CStr& text);
+    // Moves child (a detached one: CreateElement, CloneNode) before `reference`, one of this
+    // node's children, or to the end when `reference` is null; returns it. A subtree built
+    // detached reaches the shown page as one patch.
+    CDomNode InsertBefore(CDomNode child, CDomNode reference);
 
     // A copy of this node (with its whole subtree when deep), not yet in the tree.
     CDomNode CloneNode(bool deep) const;
     // Moves child to the end of this node's children; returns it.
-    CDomNode AppendChild(CDomNode child);
+    CDomNode AppendChild(CDomNode child) { return InsertBefore(child, CDomNode()); }
     // Takes child out of this node's children and frees it with its subtree: handles to them
     // are no longer valid.
     void RemoveChild(CDomNode child);
@@ -141,6 +152,8 @@ public:
 
     CDomNode Body();
     CDomNode DocumentElement();
+    // A new element <tag> (lower case) outside the tree, until it is inserted.
+    CDomNode CreateElement(const char* tag);
     // The first element in document order whose id is `id`, or a null node.
     CDomNode GetElementById(const CStr& id);
     // Every element in document order (the `all` collection).
@@ -187,10 +200,22 @@ private:
     // The body's visible text, rebuilt after each change of the tree or its texts.
     const BodyTextIndex& TextIndex();
 
+    // Changes the shown page cannot follow by patches: it is shown anew.
     void NoteStructure();
-    void NoteText(_xmlNode* element, const std::string& utf8);
+    // `hadElements`: the text replaced element children, which renumbers the page.
+    void NoteText(_xmlNode* element, const std::string& utf8, bool hadElements);
     void NoteAttribute(_xmlNode* element, DomPatch::Kind kind, const char* name,
                        const std::string& utf8);
+    // Called before the tree changes: `child` leaves it.
+    void NoteRemove(_xmlNode* child);
+    // Called before the tree changes: `node` (an element or text) goes into parent, before
+    // its child `reference` (null: at the end).
+    void NoteInsert(_xmlNode* parent, _xmlNode* node, _xmlNode* reference);
+    // Whether node lies in the page (not in a detached subtree), where the browser sees it.
+    bool Shown(const _xmlNode* node) const;
+    // The element's number in the `all` collection as the tree stands.
+    int NumberOf(const _xmlNode* element);
+    void RecordPatch(DomPatch patch);
     void NoteDetached(_xmlNode* node) { detached_.insert(node); }
     void NoteAttached(_xmlNode* node) { detached_.erase(node); }
     void SetSelection(int start, int end);
@@ -202,7 +227,10 @@ private:
     unsigned indexVersion_ = ~0u;
     BodyTextIndex index_;
     bool reload_ = false;
-    std::vector<std::pair<_xmlNode*, DomPatch>> patches_;
+    std::vector<DomPatch> patches_;
+    // Element numbers, valid until the tree of the page changes.
+    std::unordered_map<const _xmlNode*, int> numbers_;
+    bool numbersValid_ = false;
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
     bool selectionChanged_ = false;

@@ -6,8 +6,6 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 
-#include <unordered_map>
-
 namespace {
 
 constexpr int kParseOptions = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
@@ -148,52 +146,127 @@ std::string CDomDocument::SerializeHtml() {
     return html;
 }
 
+CDomNode CDomDocument::CreateElement(const char* tag) {
+    xmlNode* element = xmlNewDocNode(doc_, nullptr, reinterpret_cast<const xmlChar*>(tag), nullptr);
+    if (!element)
+        throw CDomError("element cannot be made");
+    NoteDetached(element);
+    return {this, element};
+}
+
 void CDomDocument::NoteStructure() {
     ++version_;
+    numbersValid_ = false;
     reload_ = true;
     patches_.clear();
 }
 
-void CDomDocument::NoteText(xmlNode* element, const std::string& utf8) {
+bool CDomDocument::Shown(const xmlNode* node) const {
+    for (; node; node = node->parent) {
+        if (node->type == XML_HTML_DOCUMENT_NODE || node->type == XML_DOCUMENT_NODE)
+            return node == reinterpret_cast<const xmlNode*>(doc_);
+    }
+    return false;
+}
+
+int CDomDocument::NumberOf(const xmlNode* element) {
+    if (!numbersValid_) {
+        numbers_.clear();
+        int index = 0;
+        for (xmlNode* n = FirstElementInOrder(doc_); n; n = dom::NextInOrder(n, nullptr)) {
+            if (dom::IsElement(n))
+                numbers_.emplace(n, index++);
+        }
+        numbersValid_ = true;
+    }
+    const auto it = numbers_.find(element);
+    return it == numbers_.end() ? -1 : it->second;
+}
+
+void CDomDocument::RecordPatch(DomPatch patch) {
+    if (patch.element >= 0)
+        patches_.push_back(std::move(patch));
+}
+
+void CDomDocument::NoteText(xmlNode* element, const std::string& utf8, bool hadElements) {
     ++version_;
-    if (reload_)
+    if (reload_ || !Shown(element))
         return;
     DomPatch patch;
     patch.kind = DomPatch::kText;
+    patch.element = NumberOf(element);
     patch.value = utf8;
-    patches_.emplace_back(element, std::move(patch));
+    RecordPatch(std::move(patch));
+    if (hadElements)
+        numbersValid_ = false;
 }
 
 void CDomDocument::NoteAttribute(xmlNode* element, DomPatch::Kind kind, const char* name,
                                  const std::string& utf8) {
     ++version_; // a display (or style) change changes what text is searched
-    if (reload_)
+    if (reload_ || !Shown(element))
         return;
     DomPatch patch;
     patch.kind = kind;
+    patch.element = NumberOf(element);
     patch.name = name;
     patch.value = utf8;
-    patches_.emplace_back(element, std::move(patch));
+    RecordPatch(std::move(patch));
+}
+
+void CDomDocument::NoteRemove(xmlNode* child) {
+    ++version_;
+    if (reload_ || !Shown(child))
+        return;
+    if (dom::IsElement(child)) {
+        DomPatch patch;
+        patch.kind = DomPatch::kRemove;
+        patch.element = NumberOf(child);
+        RecordPatch(std::move(patch));
+    } else if (xmlNode* parent = child->parent; dom::IsElement(parent)) {
+        // Text between elements has no number: the parent's content is sent again.
+        DomPatch clear;
+        clear.kind = DomPatch::kText;
+        clear.element = NumberOf(parent);
+        DomPatch refill;
+        refill.kind = DomPatch::kInsert;
+        refill.element = clear.element;
+        for (xmlNode* c = parent->children; c; c = c->next) {
+            if (c != child && !dom::SerializeNode(c, refill.value)) {
+                NoteStructure();
+                return;
+            }
+        }
+        RecordPatch(std::move(clear));
+        RecordPatch(std::move(refill));
+    }
+    numbersValid_ = false;
+}
+
+void CDomDocument::NoteInsert(xmlNode* parent, xmlNode* node, xmlNode* reference) {
+    ++version_;
+    if (reload_ || !Shown(parent))
+        return;
+    DomPatch patch;
+    patch.kind = DomPatch::kInsert;
+    patch.element = NumberOf(parent);
+    // The first element from the reference on: text before it goes in before it as well.
+    while (reference && !dom::IsElement(reference))
+        reference = reference->next;
+    patch.before = reference ? NumberOf(reference) : -1;
+    if (!dom::SerializeNode(node, patch.value)) {
+        NoteStructure();
+        return;
+    }
+    RecordPatch(std::move(patch));
+    numbersValid_ = false;
 }
 
 DomChanges CDomDocument::TakeChanges() {
     DomChanges changes;
     changes.reload = reload_;
-    if (!reload_ && !patches_.empty()) {
-        std::unordered_map<const xmlNode*, int> numbers;
-        int index = 0;
-        for (xmlNode* n = FirstElementInOrder(doc_); n; n = dom::NextInOrder(n, nullptr)) {
-            if (dom::IsElement(n))
-                numbers.emplace(n, index++);
-        }
-        for (auto& [node, patch] : patches_) {
-            auto it = numbers.find(node);
-            if (it == numbers.end())
-                continue; // a node outside the page
-            patch.element = it->second;
-            changes.patches.push_back(std::move(patch));
-        }
-    }
+    if (!reload_)
+        changes.patches = std::move(patches_);
     if (selectionChanged_)
         changes.patches.push_back(SelectionPatch());
     reload_ = false;

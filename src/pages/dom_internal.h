@@ -37,4 +37,8 @@ bool IsHidden(const xmlNode* element);
 // reserved for sizeHint bytes.
 std::string SerializeHtml(xmlDoc* doc, size_t sizeHint);
 
+// Appends `node` with its subtree as the document's serialization writes it. False (and `out`
+// incomplete) when the node holds what that writer leaves to libxml2.
+bool SerializeNode(xmlNode* node, std::string& out);
+
 } // namespace dom

@@ -74,6 +74,10 @@ CStr CDomNode::Attribute(const char* name) const {
     return CStr::FromUtf8(dom::AttributeUtf8(Checked(), name));
 }
 
+bool CDomNode::HasAttribute(const char* name) const {
+    return xmlHasProp(Checked(), reinterpret_cast<const xmlChar*>(name)) != nullptr;
+}
+
 void CDomNode::SetAttribute(const char* name, const CStr& value) {
     const std::string utf8 = Utf8(value);
     xmlSetProp(Checked(), reinterpret_cast<const xmlChar*>(name), Xml(utf8));
@@ -111,15 +115,12 @@ CStr CDomNode::InnerText() const {
 
 void CDomNode::SetInnerText(const CStr& text) {
     xmlNode* node = Checked();
-    const bool structural = HasElementChild(node);
+    const bool hadElements = HasElementChild(node);
     const std::string utf8 = Utf8(text);
     FreeChildren(node);
     if (!utf8.empty())
         xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
-    if (structural)
-        document_->NoteStructure();
-    else
-        document_->NoteText(node, utf8);
+    document_->NoteText(node, utf8, hadElements);
 }
 
 void CDomNode::SetInnerHtml(const CStr& html) {
@@ -133,21 +134,16 @@ void CDomNode::SetInnerHtml(const CStr& html) {
     xmlNode* div = xmlDocGetRootElement(fragment);
     while (div && !(dom::IsElement(div) && dom::HasName(div, "div")))
         div = dom::NextInOrder(div, nullptr);
-    const bool structural = HasElementChild(node);
+    const bool hadElements = HasElementChild(node);
     FreeChildren(node);
-    bool onlyText = true;
+    document_->NoteText(node, "", hadElements);
     for (xmlNode* c = div ? div->children : nullptr; c; c = c->next) {
-        onlyText = onlyText && dom::IsText(c);
-        xmlAddChild(node, xmlDocCopyNode(c, node->doc, 1));
+        xmlNode* copy = xmlDocCopyNode(c, node->doc, 1);
+        // The browser parses what we parsed, as our serializer writes it.
+        document_->NoteInsert(node, copy, nullptr);
+        xmlAddChild(node, copy);
     }
     xmlFreeDoc(fragment);
-    if (structural || !onlyText) {
-        document_->NoteStructure();
-    } else {
-        xmlChar* content = xmlNodeGetContent(node);
-        document_->NoteText(node, content ? reinterpret_cast<const char*>(content) : "");
-        xmlFree(content);
-    }
 }
 
 CDomNode CDomNode::InsertElement(const char* tag, CDomNode reference) {
@@ -158,11 +154,11 @@ CDomNode CDomNode::InsertElement(const char* tag, CDomNode reference) {
         xmlNewDocNode(node->doc, nullptr, reinterpret_cast<const xmlChar*>(tag), nullptr);
     if (!element)
         throw CDomError("element cannot be made");
+    document_->NoteInsert(node, element, reference.node_);
     if (reference)
         xmlAddPrevSibling(reference.node_, element);
     else
         xmlAddChild(node, element);
-    document_->NoteStructure();
     return {document_, element};
 }
 
@@ -171,8 +167,9 @@ void CDomNode::AppendText(const CStr& text) {
     const std::string utf8 = Utf8(text);
     if (utf8.empty())
         return;
-    xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
-    document_->NoteStructure();
+    xmlNode* textNode = xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size()));
+    document_->NoteInsert(node, textNode, nullptr);
+    xmlAddChild(node, textNode);
 }
 
 CDomNode CDomNode::CloneNode(bool deep) const {
@@ -183,15 +180,23 @@ CDomNode CDomNode::CloneNode(bool deep) const {
     return {document_, copy};
 }
 
-CDomNode CDomNode::AppendChild(CDomNode child) {
+CDomNode CDomNode::InsertBefore(CDomNode child, CDomNode reference) {
     xmlNode* node = Checked();
     xmlNode* c = child.Checked();
     if (!dom::IsElement(c) || IsAncestorOrSelf(c, node))
-        throw CDomError("node cannot be appended here");
-    xmlUnlinkNode(c);
-    xmlAddChild(node, c);
+        throw CDomError("node cannot be inserted here");
+    if (reference && (reference.node_->parent != node || reference.node_ == c))
+        throw CDomError("the reference node is not a child of this node");
+    if (c->parent) {
+        document_->NoteRemove(c);
+        xmlUnlinkNode(c);
+    }
+    document_->NoteInsert(node, c, reference.node_);
+    if (reference)
+        xmlAddPrevSibling(reference.node_, c);
+    else
+        xmlAddChild(node, c);
     document_->NoteAttached(c);
-    document_->NoteStructure();
     return {document_, c};
 }
 
@@ -199,7 +204,7 @@ void CDomNode::RemoveChild(CDomNode child) {
     xmlNode* c = child.Checked();
     if (c->parent != Checked())
         throw CDomError("not a child of this node");
+    document_->NoteRemove(c);
     xmlUnlinkNode(c);
     xmlFreeNode(c);
-    document_->NoteStructure();
 }

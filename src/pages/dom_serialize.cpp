@@ -59,6 +59,9 @@ public:
         return true;
     }
 
+    // One node and its subtree, as Document writes it there.
+    bool Node(xmlNode* node) { return Subtree(node); }
+
 private:
     void Doctype(const xmlDtd* dtd) {
         out_ += "<!DOCTYPE ";
@@ -340,6 +343,10 @@ private:
 };
 
 } // namespace
+
+bool SerializeNode(xmlNode* node, std::string& out) {
+    return node->doc && DeclaredUtf8(node->doc) && HtmlWriter(out).Node(node);
+}
 
 std::string SerializeHtml(xmlDoc* doc, size_t sizeHint) {
     std::string html;

@@ -3,7 +3,10 @@
 #include "data/token_list.h"
 #include "pages/stroke_svg.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,7 +20,7 @@ void CPageWord::ShowRecord(const WordRecord& record) {
         return;
     Guarded("record", [this, &record] {
         WriteFields(record);
-        WriteLinkRows(ResetLinkTable(), record);
+        WriteLinkRows(record);
         WriteStrokes(record.At(0));
     });
 }
@@ -50,11 +53,12 @@ void CPageWord::WriteStrokes(const CStr& word) {
     }
     if (shown.empty())
         return;
-    CDomNode main = ElementById("main");
-    CDomNode block = main.ParentNode().InsertElement("div", main);
+    // Built apart and put in place at once: the shown page takes it as one change.
+    CDomNode block = document->CreateElement("div");
     block.SetId(kStrokesId);
     block.SetClassName("bsBlock");
     static const CStr replay = CStr::FromUtf8("点击再写一遍");
+    static const CStr steps = CStr::FromUtf8("分步笔顺");
     for (size_t k = 0; k < shown.size(); ++k) {
         const std::string prefix = "bs" + std::to_string(k);
         CDomNode figure = block.AppendElement("div");
@@ -66,8 +70,16 @@ void CPageWord::WriteStrokes(const CStr& word) {
         toggle.SetAttribute("type", "checkbox");
         toggle.SetClassName("bsReplay");
         AppendSvg(label, strokes::AnimationPicture(shown[k], prefix, kAnimationPx));
-        AppendSvg(figure, strokes::StepsPicture(shown[k], prefix, kStepColumns, kStepPx, false));
+        // The numbered steps wait behind a closed disclosure: a browser lays out and paints
+        // none of them until the reader opens it.
+        CDomNode more = figure.AppendElement("details");
+        more.SetClassName("bsMore");
+        more.AppendElement("summary").AppendText(steps);
+        AppendSvg(more, strokes::StepsPicture(shown[k], prefix, kStepColumns, kStepPx, false));
     }
+    // Below the record's table, so that its fields keep the page's width.
+    CDomNode main = ElementById("main");
+    main.ParentNode().InsertBefore(block, main.NextSibling());
 }
 
 // Field texts come from the data files: they are shown as text, never read as markup.
@@ -79,31 +91,113 @@ void CPageWord::WriteFields(const WordRecord& record) {
     }
 }
 
-// Leaves one row of one cell, whose link takes the new words' titles afresh.
-CDomNode CPageWord::ResetLinkTable() {
-    CDomNode tbody = ElementById("list").FirstChild();
-    CDomNode row0 = tbody.FirstChild();
-    while (CDomNode extra = row0.NextSibling())
-        tbody.RemoveChild(extra);
-    CDomNode cell0 = row0.FirstChild();
-    while (CDomNode extra = cell0.NextSibling())
-        row0.RemoveChild(extra);
-    cell0.FirstChild().SetTitle("");
-    return tbody;
+namespace {
+
+// The attributes a word link carries: those of the template's link and what clicks, hiding
+// tail characters and placeholders set.
+constexpr const char* kLinkAttributes[] = {"id", "href", "class", "title", "style"};
+constexpr int kHref = 1;
+static_assert(std::string_view(kLinkAttributes[kHref]) == "href");
+
+} // namespace
+
+// What every link of a new record starts as: the first link once its title is emptied.
+CPageWord::LinkLook CPageWord::LookOf(CDomNode link) {
+    LinkLook look;
+    look.text = link.InnerText();
+    for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
+        if (link.HasAttribute(kLinkAttributes[i]))
+            look.values[i] = link.Attribute(kLinkAttributes[i]);
+    }
+    return look;
 }
 
-void CPageWord::WriteLinkRows(CDomNode tbody, const WordRecord& record) {
-    const int count = record.Count();
-    for (int i = kFields; i < count; ++i) {
-        CDomNode row = CloneLast(tbody, i + 1 < count);
-        CTokenList tokens(kLinksPerRow, " ");
-        tokens.Split(record.At(i));
-        const int n = tokens.Count();
-        for (int t = 0; t < n; ++t) {
-            CDomNode a = CloneLast(row, t + 1 < n).FirstChild();
-            a.SetInnerText(tokens.At(t));
-            if (tokens.At(t) == Ellipsis())
-                a.SetHref("");
+bool CPageWord::ShowLink(CDomNode link, const LinkLook& look, const CStr* token) {
+    for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
+        if (!look.values[i] && link.HasAttribute(kLinkAttributes[i]))
+            return false; // only a new copy loses it
+    }
+    for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
+        if (!look.values[i])
+            continue;
+        const CStr value = token && i == kHref && *token == Ellipsis() ? CStr() : *look.values[i];
+        if (!link.HasAttribute(kLinkAttributes[i]) || link.Attribute(kLinkAttributes[i]) != value)
+            link.SetAttribute(kLinkAttributes[i], value);
+    }
+    const CStr& text = token ? *token : look.text;
+    if (link.InnerText() != text)
+        link.SetInnerText(text);
+    return true;
+}
+
+// A new cell as a copy of the first one, made up before it reaches the page.
+CDomNode CPageWord::NewCell(CDomNode cell0, const LinkLook& look, const CStr* token) {
+    CDomNode cell = cell0.CloneNode(true);
+    ShowLink(cell.FirstChild(), look, token);
+    return cell;
+}
+
+// Makes `row` show the tokens: its cells are reused, so a new word changes their texts in
+// place; cells are added or taken away only where the count differs.
+void CPageWord::FillRow(CDomNode row, CDomNode cell0, const LinkLook& look,
+                        const std::vector<CStr>& tokens) {
+    const size_t n = std::max<size_t>(1, tokens.size());
+    CDomNode cell = row.FirstChild();
+    for (size_t t = 0; t < n; ++t) {
+        const CStr* token = tokens.empty() ? nullptr : &tokens[t];
+        if (!cell) {
+            row.AppendChild(NewCell(cell0, look, token));
+            continue;
         }
+        if (!ShowLink(cell.FirstChild(), look, token)) {
+            row.InsertBefore(NewCell(cell0, look, token), cell);
+            CDomNode old = cell;
+            cell = cell.NextSibling();
+            row.RemoveChild(old);
+        } else {
+            cell = cell.NextSibling();
+        }
+    }
+    while (cell) {
+        CDomNode extra = cell;
+        cell = cell.NextSibling();
+        row.RemoveChild(extra);
+    }
+}
+
+// The lines of the record after its fields become rows of links, at most sixteen a row. What
+// the page shows is that of the link table cut back to its first link and rebuilt from copies
+// of it; the rows and cells already there are reused for it.
+void CPageWord::WriteLinkRows(const WordRecord& record) {
+    CDomNode tbody = ElementById("list").FirstChild();
+    CDomNode row0 = tbody.FirstChild();
+    CDomNode cell0 = row0.FirstChild();
+    CDomNode link0 = cell0.FirstChild();
+    if (!link0.HasAttribute("title") || !link0.Title().IsEmpty())
+        link0.SetTitle(""); // the new words' titles are taken afresh
+    const LinkLook look = LookOf(link0);
+    const int lines = std::max(1, record.Count() - kFields);
+    CDomNode row = row0;
+    for (int r = 0; r < lines; ++r) {
+        std::vector<CStr> tokens;
+        if (kFields + r < record.Count()) {
+            CTokenList split(kLinksPerRow, " ");
+            split.Split(record.At(kFields + r));
+            for (int t = 0; t < split.Count(); ++t)
+                tokens.push_back(split.At(t));
+        }
+        if (!row) {
+            CDomNode added = row0.CloneNode(false);
+            FillRow(added, cell0, look, tokens);
+            tbody.AppendChild(added);
+            continue;
+        }
+        FillRow(row, cell0, look, tokens);
+        row = row.NextSibling();
+    }
+    while (row) {
+        CDomNode extra = row;
+        row = row.NextSibling();
+        tbody.RemoveChild(extra);
     }
 }

@@ -4,7 +4,9 @@
 #include "data/word_record.h"
 #include "pages/page_document.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 // The word page "WORDPAGE.htm": the eleven fields of one word's record and its related words
 // as rows of word links; beside them the stroke order of the word's head and tail characters.
@@ -12,7 +14,7 @@ class CPageWord : public CPageDocument {
 public:
     static constexpr int kFields = 11;
     static constexpr int kLinksPerRow = 16;
-    // The element holding the stroke pictures, before the record's table; absent when no
+    // The element holding the stroke pictures, after the record's table; absent when no
     // character of the word has strokes.
     static constexpr const char* kStrokesId = "strokes";
     static constexpr int kAnimationPx = 88;
@@ -34,8 +36,20 @@ private:
     const StrokeTable& Strokes();
 
     void WriteFields(const WordRecord& record);
-    CDomNode ResetLinkTable();
-    void WriteLinkRows(CDomNode tbody, const WordRecord& record);
+
+    // A word link's text and the values of its attributes (none: it has not that attribute).
+    struct LinkLook {
+        CStr text;
+        std::array<std::optional<CStr>, 5> values;
+    };
+    static LinkLook LookOf(CDomNode link);
+    // Makes `link` look as a copy of `look` showing `token` (null: the copy's own text); false
+    // when the link carries an attribute the copy would not.
+    static bool ShowLink(CDomNode link, const LinkLook& look, const CStr* token);
+    static CDomNode NewCell(CDomNode cell0, const LinkLook& look, const CStr* token);
+    static void FillRow(CDomNode row, CDomNode cell0, const LinkLook& look,
+                        const std::vector<CStr>& tokens);
+    void WriteLinkRows(const WordRecord& record);
 
     std::optional<StrokeTable> strokes_;
 };

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -26,8 +25,9 @@ int NextViewNumber() {
     return next++;
 }
 
-bool IsSelectionPatch(const DomPatch& patch) {
-    return patch.kind == DomPatch::kSelect || patch.kind == DomPatch::kClearSelection;
+int ElementCount(CPageDocument& page) {
+    CDomDocument* dom = page.Document();
+    return dom ? dom->ElementCount() : 0;
 }
 
 } // namespace
@@ -132,18 +132,18 @@ void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
         return; // the browser is being asked already
     // While our selection is still on its way to the browser, or the browser shows another
     // document, the selection the page document holds is the one shown.
-    if (!current_ || !ShowsPage() || std::any_of(queue_.begin(), queue_.end(), IsSelectionPatch)) {
+    if (!sync_.BrowserSelectionCounts(ShowsPage())) {
         RunFinds(std::nullopt);
         return;
     }
     QPointer<CCBPageViewBase> self(this);
     webPage_->RunIsolated(
-        pageweb::SelectionScript(serial_),
-        [self, serial = serial_, request = ++findRequest_](const QVariant& answer) {
+        pageweb::SelectionScript(sync_.Serial()),
+        [self, serial = sync_.Serial(), request = ++findRequest_](const QVariant& answer) {
             if (!self || request != self->findRequest_)
                 return;
             // A document served since then numbers its elements afresh.
-            const bool same = self->current_ && self->serial_ == serial;
+            const bool same = self->sync_.Shows(serial);
             self->RunFinds(same ? pageweb::ParseSelection(answer) : std::nullopt);
         });
 }
@@ -174,112 +174,80 @@ void CCBPageViewBase::RunFinds(const std::optional<pageweb::ShownSelection>& sho
 
 void CCBPageViewBase::UpdateShown() {
     DomChanges changes = document_->TakeChanges();
-    if (changes.reload) {
-        // Earlier patches address the old elements; only this batch's selection still holds.
-        queue_ = std::move(changes.patches);
+    Do(sync_.Changed(std::move(changes), ElementCount(*document_), ShowsPage()));
+}
+
+void CCBPageViewBase::Do(pageweb::SyncStep step) {
+    switch (step.kind) {
+    case pageweb::SyncStep::kNothing:
+        break;
+    case pageweb::SyncStep::kReload:
         Reload();
+        break;
+    case pageweb::SyncStep::kApply:
+        ApplyBatch(std::move(step));
         return;
     }
-    if (changes.patches.empty())
-        return;
-    queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
-    if (!ShowsPage()) {
-        // A help file is shown: the page's copy in the history is out of date.
-        current_ = false;
-        KeepSelectionOnly();
-    } else if (current_ && readySerial_ == serial_) {
-        ApplyQueue();
-    } // otherwise the document on its way says ready when it can take them
+    if (step.shown)
+        Q_EMIT pageShown();
 }
 
 QByteArray CCBPageViewBase::Serve() {
-    // Changes not yet taken are in the serialization; only their selection must follow.
-    DomChanges changes = document_->TakeChanges();
-    queue_.insert(queue_.end(), changes.patches.begin(), changes.patches.end());
-    KeepSelectionOnly();
-    current_ = true;
     CDomDocument* dom = document_->Document();
-    if (!dom)
+    DomChanges pending = document_->TakeChanges();
+    if (!dom) {
+        sync_.Served(std::move(pending), 0);
         return {};
+    }
+    const int serial = sync_.Served(std::move(pending), dom->ElementCount());
     dom->DocumentElement().SetAttribute(pageweb::kSerialAttribute,
-                                        CStr(std::to_string(++serial_).c_str()));
-    servedElements_ = dom->ElementCount();
+                                        CStr(std::to_string(serial).c_str()));
     return QByteArray::fromStdString(document_->SerializeHtml());
 }
 
 void CCBPageViewBase::Reload() {
     if (!browser_)
         return; // Create loads the document as it then stands
-    current_ = false;
-    readySerial_ = 0;
-    KeepSelectionOnly();
+    sync_.Reloading();
     browser_->load(pageUrl_);
-}
-
-void CCBPageViewBase::KeepSelectionOnly() {
-    std::erase_if(queue_, [](const DomPatch& p) { return !IsSelectionPatch(p); });
 }
 
 bool CCBPageViewBase::ShowsPage() const {
     return browser_ && pageweb::SameDocument(browser_->url(), pageUrl_);
 }
 
-void CCBPageViewBase::ApplyQueue() {
-    std::vector<DomPatch> patches;
-    patches.swap(queue_);
-    const QString script = pageweb::PatchScript(serial_, patches);
+void CCBPageViewBase::ApplyBatch(pageweb::SyncStep batch) {
+    const QString script = pageweb::PatchScript(batch.serial, batch.patches);
     QPointer<CCBPageViewBase> self(this);
-    webPage_->RunIsolated(script, [self, patches = std::move(patches)](const QVariant& result) {
+    webPage_->RunIsolated(script, [self, batch = std::move(batch)](const QVariant& result) {
         if (self)
-            self->OnApplied(std::move(patches), result);
+            self->OnApplied(batch, result);
     });
 }
 
-void CCBPageViewBase::OnApplied(std::vector<DomPatch> patches, const QVariant& elements) {
+void CCBPageViewBase::OnApplied(const pageweb::SyncStep& batch, const QVariant& elements) {
     bool ok = false;
     const int count = elements.toInt(&ok);
-    if (!ok || count < 0) {
-        // The document went away meanwhile (a load, a link): the patches wait for the next
-        // document to say ready.
-        queue_.insert(queue_.begin(), patches.begin(), patches.end());
-        readySerial_ = 0;
-        return;
-    }
-    if (count != servedElements_)
-        qCWarning(lcPages,
-                  "page view %s: the browser made %d elements of the page, ours has %d; clicks "
-                  "may reach the wrong one",
-                  qPrintable(pageUrl_.toString()), count, servedElements_);
-    Q_EMIT pageShown();
+    pageweb::SyncStep next =
+        sync_.Applied(batch, ok && count != -1 ? count : pageweb::PageSync::kNotThatDocument);
+    if (next.outOfStep)
+        qCWarning(lcPages, "page view %s: the browser holds %d elements of the page, ours %d; %s",
+                  qPrintable(pageUrl_.toString()), count, batch.elements,
+                  next.kind == pageweb::SyncStep::kReload ? "loading it anew"
+                                                          : "clicks may reach the wrong one");
+    Do(std::move(next));
 }
 
 void CCBPageViewBase::OnDocumentReady(int serial) {
-    // An older copy of the page (the browser's history) is no document of ours to patch.
-    if (serial != serial_ || !current_ || !ShowsPage())
-        return;
-    readySerial_ = serial;
-    ApplyQueue();
+    Do(sync_.Ready(serial, ShowsPage()));
 }
 
 void CCBPageViewBase::OnLoadFinished(bool ok) {
-    if (!ShowsPage()) {
-        readySerial_ = 0;
-        if (std::any_of(queue_.begin(), queue_.end(),
-                        [](const DomPatch& p) { return !IsSelectionPatch(p); }))
-            current_ = false;
-        KeepSelectionOnly();
-        return;
-    }
-    if (!ok)
-        return;
-    if (!current_) {
-        // The browser brought back a copy it kept instead of asking for the document.
-        Reload();
-    } // else the document has said, or will say, ready
+    Do(sync_.LoadFinished(ok, ShowsPage()));
 }
 
 void CCBPageViewBase::OnClick(int element) {
-    if (!current_ || !ShowsPage())
+    if (!sync_.TakesClicks(ShowsPage()))
         return;
     // Taken before the page logic runs: a word link may change the page.
     const QUrl target = LinkTarget(element);

@@ -4,10 +4,12 @@
 // the one source of truth) and a QWebEngineView that only displays it: the document is served
 // through the "res" scheme, clicks come back from an isolated-world script, and after each
 // operation the view shows what the document changed: patches applied in place (the scroll
-// position stays) or, after a build, a reload.
+// position stays), also where elements came or went, or, for a template loaded anew, a
+// reload. When to do which is pageweb::PageSync's to say.
 
 #include "pages/page_document.h"
 #include "pageview/page_view_scheme.h"
+#include "pageweb/page_sync.h"
 #include "pageweb/web_patch.h"
 
 #include <QByteArray>
@@ -72,14 +74,13 @@ private:
     QByteArray Serve();
     void FollowPalette();
     void Reload();
-    // Sends the queued patches to the shown document; they come back to the queue when that
-    // is no longer the document last served, until it says ready again.
-    void ApplyQueue();
+    // Carries out what the synchronisation asks for.
+    void Do(pageweb::SyncStep step);
+    // Sends a batch of patches to the copy it was made for.
+    void ApplyBatch(pageweb::SyncStep batch);
+    void OnApplied(const pageweb::SyncStep& batch, const QVariant& elements);
     // The shown page document, number `serial`, is parsed and listens.
     void OnDocumentReady(int serial);
-    void OnApplied(std::vector<DomPatch> patches, const QVariant& elements);
-    // Keeps only what a fresh serialization does not carry: the selection.
-    void KeepSelectionOnly();
     bool ShowsPage() const;
     void OnLoadFinished(bool ok);
     void OnClick(int element);
@@ -99,17 +100,8 @@ private:
     CPageWebPage* webPage_ = nullptr;
     ui::PopupMenu* popup_ = nullptr;
     QPointer<CPageSchemeHandler> scheme_;
-
-    // The browser's copy of the document (the last one served) matches ours but for the
-    // patches in queue_; false once a change could not reach it.
-    bool current_ = false;
-    std::vector<DomPatch> queue_;
-    // Every serialization served carries its number, so that patches reach only the document
-    // they were made for (a load may still be on its way when they are sent).
-    int serial_ = 0;
-    // The serial of the shown document once it has said ready; 0 while none has.
-    int readySerial_ = 0;
-    int servedElements_ = -1;
+    // When to reload, patch or wait.
+    pageweb::PageSync sync_;
 
     struct Find {
         CStr word;

@@ -22,6 +22,10 @@ const char* KindName(DomPatch::Kind kind) {
         return "select";
     case DomPatch::kClearSelection:
         return "clear";
+    case DomPatch::kRemove:
+        return "remove";
+    case DomPatch::kInsert:
+        return "insert";
     }
     return "";
 }
@@ -43,7 +47,12 @@ QJsonObject PatchObject(const DomPatch& patch) {
         object.insert(QStringLiteral("s"), patch.start);
         object.insert(QStringLiteral("l"), patch.length);
         break;
+    case DomPatch::kInsert:
+        object.insert(QStringLiteral("v"), QString::fromStdString(patch.value));
+        object.insert(QStringLiteral("b"), patch.before);
+        break;
     case DomPatch::kClearSelection:
+    case DomPatch::kRemove:
         break;
     }
     return object;

@@ -186,3 +186,23 @@ TEST(StrokeTable, LoadReadsTheDataRootAndMissingFileMeansNoStrokes) {
 }
 
 } // namespace
+
+// The table reads the file's index at load and each record when asked: a record damaged on the
+// disk after the load costs only its own character.
+TEST(StrokeTable, RecordsAreReadFromTheFileWhenAskedFor) {
+    FixtureRoot root;
+    const std::string bytes = StrokeFileBytes({{"九", SampleStrokes(2)}, {"学", SampleStrokes(8)}});
+    root.WriteBytes(datafile::kStrokes, bytes);
+    StrokeTable table;
+    ASSERT_TRUE(table.Load());
+    const std::string record = StrokeRecordBytes(SampleStrokes(8));
+    std::string damaged = bytes;
+    damaged[damaged.size() - record.size() + 2] = 'X'; // the first outline command of 学
+    root.WriteBytes(datafile::kStrokes, damaged);
+    EXPECT_TRUE(table.Find(CStr::FromUtf8("九")));
+    EXPECT_FALSE(table.Find(CStr::FromUtf8("学")));
+    EXPECT_EQ(table.CheckRecords().size(), 1u);
+    root.WriteBytes(datafile::kStrokes, bytes.substr(0, bytes.size() - 1));
+    EXPECT_FALSE(table.Find(CStr::FromUtf8("学")));          // cut short: cannot be read
+    EXPECT_EQ(table.StrokeCountOf(CStr::FromUtf8("学")), 8); // the index as loaded
+}

@@ -134,9 +134,10 @@ def strokes_of(q, char):
 
 
 def journey_strokes(q, table):
-    """Beside the record the word page writes the head and the tail of the word, each with as
-    many strokes and steps as the stroke file holds; a click on a character writes it again;
-    the page holds no script."""
+    """Below the record the word page writes the head and the tail of the word, each with as
+    many strokes and steps as the stroke file holds, the steps behind a closed disclosure; the
+    record keeps the page's width; a click on a character writes it again; the page holds no
+    script."""
     wait_for_pages(q)
     word = page_word(q)
     expected = [n for n in (strokes_of(q, c) for c in dict.fromkeys(word[:2])) if n]
@@ -148,6 +149,12 @@ def journey_strokes(q, table):
     check(shown == [[n, n] for n in expected],
           "strokes and steps of %s: %r, the stroke file has %r" % (word, shown, expected))
     check(q.js("wordPage", "document.scripts.length")["result"] == 0, "a script in the page")
+    check(q.js("wordPage", "Array.prototype.every.call(document.querySelectorAll("
+                           "'#strokes details'), function (d) { return !d.open; })")["result"],
+          "the numbered steps are open before the reader opens them")
+    widths = q.js("wordPage", "[document.getElementById('main').getBoundingClientRect().width,"
+                              " document.body.clientWidth]")["result"]
+    check(widths[0] >= 0.95 * widths[1], "the strokes squeeze the record: %r" % widths)
     name = ("getComputedStyle(document.querySelector('#strokes .bsInk')).animationName")
     check(q.js("wordPage", name)["result"] == "bsDrawA", "the pen's animation")
     q.click(*element_centre(q, "wordPage", "document.querySelector('#strokes .bsAnim')"))

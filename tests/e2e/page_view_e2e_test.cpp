@@ -8,6 +8,7 @@
 
 #include "dark_palette.h"
 #include "fixture.h"
+#include "stroke_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,6 +227,74 @@ TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
                                 QStringLiteral("下雨")));
     SaveScreenshot(view, "page_view_word_found");
     EXPECT_EQ(links.count(), 0);
+}
+
+// The elements of the shown page, one "TAG" or "TAG#id" each, in document order.
+QString ShownElements() {
+    return QStringLiteral("Array.prototype.map.call(document.getElementsByTagName('*'),"
+                          " function (e) { return e.tagName.toUpperCase() +"
+                          " (e.id ? '#' + e.id : ''); }).join(' ')");
+}
+
+QString OurElements(CCBPageViewBase& view) {
+    QStringList out;
+    for (const CDomNode& e : view.Document().Document()->All()) {
+        QString line = QString::fromStdString(e.TagName().ToUtf8());
+        if (!e.Id().IsEmpty())
+            line += QStringLiteral("#") + QString::fromStdString(e.Id().ToUtf8());
+        out << line;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// Another record, of another grid size and with other stroke pictures, changes the page in
+// place: no load, and the browser's elements stay ours one for one, so clicks still name the
+// right word.
+TEST_F(PageViewE2e, WordPageShowsAnotherRecordInPlace) {
+    CCBPageView<CPageWord> view;
+    StrokeTable strokes;
+    // In ascending GBK order, as the file keeps them.
+    ASSERT_TRUE(strokes.LoadBytes(StrokeFileBytes(
+        {{"天", SampleStrokes(4)}, {"下", SampleStrokes(3)}, {"雨", SampleStrokes(8)}})));
+    view.page().SetStrokes(std::move(strokes));
+    QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
+    Show(view);
+    view.Create();
+    WordRecord first;
+    FillRecord(first, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                       "并列", "自然", "自然", "天文", "地下 下雨", "雨天"});
+    view.Change([&](CPageWord& page) { page.ShowRecord(first); });
+    ASSERT_TRUE(ShowsEventually(view, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+    links.clear();
+    const int loadsBefore = loads.count();
+
+    WordRecord second;
+    FillRecord(second, {"下雨", "落雨", "下面", "雨水", "to rain", "xià yǔ", "动词", "动宾", "天气",
+                        "天气", "气象", "雨天 天地 地下", "天地", "地下 下雨"});
+    WordRecord third;
+    FillRecord(third, {"雨天", "下雨的天", "雨水", "天空", "rainy day", "yǔ tiān", "名词", "偏正",
+                       "天气", "天气", "气象", "天地"});
+    const struct {
+        const WordRecord* record;
+        const char* links;
+        int figures;
+    } shows[] = {{&second, "雨天 天地 地下 天地 地下 下雨", 2},
+                 {&third, "天地", 2},
+                 {&first, "地下 下雨 雨天", 1}};
+    for (const auto& show : shows) {
+        view.Change([&](CPageWord& page) { page.ShowRecord(*show.record); });
+        ASSERT_TRUE(ShowsEventually(view, WordLinkTexts(), QString::fromUtf8(show.links)));
+        EXPECT_TRUE(ShowsEventually(
+            view, QStringLiteral("document.querySelectorAll('.bsChar').length"), show.figures));
+        EXPECT_EQ(RunJs(view, ShownElements()).toString(), OurElements(view));
+        EXPECT_EQ(loads.count(), loadsBefore);
+    }
+    ClickLink(view, "雨天");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("雨天"));
+    EXPECT_EQ(loads.count(), loadsBefore);
+    SaveScreenshot(view, "page_view_word_in_place");
 }
 
 // The number of the word link the browser's selection starts in (-1: none).

@@ -151,7 +151,7 @@ TEST(Dom, SerializedPageParsesIntoTheSameTree) {
     EXPECT_EQ(again->SerializeHtml(), html);
 }
 
-TEST(Dom, ChangesBecomePatchesUntilTheStructureChanges) {
+TEST(Dom, ChangesBecomePatchesThatTheShownCopyReplays) {
     auto doc = ParseTestPage(kPage);
     EXPECT_TRUE(doc->TakeChanges().reload); // never shown yet
     doc->GetElementById("s1").SetInnerText(G("山水"));
@@ -174,23 +174,57 @@ TEST(Dom, ChangesBecomePatchesUntilTheStructureChanges) {
     EXPECT_EQ(changes.patches[3].element, 12);
     EXPECT_TRUE(doc->TakeChanges().patches.empty()); // taken
 
-    // Replacing elements by text, appending, removing: the page must be shown anew.
+    // Changes of the structure become patches too: a copy parsed from what was served and
+    // patched in order ends as our document stands, element for element.
     const auto structural = std::vector<void (*)(CDomDocument&)>{
         [](CDomDocument& d) { d.GetElementById("d1").SetInnerText("x"); },
         [](CDomDocument& d) { d.Body().AppendChild(d.GetElementById("s1").CloneNode(true)); },
         [](CDomDocument& d) { d.GetElementById("d1").RemoveChild(d.GetElementById("s2")); },
-        [](CDomDocument& d) { d.GetElementById("s1").SetInnerHtml("<b>b</b>"); },
+        [](CDomDocument& d) { d.GetElementById("s1").SetInnerHtml("<b>b</b> & <i>i</i>"); },
+        [](CDomDocument& d) { // a move: from the table into the first division
+            d.GetElementById("d1").InsertBefore(d.GetElementById("c"), d.GetElementById("s2"));
+        },
+        [](CDomDocument& d) { // rows built apart, then put in at once
+            CDomNode tbody = d.GetElementById("t").FirstChild();
+            CDomNode row = tbody.FirstChild().CloneNode(true);
+            row.FirstChild().SetInnerText(G("新"));
+            row.AppendElement("td").AppendText(G("<格>"));
+            tbody.InsertBefore(row, tbody.FirstChild());
+            tbody.RemoveChild(tbody.LastChild());
+        },
+        [](CDomDocument& d) { // numbers shift under later patches
+            d.Body().InsertBefore(d.CreateElement("p"), d.GetElementById("d1"));
+            d.GetElementById("s2").SetClassName("aStyle2");
+            d.Body().RemoveChild(d.GetElementById("hidden"));
+            d.GetElementById("s2").SetStyleDisplay("none");
+        },
     };
-    for (auto change : structural) {
+    for (size_t i = 0; i < structural.size(); ++i) {
         auto page = ParseTestPage(kPage);
-        page->TakeChanges();
+        auto shown = ParseTestPage(page->SerializeHtml());
         page->GetElementById("c").SetTitle("before");
-        change(*page);
+        structural[i](*page);
         page->GetElementById("c").SetTitle("after");
         changes = page->TakeChanges();
-        EXPECT_TRUE(changes.reload);
-        EXPECT_TRUE(changes.patches.empty());
+        EXPECT_FALSE(changes.reload) << i;
+        EXPECT_TRUE(ReplayPatches(*shown, changes.patches)) << i;
+        EXPECT_EQ(ElementSignature(*shown), ElementSignature(*page)) << i;
+        EXPECT_EQ(shown->SerializeHtml(), page->SerializeHtml()) << i;
     }
+
+    // What is built outside the page reaches it as one patch, when it is put in.
+    doc->SerializeHtml();
+    CDomNode built = doc->CreateElement("div");
+    built.SetClassName("c2");
+    built.AppendElement("span").SetInnerText(G("内"));
+    EXPECT_TRUE(doc->TakeChanges().patches.empty());
+    doc->Body().AppendChild(built);
+    changes = doc->TakeChanges();
+    ASSERT_EQ(changes.patches.size(), 1u);
+    EXPECT_EQ(changes.patches[0].kind, DomPatch::kInsert);
+    EXPECT_EQ(changes.patches[0].element, 5); // the body
+    EXPECT_EQ(changes.patches[0].before, -1);
+    EXPECT_EQ(changes.patches[0].value, "<div class=\"c2\"><span>内</span></div>");
 
     // The serialized page carries every change.
     doc->GetElementById("c").SetTitle("x");

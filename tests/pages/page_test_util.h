@@ -20,5 +20,10 @@ std::vector<std::string> WordLinkTexts(CDomDocument& document);
 // The UTF-8 texts of the elements with this tag, in document order.
 std::vector<std::string> TextsOfTag(CDomDocument& document, const char* tag);
 
+// Applies patches to `shown` as the page view's script applies them to the browser's copy of
+// a page (in order, each numbering the elements as the page then stands). False when one does
+// not fit the page.
+bool ReplayPatches(CDomDocument& shown, const std::vector<DomPatch>& patches);
+
 std::string Utf8(const CStr& text);
 CStr G(const char* utf8); // GBK text of a UTF-8 literal

@@ -122,14 +122,16 @@ protected:
     CPageWord page;
 };
 
-TEST_F(PageWordStrokesTest, HeadAndTailStandBesideTheRecordInWritingOrder) {
+TEST_F(PageWordStrokesTest, HeadAndTailStandBelowTheRecordInWritingOrder) {
     const CharStrokes tian = SampleStrokes(4);
     CharStrokes di = SampleStrokes(6);
     di[0] = TriangleStroke(600, 40); // each character's own strokes, not a shared sample
     Use({{"地", di}, {"天", tian}});
     Show("天地");
     ASSERT_TRUE(Block());
-    EXPECT_EQ(Block().NextSibling(), page.Document()->GetElementById("main"));
+    // Below the record's table, which keeps the page's width; the steps behind a disclosure.
+    EXPECT_EQ(page.Document()->GetElementById("main").NextSibling(), Block());
+    EXPECT_EQ(Below(Block(), "DETAILS", "bsMore").size(), 2u);
     const std::vector<CDomNode> figures = Figures();
     ASSERT_EQ(figures.size(), 2u);
     ExpectDrawn(figures[0], tian, "bs0");

@@ -121,3 +121,62 @@ TEST_F(PageWordTest, ANewWordShowsInFullAfterHidingAndHidesAgain) {
     page->OnCommand(cmd::page::kShowTails);
     EXPECT_THAT(Rows(), ElementsAre(ElementsAre("方天", "天地"), ElementsAre("地方")));
 }
+
+// Another record changes the shown page in place: the link grid's cells take the new words,
+// and only the cells and rows the new grid has more or fewer of come or go.
+TEST_F(PageWordTest, AnotherRecordPatchesTheShownPage) {
+    Show({"天地 地方", "方天"});
+    auto shown = ParseTestPage(page->SerializeHtml());
+    const struct {
+        std::vector<std::string> lines;
+        int inserts;
+        int removals;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {{"地方 方天 天地", "天地 地方", "方天"},
+         3,
+         0,
+         {{"地方", "方天", "天地"}, {"天地", "地方"}, {"方天"}}},
+        {{"方天 天地", "地方 …… 方天", "天地"},
+         1,
+         1,
+         {{"方天", "天地"}, {"地方", "……", "方天"}, {"天地"}}},
+        {{"天地"}, 0, 3, {{"天地"}}},
+        {{}, 0, 0, {{"天地"}}},
+        {{"", "", "方天 地方"}, 2, 0, {{"天地"}, {"天地"}, {"方天", "地方"}}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.lines.empty() ? "(none)" : c.lines[0];
+        Show(c.lines, c.lines.empty() ? "方天" : "天地");
+        EXPECT_THAT(Rows(), ElementsAreArray(c.rows)) << what;
+        const PageChanges changes = page->TakeChanges();
+        EXPECT_FALSE(changes.reload) << what;
+        int inserts = 0;
+        int removals = 0;
+        for (const PagePatch& patch : changes.patches) {
+            inserts += patch.kind == PagePatch::kInsert;
+            removals += patch.kind == PagePatch::kRemove;
+        }
+        EXPECT_EQ(inserts, c.inserts) << what;
+        EXPECT_EQ(removals, c.removals) << what;
+        ASSERT_TRUE(ReplayPatches(*shown, changes.patches)) << what;
+        EXPECT_EQ(shown->SerializeHtml(), page->SerializeHtml()) << what;
+        page->SerializeHtml(); // what was served is what the copy holds
+    }
+}
+
+// A clicked link carries its highlight; the next record gives that cell a fresh copy, as a
+// table rebuilt from the first link would hold.
+TEST_F(PageWordTest, AHighlightedLinkGivesWayToAFreshCopy) {
+    Show({"天地 地方"});
+    auto shown = ParseTestPage(page->SerializeHtml());
+    CDomNode second =
+        page->Document()->GetElementById("list").FirstChild().FirstChild().LastChild();
+    EXPECT_FALSE(page->OnClick(page->Document()->IndexOf(second.FirstChild())));
+    Show({"方天 天地"});
+    second = page->Document()->GetElementById("list").FirstChild().FirstChild().LastChild();
+    EXPECT_FALSE(second.FirstChild().HasAttribute("class"));
+    EXPECT_EQ(Utf8(second.FirstChild().InnerText()), "天地");
+    ASSERT_TRUE(ReplayPatches(*shown, page->TakeChanges().patches));
+    EXPECT_EQ(shown->SerializeHtml(), page->SerializeHtml());
+}

@@ -34,6 +34,8 @@ TEST(WebPatch, EachKindCarriesItsFields) {
     DomPatch select = Patch(DomPatch::kSelect, 9);
     select.start = 4;
     select.length = 2;
+    DomPatch insert = Patch(DomPatch::kInsert, 5, "<td><a id=\"tx\">天地</a></td>");
+    insert.before = 6;
     const std::vector<DomPatch> patches = {
         Patch(DomPatch::kText, 12, "天？"),
         Patch(DomPatch::kClass, 13, "aStyle2"),
@@ -41,19 +43,23 @@ TEST(WebPatch, EachKindCarriesItsFields) {
         Patch(DomPatch::kDisplay, 15, ""),
         select,
         Patch(DomPatch::kClearSelection, -1),
+        Patch(DomPatch::kRemove, 16),
+        insert,
     };
     const QJsonArray array = Argument(pageweb::PatchScript(7, patches));
-    ASSERT_EQ(array.size(), 6);
+    ASSERT_EQ(array.size(), 8);
 
     struct Expected {
         const char* kind;
         int element;
         const char* value; // nullptr: no value carried
     };
-    const Expected expected[] = {{"text", 12, "天？"},           {"class", 13, "aStyle2"},
-                                 {"attr", 14, "天地 地下 ...."}, {"display", 15, ""},
-                                 {"select", 9, nullptr},         {"clear", -1, nullptr}};
-    for (int i = 0; i < 6; ++i) {
+    const Expected expected[] = {
+        {"text", 12, "天？"},           {"class", 13, "aStyle2"},
+        {"attr", 14, "天地 地下 ...."}, {"display", 15, ""},
+        {"select", 9, nullptr},         {"clear", -1, nullptr},
+        {"remove", 16, nullptr},        {"insert", 5, "<td><a id=\"tx\">天地</a></td>"}};
+    for (int i = 0; i < 8; ++i) {
         const QJsonObject object = array[i].toObject();
         EXPECT_EQ(object.value(QStringLiteral("k")).toString(),
                   QString::fromLatin1(expected[i].kind))
@@ -69,6 +75,7 @@ TEST(WebPatch, EachKindCarriesItsFields) {
     EXPECT_EQ(array[2].toObject().value(QStringLiteral("n")).toString(), QStringLiteral("title"));
     EXPECT_EQ(array[4].toObject().value(QStringLiteral("s")).toInt(), 4);
     EXPECT_EQ(array[4].toObject().value(QStringLiteral("l")).toInt(), 2);
+    EXPECT_EQ(array[7].toObject().value(QStringLiteral("b")).toInt(), 6);
 }
 
 TEST(WebPatch, TextIsDataNeverCode) {

@@ -44,6 +44,9 @@ protected:
         window = nullptr;
     }
     void SetUp() override {
+        // A test that opened a window of its own leaves none active; shortcuts need this one to be.
+        Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
         View()->LeftTabs()->ShowPage(lefttab::kHome);
         Frame()->statusBar()->clearMessage();
     }

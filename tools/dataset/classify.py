@@ -148,6 +148,9 @@ RADICAL_HINTS = {
 
 
 class Classifier:
+    # Later senses tried in WordNet when it does not know the first.
+    LATER_SENSES = 2
+
     def __init__(self, char_pos, element_chars, decomp, wn):
         self.char_pos = char_pos          # char -> jieba tag
         self.decomp = decomp              # char -> (layout, parts)
@@ -163,8 +166,10 @@ class Classifier:
             self.lex_rules.append((lexname, hypernym, mj, C.minor_index(mj, minor)))
         self.by_wordnet = 0
 
-    def wordnet_category(self, sense, pos):
-        """(major, minor) of an English sense by the LEX_RULES, or None."""
+    def wordnet_category(self, sense, pos, context=None):
+        """(major, minor) of an English sense by the LEX_RULES, or None.
+        context: words of the word's other senses and of its characters'
+        meanings, which pick the WordNet sense of an ambiguous phrase."""
         wn_pos = {0: "noun", 1: "verb"}.get(pos)
         if wn_pos is None:
             return None
@@ -173,7 +178,7 @@ class Classifier:
             # arsenic, "C" carbon): 又称 "also known as", formulas.
             if len(phrase.replace(" ", "")) <= 2 or phrase in STOP:
                 continue
-            found = self.wn.first_sense(wn_pos, phrase)
+            found = self.wn.fitting_sense(wn_pos, phrase, context or {})
             if found is None:
                 continue
             ancestors = set(found.lemmas)
@@ -183,6 +188,20 @@ class Classifier:
                         return major, minor
             return None
         return None
+
+    @staticmethod
+    def context(defs, glosses):
+        """Words that tell which WordNet sense a first sense means, with
+        their weight: the notes of the first sense itself weigh most ("pupil
+        (of the eye)"), then the other senses and the first meaning of each
+        character."""
+        weights = {}
+        parts = [(2, defs[0] if defs else "")] + [(1, d) for d in defs[1:]] + \
+            [(1, g.split(";")[0]) for g in glosses if g and g != "-"]
+        for weight, text in parts:
+            for t in wordnet.content_words(text):
+                weights[t] = max(weights.get(t, 0), weight)
+        return weights
 
     def _radical_hint(self, ch):
         """Category of a meaning radical among the parts of ch."""
@@ -205,10 +224,11 @@ class Classifier:
             return major == 0
         return True
 
-    def category(self, e, defs, pos):
+    def category(self, e, defs, pos, glosses=("", "")):
         """(major, minor) of an entry; last_source names the rule that gave
         it: fixed (a kind of word), domain (a subject label), name, wordnet,
-        keyword, radical or home (the part of speech's default)."""
+        keyword, radical or home (the part of speech's default).  glosses:
+        the senses of the head and the last character."""
         self.last_source = "fixed"
         special = C.MAJORS.index("特殊")
         if e.virtual:
@@ -216,7 +236,8 @@ class Classifier:
         text = " ".join(defs).lower()
         first = defs[0].lower() if defs else ""
         w = e.word.text
-        if "heavenly stem" in text or "earthly branch" in text or "sexagenary" in text:
+        if "heavenly stem" in text or "earthly branch" in text or "sexagenary" in text or \
+                "of the 60 year cycle" in first:
             return special, C.minor_index(special, "干支")
         # Chemistry by the first sense only: 尖酸 is "acid" in a later one.
         if w[0] in self.element_chars or w[1] in self.element_chars:
@@ -238,6 +259,9 @@ class Classifier:
             return C.MAJORS.index("活动"), C.minor_index(14, "战争")
         # A name CC-CEDICT calls a place is one, whatever jieba's tag says
         # (嵊泗 "a county", 岱宗 "Mt Tai").
+        # A people ("Dai ethnic group", "nomadic tribe") is a group, not a place.
+        if e.word.proper and re.search(r"\b(ethnic group|tribes?|people of)\b", first):
+            return C.MAJORS.index("社会"), C.minor_index(13, "群体")
         if e.word.proper and _PLACE.search(first):
             return C.MAJORS.index("社会"), C.minor_index(13, "市县" if _ADMIN.search(first) else "地名")
         # A date range marks a person's life only in a name (a common word's
@@ -273,7 +297,13 @@ class Classifier:
         self.last_source = "name"
         if e.word.proper:
             return C.MAJORS.index("社会"), C.minor_index(13, "地名")
-        found = self.wordnet_category(first, pos)
+        context = self.context(defs, glosses)
+        found = self.wordnet_category(first, pos, context)
+        if not found and e.word.source == "cedict":
+            # A first sense WordNet does not know ("to relieve disaster
+            # victims"): a later sense that it knows (…; "to provide relief").
+            found = next(filter(None, (self.wordnet_category(d.lower(), pos, context)
+                                       for d in defs[1:self.LATER_SENSES + 1])), None)
         # The last character names the kind of animal: 鳐鱼 "skate" is a
         # fish, not a skate to glide on.
         if pos in (0, 9) and w[1] in KIND_CHARS and "instrument" not in first and \

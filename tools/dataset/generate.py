@@ -60,7 +60,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out", nargs="?", default=os.path.join(HERE, "..", "..", "share", "quorin"))
     ap.add_argument("--cache", default=os.path.join(HERE, ".cache"))
-    ap.add_argument("--sheet", help="also write the judging sheet of the first entries here")
+    ap.add_argument("--sheet", help="also write the judging sheet of the real words here")
     args = ap.parse_args()
     out, cache = os.path.abspath(args.out), args.cache
 
@@ -80,8 +80,10 @@ def main():
     surnames = {e.simp for e in cedict if len(e.simp) == 1 and
                 any(d.lower().startswith("surname") for d in e.defs)}
     glossed = {e.simp for e in cedict if len(e.simp) == 1 and not e.proper}
-    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words}, decomp, gb, hsk,
-                                    surnames, glossed)
+    # A text CC-CEDICT gives only as a rude word does not come back as a jieba word.
+    # A text CC-CEDICT gives only as a rude word does not come back as a jieba word.
+    jieba_words = words.jieba_words(jieba, {t for t, _ in cedict_words} | learner.rude_texts(cedict),
+                                    decomp, gb, hsk, surnames, glossed)
     entries, keys, info = table.build_table(readings.load(unihan, gb_chars), cedict, jieba,
                                             cedict_words, jieba_words, conv, junda, gb_chars,
                                             radicals, decomp, hsk)
@@ -110,10 +112,11 @@ def main():
             # else the last character's first.
             order = (0, 1) if e.next_char in classify.SUFFIX_CHARS else (1, 0)
             defs = [glosses[k].split(";")[0] for k in order]
-        major, minor = clf.category(e, defs, pos)
-        by = clf.last_source
+        major, minor = clf.category(e, defs, pos, glosses)
+        by = rule_by = clf.last_source
+        rule_category = (major, minor)
         word = e.char + e.next_char
-        if i < table.COMMON_ENTRIES and word in judged and e.word is not None:
+        if word in judged and e.word is not None:
             major, minor = judged[word]
             by = "judged"
         formation = clf.formation(e, defs, pos, glosses[0], glosses[1])
@@ -130,7 +133,8 @@ def main():
         rows.append({"word": word, "pinyin": py, "major": major, "minor": minor, "pos": pos,
                      "formation": formation, "english": en, "head": glosses[0],
                      "tail": glosses[1], "real": e.word is not None, "entry": e,
-                     "explanation": expl[-1], "by": by})
+                     "explanation": expl[-1], "by": by, "rule_by": rule_by,
+                     "rule_category": rule_category})
 
     write_bytes(os.path.join(out, "CiBiao.DAT"), b"".join(links))
     write_bytes(os.path.join(out, "CiBiaoFL.DAT"), "".join(codes).encode("ascii"))
@@ -163,7 +167,7 @@ def main():
 
     self_check(out, gb_chars)
     if args.sheet:
-        judgements.write_sheet(args.sheet, list(enumerate(rows[:table.COMMON_ENTRIES])))
+        judgements.write_sheet(args.sheet, list(enumerate(rows)))
         head, rest = quality.hand_check_samples(rows)
         judgements.write_sheet(args.sheet + ".sample", head + rest)
         judgements.write_sheet(args.sheet + ".recheck",

@@ -1,5 +1,6 @@
-"""The categories of the first entries as judged word by word: a judgement
-overrides the rules for that word; the rules decide the rest."""
+"""The categories of the table's real words as judged word by word: a
+judgement overrides the rules for that word; the rules decide a word that
+has no row yet (one that a new edition brings in)."""
 
 import categories as C
 
@@ -31,11 +32,12 @@ def load(path):
 
 def write_sheet(path, rows):
     """The entries to judge, (index, row) pairs, with the category they
-    have and what gave it."""
+    have, what gave it, the category of the rules and which rule gave it."""
     with open(path, "w", encoding="utf-8") as f:
         for i, r in rows:
             if not r["real"]:
                 continue
-            f.write("%d\t%s\t%s/%s\t%s\t%s\n" % (i, r["word"], C.MAJORS[r["major"]],
-                                               C.MINORS[r["major"]][r["minor"]], r["by"],
-                                               r["english"]))
+            ma, mi = r["rule_category"]
+            f.write("%d\t%s\t%s/%s\t%s\t%s\t%s/%s\t%s\n" % (
+                i, r["word"], C.MAJORS[r["major"]], C.MINORS[r["major"]][r["minor"]], r["by"],
+                r["english"], C.MAJORS[ma], C.MINORS[ma][mi], r["rule_by"]))

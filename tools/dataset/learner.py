@@ -1,6 +1,7 @@
 """What a learner needs first: the HSK level of a word, the senses no
-learner's table shows (vulgar, obscene, slang), and the everyday line of a
-word that CC-CEDICT gives in two readings of the same first syllable."""
+learner's table shows (vulgar, obscene, slang), the everyday line of a
+word that CC-CEDICT gives in two readings of the same first syllable, and
+the everyday sense of a word whose dictionary line opens with a rare one."""
 
 import re
 
@@ -16,7 +17,7 @@ _SLANG_LABEL = re.compile(r"\([^()]*\bslang\b[^()]*\)", re.IGNORECASE)
 _RUDE_WORDS = re.compile(r"\b(?:fuck\w*|cunt|cunnilingus|fellatio|blowjob|masturbat\w*|orgasm\w*|"
                          r"ejaculat\w*|sodomy|sodomi[sz]e|pornograph\w*|porn|sexual intercourse|"
                          r"have sex|having sex|make love|bastard|son of a bitch|bitch|bullshit|shit|"
-                         r"crap|piss\w*|asshole|dickhead|slut)\b",
+                         r"crap|piss\w*|asshole|dickhead|slut|whore\w*)\b",
                          re.IGNORECASE)
 
 
@@ -24,6 +25,12 @@ def rude(sense):
     """A vulgar or obscene sense: a whole dictionary line with one is kept
     out of the table."""
     return bool(_RUDE_LABEL.search(sense) or _RUDE_WORDS.search(sense))
+
+
+def rude_texts(cedict):
+    """The two-character texts of CC-CEDICT lines with a rude sense: no
+    jieba word and no longer word holding one stands in for them."""
+    return {e.simp for e in cedict if len(e.simp) == 2 and any(map(rude, e.defs))}
 
 
 def slang(sense):
@@ -87,3 +94,62 @@ def everyday_line(text, lines, conv_reading):
         return neutral[0]
     exact = [s for s in lines if list(s) == list(conv_reading)]
     return (exact or lines)[0]
+
+
+# Words whose first CC-CEDICT sense is a rare, historical or literal one
+# while a later sense is what the word means in everyday use.  Found by
+# reading the English of the HSK words among the first entries and the
+# words whose longer compounds all take a later sense (革命家, 反革命:
+# "revolution"); each reviewed by hand.  text -> (the sense that leads, reason).
+EVERYDAY_SENSES = {
+    "一起": ("together; in company (with)", "HSK 2 'together'; '(in) the same place' is the noun use"),
+    "一般": ("ordinary", "HSK 3 'ordinary, general'; 'same' (一般大) is the rarer use"),
+    "当然": ("of course", "HSK 3 'of course'; 'only natural' is the adjective use"),
+    "同学": ("classmate", "HSK 1 'classmate'; 'to study at the same school' is the verb use"),
+    "先生": ("gentleman; sir; mister (Mr.)", "HSK 1 'Mr., sir'; 'teacher' is old-fashioned"),
+    "水平": ("a standard; a level (of ability, development etc)", "HSK 3 'level, standard'"),
+    "究竟": ("after all", "HSK 4 'after all, actually'; 'to go to the bottom of a matter' is literary"),
+    "质量": ("quality (i.e. degree of excellence)", "HSK 4 'quality'; 'mass' is the physicist's word"),
+    "骨干": ("fig. backbone", "'backbone (of a team)'; 'diaphysis' is anatomy"),
+    "霸道": ("overbearing", "everyday 'overbearing'; 'the Way of the Hegemon' is ancient politics"),
+    "填空": ("to fill in a blank (e.g. on a form, questionnaire or exam paper)",
+             "HSK 4 'to fill in the blanks'"),
+    "渠道": ("(fig.) channel; avenue", "HSK 6 'channel'; 'irrigation ditch' is the literal sense"),
+    "季节": ("season", "HSK 3 'season'; 'time' alone misleads"),
+    "交通": ("traffic", "HSK 4 'traffic, transport'; 'to be connected' is literary"),
+    "革命": ("revolution", "'revolution'; the mandate of heaven is the original, historical sense"),
+    "运动": ("sports", "HSK 2 'sports, exercise'"),
+    "收入": ("income", "HSK 4 'income'"),
+    "活动": ("(outdoor etc) activity; event; (political) campaign; (military) maneuver (CL:项[xiàng])",
+             "HSK 4 'activity, event'"),
+    "慢性": ("chronic (disease)", "HSK 6 'chronic'; 'slow and patient' is rare"),
+    "幼稚": ("childish", "HSK 5 'childish, naive'; 'young' is literary"),
+    "噪音": ("noise", "HSK 5 'noise'"),
+    "炫耀": ("to show off; to flaunt", "HSK 6 'to show off'; 'dazzling' is literary"),
+    "敷衍": ("to do sth half-heartedly or just for show",
+             "HSK 6 'perfunctory'; 'to elaborate (on a theme)' is classical"),
+    "盘子": ("plate", "HSK 3 'plate, dish'"),
+    "兔子": ("rabbit", "'rabbit'; 'hare' is the zoologist's distinction"),
+    "凑合": ("to make do in a bad situation", "HSK 6 'to make do'"),
+    "恢复": ("to recover", "HSK 5 'to recover, to restore'"),
+    "丰富": ("rich", "HSK 4 'rich, plentiful'; 'to enrich' is the rarer verb use"),
+    "操作": ("to operate", "HSK 5 'to operate'; 'to work' alone misleads"),
+    "锻炼": ("to engage in physical exercise", "HSK 3 'to do physical exercise'"),
+    "口味": ("tastes (in food)", "HSK 6 'taste, flavour'"),
+    "淘汰": ("to eliminate", "HSK 6 'to eliminate'; 'to wash out' is the literal sense"),
+    "临时": ("temporary", "HSK 5 'temporary'; 'as the time draws near' is the rarer use"),
+    "乒乓": ("(sports) ping-pong", "'ping-pong'; the sound is the rarer use"),
+    "梧桐": ("Chinese parasol tree", "'Chinese parasol tree'; 'wutong' only spells the word"),
+    "户口": ("registered residence", "HSK 6 'registered residence (hukou)'"),
+    "封建": ("feudal", "HSK 6 'feudal'; 'system of enfeoffment' is the historian's term"),
+    "奈何": ("how?", "'how? what can be done?' (无可奈何); 'to do something to sb' is classical"),
+}
+
+
+def everyday_senses(text, senses):
+    """The senses of a word with its everyday sense first (EVERYDAY_SENSES);
+    the others keep their order."""
+    lead = EVERYDAY_SENSES.get(text, (None,))[0]
+    if lead not in senses:
+        return senses
+    return [lead] + [s for s in senses if s != lead]

@@ -51,11 +51,10 @@ def hsk_chosen(entries, hsk, heads):
 
 # The judge's report on the samples of HAND_CHECK_SEED, written into SOURCES.md.
 HAND_CHECK_FILE = "hand_check.md"
-HAND_CHECK_SEED = 21       # a new seed each edition: the hand check must not be tuned to one sample
+HAND_CHECK_SEED = 23       # a new seed each edition: the hand check must not be tuned to one sample
 HAND_CHECK_SIZE = 100
-# The rest was checked again after the rule mends that its first sample
-# showed, on a sample the mends were not made from.
-RECHECK_SEED = 22
+# A second fresh sample of the rest, drawn with its own seed.
+RECHECK_SEED = 24
 
 
 def hand_check_samples(rows, seed=HAND_CHECK_SEED, size=HAND_CHECK_SIZE):
@@ -107,6 +106,10 @@ def figures(entries, rows, conv, lines_per_chapter, info, clf):
         len(blank), (" (" + " ".join(r["word"] for r in blank[:20]) + ")") if blank else ""))
     same = [r for r in rows if r["english"] == r["explanation"]]
     out.append("explanation the same as the English line: %s" % _pct(len(same), n))
+    led = [i for i, e in enumerate(entries) if e.word is not None and e.word.text in learner.EVERYDAY_SENSES]
+    out.append("words whose everyday sense leads by the reviewed table: %d, of them in the first "
+               "%d entries: %d" % (len(led), table.COMMON_ENTRIES,
+                                   sum(1 for i in led if i < table.COMMON_ENTRIES)))
     out.append("words whose next key is the second character's main entry (its reading "
                "heads none): %d" % sum(1 for e in entries if e.word is not None and e.word.borrowed))
     kinds = Counter(e.virtual for e in entries if e.virtual)
@@ -121,11 +124,16 @@ def figures(entries, rows, conv, lines_per_chapter, info, clf):
             "%s%s" % (e.char, e.next_char) for e in bad[:30]) + ")") if bad else ""))
     refs = cross_references(rows)
     out.append("cross-reference-only explanations: %d" % len(refs))
-    out.append("categories from WordNet: %s of the real words" % _pct(
-        sum(1 for r in rows if r["by"] == "wordnet"), sum(1 for r in rows if r["real"])))
-    judged = [r for r in rows[:common] if r["by"] == "judged"]
-    out.append("categories judged word by word: %d of the %d real words of the first %d entries"
-               % (len(judged), sum(1 for r in rows[:common] if r["real"]), common))
+    out.append("categories the rules take from WordNet: %s of the real words" % _pct(
+        sum(1 for r in rows if r["real"] and r["rule_by"] == "wordnet"),
+        sum(1 for r in rows if r["real"])))
+    for part, name in ((rows[:common], "of the first %d entries" % common),
+                       (rows[common:], "of the rest")):
+        judged = [r for r in part if r["by"] == "judged"]
+        kept = sum(1 for r in judged if (r["major"], r["minor"]) == r["rule_category"])
+        out.append("categories judged word by word: %d of the %d real words %s "
+                   "(the rules' category kept for %d)"
+                   % (len(judged), sum(1 for r in part if r["real"]), name, kept))
     out.append("major categories (count, share, the most frequent words):")
     dist = Counter(r["major"] for r in rows)
     for m in range(16):

@@ -17,9 +17,10 @@ def _row(fields):
 
 
 class Domains:
-    """The rows of a research domain: real words whose category WordNet's
-    sense gave (an animal is a noun.animal or one of its parts, a plant a
-    noun.plant …); chemistry by the chemistry categories of 特殊."""
+    """The rows of a research domain: real words whose category a judge or
+    WordNet's sense gave (an animal is a noun.animal or one of its parts, a
+    plant a noun.plant …), never a keyword alone; chemistry by the chemistry
+    categories of 特殊."""
 
     def __init__(self, classifier):
         self.clf = classifier
@@ -27,7 +28,7 @@ class Domains:
     @staticmethod
     def _of(rows, major):
         m = C.MAJORS.index(major)
-        return [r for r in rows if r["real"] and r["major"] == m and r["by"] == "wordnet"]
+        return [r for r in rows if r["real"] and r["major"] == m and r["by"] in ("wordnet", "judged")]
 
     def animals(self, rows):
         return self._of(rows, "动物")

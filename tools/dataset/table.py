@@ -337,11 +337,14 @@ def pair_virtual(entries, cedict, jieba, keys, readings, conv):
     def offer(table, key, cand):
         table[key].append(cand)
 
+    rude = learner.rude_texts(cedict)
     for e in cedict:
         if e.proper or any(s is None for s, _ in e.syllables):
             continue
-        # No virtual entry stands for a rude or slang word (约吗).
-        if any(learner.rude(d) or learner.slang(d) for d in e.defs):
+        # No virtual entry stands for a rude or slang word (约吗), nor for
+        # a saying that holds one (既要当婊子又要立牌坊).
+        if any(learner.rude(d) or learner.slang(d) for d in e.defs) or \
+                any(e.simp[i:i + 2] in rude for i in range(len(e.simp) - 1)):
             continue
         rank = (-jieba.get(e.simp, (0, ""))[0], e.order)
         if len(e.simp) == 2 and (e.simp[0], e.syllables[0][0]) in keys:

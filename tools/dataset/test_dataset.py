@@ -87,7 +87,7 @@ class BundledTable(unittest.TestCase):
             self.assertEqual(self.pinyin[self.entry(word)], reading, word)
 
     def test_no_rude_words(self):
-        for word in ["狗日", "舔阴"]:
+        for word in ["狗日", "舔阴", "婊子"]:
             self.assertNotIn(word, self.words)
         for i, text in enumerate(self.explanations):
             for sense in text.split("; "):
@@ -102,6 +102,23 @@ class BundledTable(unittest.TestCase):
             self.assertEqual(en.startswith("not a word"), virtual, self.words[i] + ": " + en)
             same += en == self.explanations[i]
         self.assertLessEqual(same, 0.05 * len(self.english))
+
+    def test_common_words_read_in_their_everyday_sense(self):
+        for word, english in [("革命", "revolution"), ("季节", "season"), ("同学", "classmate"),
+                              ("交通", "traffic")]:
+            self.assertEqual(self.english[self.entry(word)], english, word)
+
+    def test_every_real_word_has_a_judged_category(self):
+        judged = judgements.load(os.path.join(HERE, judgements.FILE))
+        for i, word in enumerate(self.words):
+            if self.codes[i]["major"] == 15 and self.codes[i]["minor"] in (8, 9, 10):
+                continue
+            self.assertIn(word, judged, word)
+        for word, category in [("戊戌", ("特殊", "干支")), ("瞳仁", ("人类", "面貌")),
+                               ("鳐鱼", ("动物", "鱼类")), ("箜篌", ("文化", "音乐"))]:
+            code = self.codes[self.entry(word)]
+            self.assertEqual((C.MAJORS[code["major"]], C.MINORS[code["major"]][code["minor"]]),
+                             category, word)
 
     def test_a_word_whose_second_reading_heads_no_entry_points_at_the_main_one(self):
         i = self.entry("倔强")
@@ -162,7 +179,8 @@ class LearnerRules(unittest.TestCase):
     def test_rude_and_slang_senses(self):
         for sense, rude, slang in [("(vulgar) bastard", True, False), ("to perform cunnilingus", True, False),
                                    ("(Internet slang) newbie", False, True), ("(slang) cool", False, True),
-                                   ("Sturnus vulgaris, the starling", False, False), ("to tell", False, False)]:
+                                   ("Sturnus vulgaris, the starling", False, False), ("to tell", False, False),
+                                   ("prostitute; whore", True, False)]:
             self.assertEqual((learner.rude(sense), learner.slang(sense)), (rude, slang), sense)
         self.assertEqual(learner.clean_senses(["rookie", "(slang) noob"]), ["rookie"])
         self.assertEqual(learner.clean_senses(["lousy", "(vulgar) fucking"]), [])
@@ -181,9 +199,27 @@ class LearnerRules(unittest.TestCase):
             self.assertEqual(len(text), 2)
             self.assertTrue(reason.strip(), text)
 
+    def test_the_everyday_sense_leads(self):
+        senses = ["to withdraw the mandate of heaven", "revolution", "revolutionary"]
+        self.assertEqual(learner.everyday_senses("革命", senses),
+                         ["revolution", "to withdraw the mandate of heaven", "revolutionary"])
+        # A word without a reviewed sense, or whose dictionary lacks it, keeps its order.
+        self.assertEqual(learner.everyday_senses("东西", ["thing", "stuff"]), ["thing", "stuff"])
+        self.assertEqual(learner.everyday_senses("革命", ["revolt"]), ["revolt"])
+        for text, (sense, reason) in learner.EVERYDAY_SENSES.items():
+            self.assertEqual(len(text), 2)
+            self.assertTrue(sense.strip() and reason.strip(), text)
+
+    def test_a_literal_sense_gives_way_to_the_use(self):
+        for senses, shown in [(["lit. to gnaw a book", "to study"], "to study"),
+                              (["lit. to gnaw a book"], "lit. to gnaw a book"),
+                              (["Taiwan pr. [gū]", "(coll.) boy"], "boy")]:
+            self.assertEqual(texts.first_meaning(senses), shown, senses)
+
     def test_meaning_leaves_out_notes(self):
         for sense, shown in [("(coll.) boy", "boy"), ("Taiwan pr. [gū]", ""), ("used in 蝴蝶", ""),
-                             ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", "")]:
+                             ("(in the) past", "past"), ("5-1 (May 1st)", "5-1 (May 1st)"), ("-", ""),
+                             ("fig. backbone", "backbone")]:
             self.assertEqual(texts.meaning(sense), shown, sense)
 
     def test_the_judged_categories_name_real_categories(self):
@@ -274,6 +310,19 @@ class WordNetRules(unittest.TestCase):
             got = self.clf.wordnet_category(sense, pos)
             self.assertIsNotNone(got, sense)
             self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected, sense)
+
+    def test_the_other_senses_pick_the_wordnet_sense(self):
+        # Alone, "pupil" is a student and "skate" a skate to glide on; the
+        # word's other senses and its characters' meanings tell which is meant.
+        for sense, context_text, expected in [
+                ("pupil", "", ("人类", "人物")),
+                ("pupil", "pupil of the eye", ("人类", "身材")),
+                ("skate", "", ("生产", "器械")),
+                ("skate", "skate; a kind of ray fish", ("动物", "鱼类"))]:
+            context = self.clf.context([context_text or sense], ("", ""))
+            got = self.clf.wordnet_category(sense, 0, context)
+            self.assertEqual((C.MAJORS[got[0]], C.MINORS[got[0]][got[1]]), expected,
+                             (sense, context_text))
 
     def test_one_or_two_letters_are_no_english_word(self):
         # "as" would be arsenic, "C" carbon.

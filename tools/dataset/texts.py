@@ -120,21 +120,28 @@ def pinyin_line(e):
 _NO_MEANING = ("taiwan pr.", "also pr.", "pr. ", "used in", "see ", "variant of", "old variant",
                "cl:", "abbr. for", "-")
 _PAREN = re.compile(r"\s*\([^()]*\)\s*")
+# The unbracketed form of the note "(fig.)".
+_FIGURATIVE = re.compile(r"^fig\.\s+")
 
 
 def meaning(sense):
     """A sense that says what the word means, without its parenthesised
-    labels and notes ("(coll.) boy" -> "boy"); "" for a pronunciation note
-    or a pointer."""
+    labels and notes ("(coll.) boy" -> "boy", "fig. backbone" -> "backbone");
+    "" for a pronunciation note or a pointer."""
     text = sense.strip()
     if not text or text.lower().startswith(_NO_MEANING):
         return ""
-    bare = _PAREN.sub(" ", text).strip(" ,;")
+    bare = _PAREN.sub(" ", _FIGURATIVE.sub("", text)).strip(" ,;")
     return " ".join(bare.split()) if re.search(r"[A-Za-z]", bare) else text
 
 
 def first_meaning(senses):
-    return next((m for m in map(meaning, senses) if m), "")
+    """The first sense that says what the word means; a literal one ("lit.
+    to gnaw a book") only when no other follows, as the word's use is what
+    the sense after it says."""
+    found = [m for m in map(meaning, senses) if m]
+    plain = [m for m in found if not m.lower().startswith("lit.")]
+    return (plain or found or [""])[0]
 
 
 def _gloss_meaning(gloss):

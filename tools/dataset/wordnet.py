@@ -1,5 +1,6 @@
 """WordNet 3.0 (Debian wordnet-base): the lexicographer file and the
-hypernyms of an English word's most frequent sense."""
+hypernyms of an English word's sense, the most frequent one or the one
+whose definition fits the word's other senses best."""
 
 import os
 import re
@@ -15,9 +16,28 @@ verb.stative verb.weather adj.ppl""".split()
 
 
 class Sense:
-    def __init__(self, lexname, lemmas):
+    def __init__(self, lexname, lemmas, gloss=""):
         self.lexname = lexname
         self.lemmas = lemmas        # the words of this synset and of all its hypernyms
+        self.gloss = gloss          # WordNet's definition of this synset
+
+
+_GLOSS_WORD = re.compile(r"[a-z]+")
+# Words of a definition that say nothing about its subject.
+_GLOSS_STOP = set("a an the of to or and in on for with by as at from be is are was that which "
+                  "who it its one ones used use usually especially something someone sb sth "
+                  "any some not no etc".split())
+
+
+def content_words(text):
+    """The words of an English text that can tie two definitions together,
+    a plural 's' dropped."""
+    out = set()
+    for t in _GLOSS_WORD.findall(text.lower()):
+        if t in _GLOSS_STOP or len(t) < 3:
+            continue
+        out.add(t[:-1] if len(t) > 3 and t.endswith("s") and not t.endswith("ss") else t)
+    return out
 
 
 class WordNet:
@@ -26,6 +46,7 @@ class WordNet:
         self.synsets = {}           # (pos, offset) -> (lexname, words, hypernym offsets)
         self.exceptions = {}        # (pos, inflected form) -> base form
         self.tagged = {}            # (pos, lemma) -> senses tagged in WordNet's corpus
+        self.glosses = {}           # (pos, offset) -> definition
         for pos in ("noun", "verb"):
             self._load(folder, pos)
         for pos in ("adj", "adv"):
@@ -64,13 +85,15 @@ class WordNet:
             for line in f:
                 if line.startswith(" "):
                     continue
-                parts = line.split(" | ")[0].split()
+                head, _, gloss = line.partition(" | ")
+                parts = head.split()
                 offset, lexnum, n_words = parts[0], int(parts[1]), int(parts[3], 16)
                 words = [parts[4 + 2 * i].lower() for i in range(n_words)]
                 rest = parts[4 + 2 * n_words:]
                 n_ptr = int(rest[0])
                 hyper = [rest[1 + 4 * i + 1] for i in range(n_ptr) if rest[1 + 4 * i] in ("@", "@i")]
                 self.synsets[(pos, offset)] = (LEXNAMES[lexnum], words, hyper)
+                self.glosses[(pos, offset)] = gloss.split(";")[0].strip()
         with open(os.path.join(folder, pos[:4] + ".exc"), encoding="latin-1") as f:
             for line in f:
                 parts = line.split()
@@ -87,14 +110,54 @@ class WordNet:
             if word.endswith(end) and len(word) > len(end) + 2:
                 yield word[:-len(end)] + repl
 
-    def first_sense(self, pos, phrase):
-        """The most frequent sense of phrase (words joined by blanks) as a
-        pos ("noun" or "verb"), or None."""
+    def _offsets(self, pos, phrase):
         for form in self._base_forms(pos, phrase.replace(" ", "_")):
             offsets = self.index.get((pos, form))
             if offsets:
-                return self._sense(pos, offsets[0])
-        return None
+                return offsets
+        return []
+
+    def first_sense(self, pos, phrase):
+        """The most frequent sense of phrase (words joined by blanks) as a
+        pos ("noun" or "verb"), or None."""
+        offsets = self._offsets(pos, phrase)
+        return self._sense(pos, offsets[0]) if offsets else None
+
+    # Senses of a phrase weighed against the context; rarer ones than these
+    # are too far from everyday use to be the word's.
+    FITTING_SENSES = 6
+
+    def fitting_sense(self, pos, phrase, context):
+        """The sense of phrase whose definition and nearest hypernyms share
+        clearly more words with context than the most frequent sense does,
+        else the most frequent one; None when WordNet does not know phrase.
+        context: word -> weight (the word's other senses, its characters'
+        meanings).  "pupil" beside "of the eye" is the eye's, not a
+        student."""
+        offsets = self._offsets(pos, phrase)[:self.FITTING_SENSES]
+        if not offsets:
+            return None
+        own = content_words(phrase)
+        scores = []
+        for o in offsets:
+            words = content_words(self.glosses[(pos, o)] + " " + " ".join(self._near(pos, o)))
+            scores.append(sum(w for t, w in context.items() if t in words and t not in own))
+        best = max(range(len(offsets)), key=lambda k: (scores[k], -k))
+        if scores[best] < scores[0] + self.CLEAR_MARGIN:
+            best = 0
+        return self._sense(pos, offsets[best])
+
+    # How much more a rarer sense must share with the context to be chosen.
+    CLEAR_MARGIN = 2
+
+    def _near(self, pos, offset, depth=2):
+        """The words of a synset and of its hypernyms up to depth levels."""
+        _, words, hyper = self.synsets[(pos, offset)]
+        out = [w.replace("_", " ") for w in words]
+        if depth:
+            for h in hyper:
+                out += self._near(pos, h, depth - 1)
+        return out
 
     def _sense(self, pos, offset):
         lexname, words, _ = self.synsets[(pos, offset)]
@@ -107,7 +170,7 @@ class WordNet:
             _, ws, hyper = self.synsets[(pos, o)]
             lemmas += ws
             todo += hyper
-        return Sense(lexname, lemmas)
+        return Sense(lexname, lemmas, self.glosses[(pos, offset)])
 
 
 _KIND_OF = re.compile(r"^(?:a |an |the )?(?:kind|type|species|variety|sort|genus|form|piece|"

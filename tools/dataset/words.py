@@ -40,7 +40,8 @@ def cedict_words(cedict, jieba, senses, gb, hsk):
     readings agree; a line with no sense of its own (only "variant of"
     itself, or a reference that leads nowhere) adds nothing, and neither
     does a vulgar one.  An HSK word that CC-CEDICT writes as a name (中国,
-    北京) counts as a word."""
+    北京) counts as a word.  A word whose first sense is a rare one has its
+    everyday sense first (learner.EVERYDAY_SENSES)."""
     words = {}
     for e in cedict:
         if len(e.simp) != 2 or not set(e.simp) <= gb or any(s is None for s, _ in e.syllables):
@@ -58,10 +59,17 @@ def cedict_words(cedict, jieba, senses, gb, hsk):
             w.hsk = hsk.get(e.simp)
         w.add_line(own, e.proper)
     for w in words.values():
+        w.senses = learner.everyday_senses(w.text, w.senses)
         if w.hsk:
             # Its name lines stay after the common ones (将军 the general
             # before the place name), but the word counts as a word.
             w.proper = False
+    # A reviewed sense that the dictionary no longer has must be reviewed again.
+    stale = sorted({w.text for w in words.values() if w.text in learner.EVERYDAY_SENSES} -
+                   {w.text for w in words.values()
+                    if w.senses and w.senses[0] == learner.EVERYDAY_SENSES.get(w.text, (None,))[0]})
+    if stale:
+        raise SystemExit("EVERYDAY_SENSES names no sense of: " + " ".join(stale))
     return words
 
 
