@@ -258,9 +258,9 @@ TEST_F(PageViewE2e, WordPageShowsAnotherRecordInPlace) {
         {{"天", SampleStrokes(4)}, {"下", SampleStrokes(3)}, {"雨", SampleStrokes(8)}})));
     view.page().SetStrokes(std::move(strokes));
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     WordRecord first;
     FillRecord(first, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
                        "并列", "自然", "自然", "天文", "地下 下雨", "雨天"});
