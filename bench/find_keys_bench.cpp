@@ -29,7 +29,8 @@ struct Words {
     CWordTable table;
     std::unique_ptr<CWordSearch> search;
     Words() {
-        for (int kind = 0; kind <= 2; ++kind)
+        for (const ExtraKind kind :
+             {ExtraKind::kClassCodes, ExtraKind::kExplanations, ExtraKind::kEnglish})
             table.LoadExtra(kind);
         search = std::make_unique<CWordSearch>(table);
     }
@@ -63,8 +64,8 @@ void TypeKey(QLineEdit* edit, QChar key) {
 void KeysIntoBox(benchmark::State& state, const QString& query) {
     Words& words = SharedWords();
     CFindComboBox box;
-    auto* completer = new CFindCompleter(words.table, *words.search, &box);
-    box.SetCompleter(completer);
+    box.ServeMatches(words.table);
+    CFindCompleter* completer = box.Completer();
     box.resize(400, 30);
     box.show();
     box.activateWindow();

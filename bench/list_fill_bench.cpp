@@ -7,7 +7,7 @@
 #include "data/word_record.h"
 #include "data/word_table.h"
 #include "platform/gbk.h"
-#include "views/cb_list_dbl.h"
+#include "rules/cb_list_dbl.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -29,7 +29,7 @@ void FillDetailsBaseline(benchmark::State& state) {
     tree.setColumnCount(kDetailColumns);
     for (auto _ : state) {
         tree.clear();
-        for (int kind = 0; kind <= 3; ++kind)
+        for (const ExtraKind kind : kAllExtraKinds)
             words.LoadExtra(kind);
         for (int i = 0; i < CWordTable::kEntries; ++i) {
             const DetailRow row = DetailRowOf(words, names, i);

@@ -63,7 +63,7 @@ template <class Page> void BareTemplate(benchmark::State& state) {
     }
 }
 
-template <class Page> void BuiltPage(benchmark::State& state, int mode) {
+template <class Page> void BuiltPage(benchmark::State& state, PageMode mode) {
     UseTable();
     Page page;
     page.SetPageMode(mode);
@@ -77,7 +77,7 @@ template <class Page> void BuiltPage(benchmark::State& state, int mode) {
 void WordPage(benchmark::State& state) {
     UseTable();
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);
@@ -95,7 +95,7 @@ void WordPage(benchmark::State& state) {
 void WordUpdate(benchmark::State& state, bool strokes) {
     UseTable();
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);
@@ -147,16 +147,16 @@ template <bool Ours> void SerializeBuilt(benchmark::State& state) {
 }
 
 void KindByClass(benchmark::State& state) {
-    BuiltPage<CPageKind>(state, 0);
+    BuiltPage<CPageKind>(state, PageMode::kByClass);
 }
 void KindByFormation(benchmark::State& state) {
-    BuiltPage<CPageKind>(state, 2);
+    BuiltPage<CPageKind>(state, PageMode::kByFormation);
 }
 void Poem(benchmark::State& state) {
-    BuiltPage<CPagePoem>(state, 1);
+    BuiltPage<CPagePoem>(state, PageMode::kScripture);
 }
 void Home(benchmark::State& state) {
-    BuiltPage<CPageHome>(state, 0);
+    BuiltPage<CPageHome>(state, PageMode::kByClass);
 }
 
 BENCHMARK_TEMPLATE(SerializeBuilt, false)->Name("SerializeKindByClass/baseline");

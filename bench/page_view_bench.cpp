@@ -84,7 +84,7 @@ void ShownByBareBrowser(benchmark::State& state) {
 // container builds them.
 void TwoRecords(WordRecord (&records)[2]) {
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);

@@ -47,7 +47,7 @@ void ReportUsable(const CMainFrame& frame) {
     // The window's own focus: where keys go once the window system activates it.
     const QWidget* focus = frame.focusWidget();
     const bool typing = focus && (focus == frame.FindBox() || frame.FindBox()->isAncestorOf(focus));
-    const CStr first = frame.View()->DetailList()->CellText(0, 0);
+    const CStr first = frame.View()->DetailList().CellText(0, 0);
     const bool record = !first.IsEmpty() && frame.View()->RecordView()->toPlainText().contains(
                                                 platform::FromGbk(first.View()));
     Report(typing && record ? "usable" : "unusable");

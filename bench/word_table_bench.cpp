@@ -1,8 +1,12 @@
-// Word-table lookups answered from the indexes, against a plain linear scan of the same links.
+// Word-table lookups answered from the indexes, against a plain linear scan of the same links;
+// and a view's table taken from what the process has read, against reading and indexing the
+// files for it as every view did on its own.
 #include "bench_table.h"
 #include "ratio_main.h"
 
+#include "data/key_index.h"
 #include "data/word_table.h"
+#include "platform/paths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +95,42 @@ void CodesOfWordFast(benchmark::State& state) {
             benchmark::DoNotOptimize(f.words->CodesOfWord(w));
 }
 
+// What each view's table cost at the start: its own read of the records and the class codes and
+// its own three indexes.
+void TableOpenBaseline(benchmark::State& state) {
+    Shared();
+    for (auto _ : state) {
+        CFixedArray<WordLink> links;
+        links.Init(CWordTable::kEntries, CWordTable::kEntries);
+        links.LoadRecords(platform::DataPath(datafile::kLinks));
+        CFixedArray<ClassCodes> codes;
+        codes.Init(CWordTable::kEntries, CWordTable::kEntries);
+        codes.LoadRecords(platform::DataPath(datafile::kClassCodes));
+        std::vector<std::uint32_t> heads, nexts, words;
+        for (int i = 0; i < links.Count(); ++i) {
+            heads.push_back(links.At(i).head);
+            nexts.push_back(links.At(i).next);
+            words.push_back((links.At(i).head & 0xFFFF) | ((links.At(i).next & 0xFFFF) << 16));
+        }
+        CKeyIndex byHead, byNext, byWord;
+        byHead.Build(heads);
+        byNext.Build(nexts);
+        byWord.Build(words);
+        benchmark::DoNotOptimize(byWord.Ids(words.front()).size());
+    }
+}
+void TableOpenFast(benchmark::State& state) {
+    Fixture& f = Shared();
+    f.words->LoadExtra(ExtraKind::kClassCodes);
+    for (auto _ : state) {
+        CWordTable table;
+        table.LoadExtra(ExtraKind::kClassCodes);
+        benchmark::DoNotOptimize(table.NextOf(f.heads.front()));
+    }
+}
+
+BENCHMARK(TableOpenBaseline)->Name("TableOpen/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TableOpenFast)->Name("TableOpen/fast")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NextOfBaseline)->Name("NextOf/baseline");
 BENCHMARK(NextOfFast)->Name("NextOf/fast");
 BENCHMARK(IndexOfBaseline)->Name("IndexOf/baseline");

@@ -1,6 +1,7 @@
 # The layering the folders promise, checked at configure time so that it stays true: the
-# word data, the command table and the practice rules link no Qt, the view rules, the skin
-# file and the page documents no more than Qt Core, and the tools no widget and no browser.
+# platform layer (src/platform and its folders) links nothing of ours above it, the word data,
+# the command table and the practice rules link no Qt, the view rules, the skin file and the
+# page documents no more than Qt Core, and the tools no widget and no browser.
 
 # Every library `target` links, directly or through other targets, as a list in `out`. A
 # library whose target is not visible here (an imported target of a subfolder's find_package)
@@ -62,12 +63,34 @@ function(quorin_forbid_links target)
     endforeach()
 endfunction()
 
+# Fails the configure when `target` links a library of ours (quorin_…) that `allowed`, a
+# regular expression, does not match.
+function(quorin_limit_links target allowed)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    quorin_collect_links(${target} links)
+    foreach(link IN LISTS links)
+        if(link MATCHES "^quorin_" AND NOT link MATCHES "${allowed}")
+            message(FATAL_ERROR "${target} must not link ${link}: see CONTRIBUTING.md")
+        endif()
+    endforeach()
+endfunction()
+
+# The ground floor: the platform libraries use one another and the shared flags, never the
+# word data, the commands or anything built on them.
+set(quorin_platform_libraries quorin_platform quorin_platform_qtcore quorin_platform_ui quorin_skin
+                              quorin_speech)
+foreach(target IN LISTS quorin_platform_libraries)
+    quorin_limit_links(${target} "^quorin_(platform|platform_qtcore|platform_ui|skin|speech|flags)$")
+endforeach()
+
 set(quorin_any_qt "^Qt6::")
 set(quorin_beyond_qt_core "^Qt6::(Gui|Widgets|OpenGL|WebEngine|WebChannel|Quick|Qml|Network)")
 foreach(target quorin_platform quorin_data quorin_commands quorin_practice)
     quorin_forbid_links(${target} ${quorin_any_qt})
 endforeach()
-foreach(target quorin_platform_qtcore quorin_skin quorin_speech quorin_rules quorin_progress quorin_pages
-               quorin_pageweb quorin-tool quorin-make-skins)
-    quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(ui|views|drawn|pageview)$")
+foreach(target quorin_platform_qtcore quorin_skin quorin_speech quorin_skin_menu quorin_rules
+               quorin_progress quorin_pages quorin_pageweb quorin-tool quorin-make-skins)
+    quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(platform_ui|ui|views|drawn|pageview)$")
 endforeach()

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckLines(root.File(kLineFiles[f]), parts[f]);
 
     CPracticeTable table;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         Require(table.LoadExtra(kind), "regular data files load");
     table.LoadPracticeFilesFrom(root.File("CWSKIM.INI"), root.File("CWSKIM.IN2"));
     const CKindName names;

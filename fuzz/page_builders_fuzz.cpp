@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0:
     case 1: {
         CPageKind kind;
-        kind.SetPageMode(first % 4 == 0 ? 0 : 2);
+        kind.SetPageMode(first % 4 == 0 ? PageMode::kByClass : PageMode::kByFormation);
         Require(kind.LoadTemplate(), "the classification template loads");
         kind.BuildPage(CountOf(static_cast<unsigned char>(first >> 2)));
         UsePage(kind, ops);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CPageWord word;
         Require(word.LoadTemplate(), "the word page template loads");
         CWordTable& words = word.Words();
-        for (int k = 0; k <= 3; ++k)
+        for (const ExtraKind k : kAllExtraKinds)
             words.LoadExtra(k);
         const CKindName names;
         CWordRecordBuilder builder(words);

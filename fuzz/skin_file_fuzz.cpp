@@ -28,7 +28,7 @@ bool SameStorage(const CompoundStorage& a, const CompoundStorage& b) {
                       });
 }
 
-// As CGDIDrawCore::LoadProperties reads a view's record, and as SaveProperties writes it back.
+// As CGDIDraw::LoadProperties reads a view's record, and as SaveProperties writes it back.
 void LoadProperties(CSkinStream* stream) {
     Require(stream != nullptr, "an open skin gives the view's stream");
     std::uint8_t buffer[PropertyRecord::kSize] = {};

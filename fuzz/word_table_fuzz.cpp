@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the records are the file's, zeros past its end");
 
     // The class codes of the first entries, and the texts made of the records.
-    if (table.LoadExtra(0)) {
+    if (table.LoadExtra(ExtraKind::kClassCodes)) {
         for (int i = 0; i < 64; ++i) {
             table.MajorOf(i);
             table.MinorOf(i);

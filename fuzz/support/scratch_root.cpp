@@ -38,13 +38,25 @@ std::string ScratchRoot::File(std::string_view relative) const {
     return path_ + "/" + std::string(relative);
 }
 
+// A new file renamed over the old one, as an editor saves: the tables keep what they read of a
+// file while its identity (device, inode, size, time) stays, and a rewrite in place of the
+// same size within one tick of the file clock would keep all four.
 void ScratchRoot::Write(std::string_view relative, std::string_view bytes) const {
     const std::string path = File(relative);
+    const std::string fresh = path + ".new";
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        std::fprintf(stderr, "fuzz: cannot write %s\n", path.c_str());
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "fuzz: cannot write %s\n", fresh.c_str());
+            std::abort();
+        }
+    }
+    std::error_code ec;
+    fs::rename(fresh, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "fuzz: cannot replace %s\n", path.c_str());
         std::abort();
     }
 }

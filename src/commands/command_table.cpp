@@ -1,6 +1,6 @@
 #include "commands/command_table.h"
 
-#include <string_view>
+#include <initializer_list>
 
 namespace menu {
 
@@ -38,8 +38,12 @@ constexpr const Command* kSkinItems[] = {&cmd::skin::kAdd};
 constexpr const Command* kHelpItems[] = {&cmd::frame::kAbout};
 
 constexpr Menu kMainMenu[] = {
-    {0, "文件(&F)", kFileItems},     {0, "视图(&V)", kViewItems}, {0, "分类视图", kClassPageItems},
-    {0, "树形视图", kMainTreeItems}, {0, "界面风格", kSkinItems}, {0, "帮助(&H)", kHelpItems},
+    {0, "文件(&F)", kFileItems, Target::kFile},
+    {0, "视图(&V)", kViewItems, Target::kFrame},
+    {0, "分类视图", kClassPageItems, Target::kKindPage},
+    {0, "树形视图", kMainTreeItems, Target::kWordTree},
+    {0, "界面风格", kSkinItems, Target::kSkinMenu},
+    {0, "帮助(&H)", kHelpItems, Target::kFrame},
 };
 
 constexpr const Command* kToolbar[] = {&cmd::file::kNew, &cmd::file::kOpen, &cmd::file::kSave,
@@ -94,7 +98,8 @@ constexpr const Command* kFindItems[] = {
     &cmd::find::kBack,
     &cmd::find::kForward,
 };
-constexpr Menu kAddedPopups[] = {{0, "查找(&S)", kFindItems}, {0, "工具(&T)", kToolItems}};
+constexpr Menu kAddedPopups[] = {{0, "查找(&S)", kFindItems, Target::kFind},
+                                 {0, "工具(&T)", kToolItems, Target::kTools}};
 
 constexpr const Command* kSpeakItems[] = {&cmd::word::kSpeak};
 constexpr const Command* kExportItems[] = {&cmd::word::kExportWords};
@@ -113,13 +118,13 @@ const cmd::Command* FindMainMenuCommand(int id) {
     return nullptr;
 }
 
-bool MainPopupHolds(const char* title, const cmd::Command& command) {
-    for (const Menu& popup : MainMenu())
-        if (std::string_view(popup.title) == title)
+const Menu* MenuBarPopupOf(const cmd::Command& command) {
+    for (std::span<const Menu> popups : {MainMenu(), AddedMainPopups()})
+        for (const Menu& popup : popups)
             for (const cmd::Command* item : popup.items)
                 if (item == &command)
-                    return true;
-    return false;
+                    return &popup;
+    return nullptr;
 }
 
 std::span<const cmd::Command* const> MainToolbar() {

@@ -250,20 +250,34 @@ inline constexpr int kResearchList = 208;
 inline constexpr int kHomePage = 209;
 inline constexpr int kWordPage = 210;
 
+// Who runs the commands of a menu. The main window routes a menu-bar command by the target of
+// the popup that holds it, never by the popup's title.
+enum class Target {
+    kView,     // a view's popup menu: the view that shows it
+    kFile,     // 文件(&F): the reading view's text; 退出 closes the window
+    kFrame,    // 视图(&V) and 帮助(&H): the window's bars, the view font, the about box
+    kKindPage, // 分类视图: the "分类视图" page, its tab brought forward
+    kWordTree, // 树形视图: the word tree, its tab brought forward
+    kSkinMenu, // 界面风格: the skin menu
+    kFind,     // 查找(&S): the find box and the words shown
+    kTools,    // 工具(&T): speech, the export of the find box's matches, kept progress
+};
+
 // A menu: a popup of the main menu (id 0) or a view's popup menu resource, whose first popup
 // is the one shown. A null item is a separator.
 struct Menu {
     int id;
     const char* title; // UTF-8
     std::span<const cmd::Command* const> items;
+    Target target = Target::kView;
 };
 
 // Menu 128: its popups, left to right.
 std::span<const Menu> MainMenu();
 // The main-menu command with this id (ids are unique within menu 128), or nullptr.
 const cmd::Command* FindMainMenuCommand(int id);
-// Whether the main menu's popup titled `title` holds `command`.
-bool MainPopupHolds(const char* title, const cmd::Command& command);
+// The popup of the menu bar (menu 128's or an added one) that holds `command`, or nullptr.
+const Menu* MenuBarPopupOf(const cmd::Command& command);
 // Toolbar 128: its buttons, left to right.
 std::span<const cmd::Command* const> MainToolbar();
 // Every popup menu of the views (201-210), by id.

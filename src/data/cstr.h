@@ -17,6 +17,15 @@ public:
     static CStr FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
 
+    // The GBK bytes of a byte array (a QByteArray on a signal between a view and the
+    // container) and back: the one way text crosses between the two forms.
+    template <class Bytes> static CStr FromBytes(const Bytes& bytes) {
+        return CStr(std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+    }
+    template <class Bytes> Bytes ToBytes() const {
+        return Bytes(s_.data(), static_cast<decltype(Bytes().size())>(s_.size()));
+    }
+
     int Length() const { return static_cast<int>(s_.size()); }
     bool IsEmpty() const { return s_.empty(); }
 

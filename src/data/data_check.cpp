@@ -143,7 +143,7 @@ void CheckLinks(const CWordTable& words, Findings& out) {
     }
 }
 
-void CheckClassCodes(CWordTable& words, const CKindName& names, Findings& out) {
+void CheckClassCodes(const CWordTable& words, const CKindName& names, Findings& out) {
     for (int i = 0; i < kEntries; ++i) {
         const int major = words.MajorOf(i);
         const int minor = words.MinorOf(i);
@@ -293,7 +293,7 @@ std::vector<std::string> CheckDataRoot() {
 
     CWordTable words;
     CheckLinks(words, out);
-    if (codesReadable && words.LoadExtra(0)) {
+    if (codesReadable && words.LoadExtra(ExtraKind::kClassCodes)) {
         const CKindName names;
         CheckClassCodes(words, names, out);
     }

@@ -32,11 +32,6 @@ void CKeyIndex::Build(const std::vector<std::uint32_t>& keys) {
     for (size_t id = 0; id < keys.size(); ++id)
         ids_[static_cast<size_t>(fill[static_cast<size_t>(groupOfId[id])]++)] =
             static_cast<int>(id);
-    ResetCursors();
-}
-
-void CKeyIndex::ResetCursors() const {
-    cursor_.assign(start_.begin(), start_.empty() ? start_.end() : start_.end() - 1);
 }
 
 int CKeyIndex::GroupOf(std::uint32_t key) const {
@@ -47,12 +42,4 @@ int CKeyIndex::GroupOf(std::uint32_t key) const {
         if (slot.group < 0 || slot.key == key)
             return slot.group;
     }
-}
-
-std::span<const int> CKeyIndex::Span(int group) const {
-    if (group < 0)
-        return {};
-    const size_t g = static_cast<size_t>(group);
-    const int* base = ids_.data();
-    return {base + cursor_[g], base + start_[g + 1]};
 }

@@ -24,21 +24,24 @@ public:
     }
 
     // The ids holding `key`, ascending (empty when the key occurs nowhere), after passing
-    // over for good the leading ids that `gone` says are gone: removals last until
-    // ResetCursors, so a series of lookups pays for each removal once.
-    template <class Gone> std::span<const int> LiveFrom(std::uint32_t key, Gone gone) const {
+    // over for good the leading ids that `gone` says are gone. `cursors` keeps, for one
+    // caller, how far each key has been passed over (empty: nowhere yet), so that a series of
+    // lookups pays for each removal once; clear it when the removals are undone. The index
+    // itself stays read-only and can serve many callers.
+    template <class Gone>
+    std::span<const int> LiveFrom(std::uint32_t key, Gone gone, std::vector<int>& cursors) const {
         const int group = GroupOf(key);
         if (group < 0)
             return {};
-        int& cursor = cursor_[static_cast<size_t>(group)];
+        if (cursors.empty())
+            cursors.assign(start_.begin(), start_.end() - 1);
+        int& cursor = cursors[static_cast<size_t>(group)];
         const int end = start_[static_cast<size_t>(group) + 1];
         while (cursor < end && gone(ids_[static_cast<size_t>(cursor)]))
             ++cursor;
-        return Span(group);
+        const int* base = ids_.data();
+        return {base + cursor, base + end};
     }
-
-    // Every id counts again (after the removals have been undone).
-    void ResetCursors() const;
 
 private:
     struct Slot {
@@ -46,13 +49,11 @@ private:
         int group; // -1: empty slot
     };
     int GroupOf(std::uint32_t key) const;
-    std::span<const int> Span(int group) const;
     size_t SlotOf(std::uint32_t key) const { return (key * 0x9E3779B1u) >> shift_; }
 
     std::vector<Slot> slots_;
     std::uint32_t mask_ = 0;
     int shift_ = 0;
-    std::vector<int> start_;          // group -> its first place in ids_; one more at the end
-    std::vector<int> ids_;            // the ids of group 0, then of group 1, ...
-    mutable std::vector<int> cursor_; // group -> first place in ids_ not passed over
+    std::vector<int> start_; // group -> its first place in ids_; one more at the end
+    std::vector<int> ids_;   // the ids of group 0, then of group 1, ...
 };

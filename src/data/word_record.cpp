@@ -41,7 +41,7 @@ CharGlosses SplitCharGloss(const CStr& line) {
     return {line.Mid(0, bar), line.Mid(bar + 1, line.Length())};
 }
 
-DetailRow DetailRowOf(CWordTable& words, const CKindName& names, int i) {
+DetailRow DetailRowOf(const CWordTable& words, const CKindName& names, int i) {
     const int major = words.MajorOf(i);
     const int minor = words.MinorOf(i);
     const CharGlosses glosses = SplitCharGloss(words.CharGloss(i));

@@ -39,7 +39,7 @@ CharGlosses SplitCharGloss(const CStr& line);
 using DetailRow = std::array<CStr, kDetailColumns>;
 // The cell texts of entry i as the detail list shows them. The table must have loaded the
 // extra kinds 0-3.
-DetailRow DetailRowOf(CWordTable& words, const CKindName& names, int i);
+DetailRow DetailRowOf(const CWordTable& words, const CKindName& names, int i);
 
 // The eleven fields of a word, then one line per row of its related-words grid.
 using WordRecord = CStrList;

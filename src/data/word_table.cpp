@@ -1,6 +1,7 @@
 #include "data/word_table.h"
 
 #include "data/line_file.h"
+#include "data/shared_file.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -29,6 +30,73 @@ CStr HalvesText(std::uint16_t a, std::uint16_t b) {
 
 } // namespace
 
+// CiBiao.DAT as read (kEntries records, zero past the file's end) and its indexes.
+struct WordRecords {
+    CFixedArray<WordLink> links;
+    CKeyIndex index[3]; // by head key, by next key, by word
+};
+
+namespace {
+
+void IndexRecords(WordRecords& records) {
+    const WordLink* links = records.links.Data();
+    const size_t n = static_cast<size_t>(records.links.Count());
+    std::vector<std::uint32_t> heads(n), nexts(n), words(n);
+    for (size_t i = 0; i < n; ++i) {
+        heads[i] = links[i].head;
+        nexts[i] = links[i].next;
+        words[i] = WordKeyOf(links[i]);
+    }
+    records.index[0].Build(heads);
+    records.index[1].Build(nexts);
+    records.index[2].Build(words);
+}
+
+std::shared_ptr<WordRecords> NewRecords() {
+    auto records = std::make_shared<WordRecords>();
+    records->links.Init(CWordTable::kEntries, CWordTable::kEntries);
+    return records;
+}
+
+// What every table holds while CiBiao.DAT cannot be read: zero records, indexed like any.
+std::shared_ptr<const WordRecords> ZeroRecords() {
+    static const std::shared_ptr<const WordRecords> zero = [] {
+        std::shared_ptr<WordRecords> records = NewRecords();
+        IndexRecords(*records);
+        return records;
+    }();
+    return zero;
+}
+
+std::shared_ptr<const WordRecords> ReadRecords(platform::FileFault* fault) {
+    return shared::Read<WordRecords>(
+        "records", platform::DataPath(datafile::kLinks), 0,
+        [](platform::FileFault* f) -> std::shared_ptr<const WordRecords> {
+            std::shared_ptr<WordRecords> records = NewRecords();
+            if (records->links.LoadRecords(platform::DataPath(datafile::kLinks), f) != 0)
+                return nullptr;
+            IndexRecords(*records);
+            return records;
+        },
+        fault);
+}
+
+std::shared_ptr<const CFixedArray<ClassCodes>> ReadClassCodes(const std::string& path,
+                                                              platform::FileFault* fault) {
+    return shared::Read<CFixedArray<ClassCodes>>(
+        "class codes", path, 0,
+        [&path](platform::FileFault* f) -> std::shared_ptr<const CFixedArray<ClassCodes>> {
+            auto codes = std::make_shared<CFixedArray<ClassCodes>>();
+            codes->Init(CWordTable::kEntries, CWordTable::kEntries);
+            if (codes->LoadRecords(path, f) != 0)
+                return nullptr;
+            return codes;
+        },
+        fault);
+}
+
+} // namespace
+
 CStr KeyText(CharKey key) {
     char bytes[4];
     for (int b = 0; b < 4; ++b)
@@ -48,12 +116,9 @@ CStr KeyChar(CharKey key) {
 }
 
 CWordTable::CWordTable() {
-    links.Init(kEntries, kEntries);
-    links.LoadRecords(platform::DataPath(datafile::kLinks), &linksFault_);
     queryResult.Init(0, 400);
     chainTails.Init(0, 800);
-    live_.Reset(links.Count());
-    IndexRecords();
+    TakeRecords(kEntries);
 }
 
 CWordTable::~CWordTable() = default;
@@ -69,29 +134,29 @@ bool CWordTable::LoadLines(const char* name, SharedLines& list, std::string* fai
     return false;
 }
 
-bool CWordTable::LoadExtra(int kind, std::string* failedPath, platform::FileFault* fault) {
-    // The class codes do not change while the program runs: read once per table.
-    if (!classCodesLoaded_) {
-        classCodes.Init(kEntries, kEntries);
+bool CWordTable::LoadExtra(ExtraKind kind, std::string* failedPath, platform::FileFault* fault) {
+    // The class codes do not change while the program runs: taken once per table.
+    if (!classCodes_) {
         const std::string codesPath = platform::DataPath(datafile::kClassCodes);
-        if (classCodes.LoadRecords(codesPath, fault) != 0) {
+        classCodes_ = ReadClassCodes(codesPath, fault);
+        if (!classCodes_) {
             if (failedPath)
                 *failedPath = codesPath;
             return false;
         }
-        classCodesLoaded_ = true;
     }
     switch (kind) {
-    case 1:
+    case ExtraKind::kClassCodes:
+        return true;
+    case ExtraKind::kExplanations:
         return LoadLines(datafile::kExplanations, explanations, failedPath, fault) &&
                LoadLines(datafile::kPinyin, pinyinLines, failedPath, fault);
-    case 2:
+    case ExtraKind::kEnglish:
         return LoadLines(datafile::kEnglish, englishLines, failedPath, fault);
-    case 3:
+    case ExtraKind::kCharGlosses:
         return LoadLines(datafile::kCharGlosses, charGlosses, failedPath, fault);
-    default:
-        return true;
     }
+    return true;
 }
 
 bool CWordTable::LoadScripture(platform::FileFault* fault) {
@@ -101,44 +166,46 @@ bool CWordTable::LoadScripture(platform::FileFault* fault) {
 
 // ---- index ------------------------------------------------------------------------------
 
-void CWordTable::IndexRecords() {
-    const WordLink* records = links.Data();
-    const size_t n = static_cast<size_t>(links.Count());
-    if (n <= indexed_.size() && std::equal(records, records + n, indexed_.begin(),
-                                           [](const WordLink& a, const WordLink& b) {
-                                               return a.head == b.head && a.next == b.next;
-                                           }))
-        return;
-    indexed_.assign(records, records + n);
-    std::vector<std::uint32_t> heads(n), nexts(n), words(n);
-    for (size_t i = 0; i < n; ++i) {
-        heads[i] = records[i].head;
-        nexts[i] = records[i].next;
-        words[i] = WordKeyOf(records[i]);
-    }
-    byHead_.Build(heads);
-    byNext_.Build(nexts);
-    byWord_.Build(words);
+bool CWordTable::TakeRecords(int count) {
+    records_ = ReadRecords(&linksFault_);
+    const bool read = records_ != nullptr;
+    if (!read)
+        records_ = ZeroRecords();
+    if (count >= 0 && count <= kEntries)
+        count_ = count;
+    live_.Reset(count_);
+    liveLinksStale_ = true;
+    for (std::vector<int>& cursors : cursors_)
+        cursors.clear();
+    return read;
 }
 
-std::span<const int> CWordTable::LiveIds(const CKeyIndex& index, std::uint32_t key) const {
-    return index.LiveFrom(key, [this](int id) { return live_.IsRemoved(id); });
+const WordLink& CWordTable::Record(int id) const {
+    return records_->links.At(id);
 }
 
-int CWordTable::FirstLive(const CKeyIndex& index, std::uint32_t key) const {
-    const std::span<const int> ids = LiveIds(index, key);
-    // The index may cover more records than were read last: those are not in the table.
-    return ids.empty() || ids.front() >= links.Count() ? -1 : ids.front();
+std::span<const int> CWordTable::LiveIds(Index which, std::uint32_t key) const {
+    const CKeyIndex& index = records_->index[which];
+    if (!live_.AnyRemoved())
+        return index.Ids(key);
+    return index.LiveFrom(
+        key, [this](int id) { return live_.IsRemoved(id); }, cursors_[which]);
+}
+
+int CWordTable::FirstLive(Index which, std::uint32_t key) const {
+    const std::span<const int> ids = LiveIds(which, key);
+    // The index covers every record read; those past the table's count are not in it.
+    return ids.empty() || ids.front() >= count_ ? -1 : ids.front();
 }
 
 const CFixedArray<WordLink>& CWordTable::Links() const {
-    if (!live_.AnyRemoved())
-        return links;
+    if (!live_.AnyRemoved() && count_ == records_->links.Count())
+        return records_->links;
     if (liveLinksStale_) {
-        liveLinks_.Init(0, links.Capacity());
-        for (int id = 0; id < links.Count(); ++id) {
+        liveLinks_.Init(0, kEntries);
+        for (int id = 0; id < count_; ++id) {
             if (!live_.IsRemoved(id))
-                liveLinks_.Add(links.At(id));
+                liveLinks_.Add(Record(id));
         }
         liveLinksStale_ = false;
     }
@@ -153,15 +220,7 @@ void CWordTable::RemoveLink(int i) {
 }
 
 bool CWordTable::ReloadLinks(int n) {
-    links.SetCount(n);
-    const bool ok = links.LoadRecords(platform::DataPath(datafile::kLinks), &linksFault_) == 0;
-    live_.Reset(links.Count());
-    liveLinksStale_ = true;
-    IndexRecords();
-    byHead_.ResetCursors();
-    byNext_.ResetCursors();
-    byWord_.ResetCursors();
-    return ok;
+    return TakeRecords(n);
 }
 
 // ---- lookups -----------------------------------------------------------------------------
@@ -182,21 +241,21 @@ CStr CWordTable::RecordText(int i) const {
 }
 
 CharKey CWordTable::NextOf(CharKey key) const {
-    const int id = FirstLive(byHead_, key);
-    return id < 0 ? missingKey : links.At(id).next;
+    const int id = FirstLive(kByHead, key);
+    return id < 0 ? missingKey : Record(id).next;
 }
 
 int CWordTable::IndexOf(CharKey key) const {
-    const int id = FirstLive(byHead_, key);
+    const int id = FirstLive(kByHead, key);
     return id < 0 ? Count() : live_.PositionOf(id);
 }
 
 const CFixedArray<CharKey>& CWordTable::WordsEndingWith(CharKey key, CharKey except, bool remove) {
     queryResult.Clear();
-    for (const int id : LiveIds(byNext_, key)) {
-        if (id >= links.Count())
+    for (const int id : LiveIds(kByNext, key)) {
+        if (id >= count_)
             break;
-        const CharKey head = links.At(id).head;
+        const CharKey head = Record(id).head;
         if (live_.IsRemoved(id) || head == except)
             continue;
         queryResult.Add(head);
@@ -211,10 +270,10 @@ const CFixedArray<CharKey>& CWordTable::WordsEndingWith(CharKey key, CharKey exc
 CStr CWordTable::CodesOfWord(const CStr& word) const {
     if (word.Length() < 4)
         return "aaaa";
-    const int id = FirstLive(byWord_, KeyOf(word));
+    const int id = FirstLive(kByWord, KeyOf(word));
     if (id < 0)
         return "aaaa";
-    const WordLink& link = links.At(id);
+    const WordLink& link = Record(id);
     return HalvesText(static_cast<std::uint16_t>(link.head >> 16),
                       static_cast<std::uint16_t>(link.next >> 16));
 }
@@ -226,49 +285,26 @@ char CWordTable::CodeChar(CharKey key, int which) {
 
 // ---- class codes -------------------------------------------------------------------------
 
-void CWordTable::Decode(int i) {
-    if (i == decodedIndex)
-        return;
-    decodedIndex = i;
-    const char* b = (classCodes.HasStorage() && i >= 0 && i < classCodes.Count())
-                        ? classCodes.At(i).bytes
-                        : "\0\0\0\0\0\0\0\0";
+EntryCodes CWordTable::CodesOf(int i) const {
+    const char* b = (classCodes_ && i >= 0 && i < classCodes_->Count()) ? classCodes_->At(i).bytes
+                                                                        : "\0\0\0\0\0\0\0\0";
     const int n = CStr(b + 1, 3).ToInt();
-    major = (n >> 5) - 1;
-    minor = (n & 31) - 1;
-    classDigit = static_cast<unsigned char>(b[0]) - 49;
     const int f = CStr(b + 5, 3).ToInt();
-    formation = (f >> 5) - 1;
-    formationSub = (f & 31) - 1;
-    semantic = static_cast<unsigned char>(b[4]) - 49;
+    return {.major = (n >> 5) - 1,
+            .minor = (n & 31) - 1,
+            .classDigit = static_cast<unsigned char>(b[0]) - 49,
+            .formation = (f >> 5) - 1,
+            .formationSub = (f & 31) - 1,
+            .semantic = static_cast<unsigned char>(b[4]) - 49};
 }
 
 bool CWordTable::IsVirtual(int i) const {
-    if (!classCodes.HasStorage() || i < 0 || i >= classCodes.Count())
+    if (!classCodes_ || i < 0 || i >= classCodes_->Count())
         return false;
-    const int n = CStr(classCodes.At(i).bytes + 1, 3).ToInt();
-    const int major = (n >> 5) - 1, minor = (n & 31) - 1;
+    const EntryCodes codes = CodesOf(i);
     constexpr int kSpecial = 15, kFirstVirtualMinor = 8, kLastVirtualMinor = 10; // 单字 .. 联字
-    return major == kSpecial && minor >= kFirstVirtualMinor && minor <= kLastVirtualMinor;
-}
-
-int CWordTable::MajorOf(int i) {
-    return Decode(i), major;
-}
-int CWordTable::MinorOf(int i) {
-    return Decode(i), minor;
-}
-int CWordTable::ClassDigitOf(int i) {
-    return Decode(i), classDigit;
-}
-int CWordTable::FormationOf(int i) {
-    return Decode(i), formation;
-}
-int CWordTable::FormationSubOf(int i) {
-    return Decode(i), formationSub;
-}
-int CWordTable::SemanticOf(int i) {
-    return Decode(i), semantic;
+    return codes.major == kSpecial && codes.minor >= kFirstVirtualMinor &&
+           codes.minor <= kLastVirtualMinor;
 }
 
 CStr CWordTable::LineOf(const SharedLines& list, int i) {

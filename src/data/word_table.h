@@ -7,6 +7,7 @@
 #include "platform/bounded_file.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,28 @@ struct ClassCodes {
     char bytes[8];
 };
 static_assert(sizeof(ClassCodes) == 8);
+
+// The six fields of an entry's class codes, all 0-based: the word class (major and minor
+// category, class digit) and the formation (formation, its sub-kind, semantic digit).
+struct EntryCodes {
+    int major = 0;
+    int minor = 0;
+    int classDigit = 0;
+    int formation = 0;
+    int formationSub = 0;
+    int semantic = 0;
+};
+
+// What LoadExtra reads besides the links; the values are the kinds the views have always
+// passed (the 11-column word list loads all four, the word tree 0, 1 and 3).
+enum class ExtraKind {
+    kClassCodes = 0,   // CiBiaoFL.DAT alone; every other kind loads it too
+    kExplanations = 1, // CiYuList.DAT and the pinyin lines of CiBiaoPY.DAT
+    kEnglish = 2,      // WordList.DAT
+    kCharGlosses = 3,  // CiZiList.DAT
+};
+inline constexpr ExtraKind kAllExtraKinds[] = {ExtraKind::kClassCodes, ExtraKind::kExplanations,
+                                               ExtraKind::kEnglish, ExtraKind::kCharGlosses};
 
 // Key <-> 4-byte text (character bytes, then code bytes). Key 0 is the empty text.
 CStr KeyText(CharKey key);
@@ -49,10 +72,16 @@ inline constexpr const char* kCharGlosses = "CiZiList.DAT";
 inline constexpr const char* kEnglish = "WordList.DAT";
 } // namespace datafile
 
+struct WordRecords;
+
 // The word table: the links of CiBiao.DAT and the parallel tables, all indexed by entry
 // number. Lookups keep the "first link in table order wins" rule of a linear scan, but are
 // answered from indexes built once over the records as read; a removal only marks its record,
 // and positions count the records still in the table.
+//
+// What the files hold is read and indexed once per process and shared, read-only, by every
+// table (see data/shared_file.h); a table itself is the small part that differs between views:
+// how many records it takes, its removals, its decoded entry and its query results.
 class CWordTable {
 public:
     static constexpr int kEntries = 7476;
@@ -60,8 +89,9 @@ public:
     static constexpr int kScriptureCapacity = 4400;
     static constexpr CharKey missingKey = 0x6F6FB6C5u; // 哦 with code "oo"
 
-    // Loads CiBiao.DAT. Without it every record is zero (no words) and LinksLoaded() is false;
-    // a program checks for the file before it builds anything (CheckDataFiles).
+    // Takes CiBiao.DAT (read once per process while the file is unchanged). Without it every
+    // record is zero (no words) and LinksLoaded() is false; a program checks for the file
+    // before it builds anything (CheckDataFiles).
     CWordTable();
     virtual ~CWordTable();
     CWordTable(const CWordTable&) = delete;
@@ -71,12 +101,11 @@ public:
     // Why CiBiao.DAT could not be read at the last load; None when it was.
     platform::FileFault LinksFault() const { return linksFault_; }
 
-    // kind 0: class codes; 1: explanations and pinyin lines; 2: English; 3: character glosses.
-    // Kinds 1-3 load the class codes too; the class codes are read once per table, the lines
-    // at every call, unless the process has read the same unchanged file already (then the
-    // tables share those lines). A file that cannot be read is named in `failedPath`, with the
-    // reason in `fault`, and gives false; its lookups then answer as for missing lines.
-    bool LoadExtra(int kind, std::string* failedPath = nullptr,
+    // Every kind loads the class codes too. Each file is read once per process while it is
+    // unchanged; the tables share what was read. A file that cannot be read is named in
+    // `failedPath`, with the reason in `fault`, and gives false; its lookups then answer as for
+    // missing lines.
+    bool LoadExtra(ExtraKind kind, std::string* failedPath = nullptr,
                    platform::FileFault* fault = nullptr);
 
     // The links still in the table, in table order: what the records would be had every
@@ -86,8 +115,9 @@ public:
     // Takes link i (a position among the links still in the table) out of the table; later
     // lookups no longer see it.
     void RemoveLink(int i);
-    // Sets the record count to n and reads the first n records of CiBiao.DAT again, which
-    // undoes earlier removals. False when the file cannot be read (the records are then zero).
+    // Sets the record count to n and takes the first n records of CiBiao.DAT again (read anew
+    // when the file changed), which undoes earlier removals. False when the file cannot be
+    // read (the records are then zero).
     bool ReloadLinks(int n);
 
     CStr WordText(int i) const;
@@ -104,17 +134,19 @@ public:
     CStr CodesOfWord(const CStr& word) const;
     static char CodeChar(CharKey key, int which);
 
-    void Decode(int i);
+    // The decoded class codes of entry i. An entry outside the codes read (or any entry before
+    // they are loaded) decodes as eight zero bytes: every field negative, no valid index.
+    // Decoding is a few shifts, so nothing is cached and a read-only table answers too.
+    EntryCodes CodesOf(int i) const;
     // Whether entry i pairs two characters that make no word (major 特殊, minor 单字, 尾字 or
-    // 联字): a learner must not take it for one. Reads the class codes without the decode
-    // cache; false while they are not loaded.
+    // 联字): a learner must not take it for one. False while the class codes are not loaded.
     bool IsVirtual(int i) const;
-    int MajorOf(int i);
-    int MinorOf(int i);
-    int ClassDigitOf(int i);
-    int FormationOf(int i);
-    int FormationSubOf(int i);
-    int SemanticOf(int i);
+    int MajorOf(int i) const { return CodesOf(i).major; }
+    int MinorOf(int i) const { return CodesOf(i).minor; }
+    int ClassDigitOf(int i) const { return CodesOf(i).classDigit; }
+    int FormationOf(int i) const { return CodesOf(i).formation; }
+    int FormationSubOf(int i) const { return CodesOf(i).formationSub; }
+    int SemanticOf(int i) const { return CodesOf(i).semantic; }
 
     CStr Explanation(int i) const { return LineOf(explanations, i); }
     CStr Pinyin(int i) const { return LineOf(pinyinLines, i); }
@@ -135,8 +167,9 @@ public:
     CFixedArray<CharKey>& ChainTails() { return chainTails; }
 
 protected:
-    CFixedArray<WordLink> links; // the records as read; removals never shift them
-    CFixedArray<ClassCodes> classCodes;
+    // The record `id` as read; removals never shift the records.
+    const WordLink& Record(int id) const;
+
     CFixedArray<WordLink> scripture;
     // Shared with every other table of the process that read the same files.
     SharedLines explanations;
@@ -145,32 +178,33 @@ protected:
     SharedLines englishLines;
     CFixedArray<CharKey> queryResult;
     CFixedArray<CharKey> chainTails;
-    int decodedIndex = -1;
     platform::FileFault linksFault_ = platform::FileFault::Missing;
-    int major = 0, minor = 0, classDigit = 0, formation = 0, formationSub = 0, semantic = 0;
 
 private:
     static CStr LineOf(const SharedLines& list, int i);
     bool LoadLines(const char* name, SharedLines& list, std::string* failedPath,
                    platform::FileFault* fault);
 
-    // The link at a position among those still in the table.
-    const WordLink& LinkAt(int i) const { return links.At(live_.IdAt(i)); }
-    // The ids of `key` in an index from the first one still in the table (later ones may be
-    // removed or lie past the records read), and the first of them in the table, or -1.
-    std::span<const int> LiveIds(const CKeyIndex& index, std::uint32_t key) const;
-    int FirstLive(const CKeyIndex& index, std::uint32_t key) const;
-    // Indexes the records as read unless they are those already indexed.
-    void IndexRecords();
+    // Which index a lookup goes through; each has its own cursors over the removals.
+    enum Index { kByHead, kByNext, kByWord, kIndexes };
 
-    // A record's id is its place in `links`; the indexes list ids by head key, by next key and
-    // by word (head character | next character << 16), and hold for the records in `indexed_`.
+    // Takes the records of CiBiao.DAT as the process has them (reading the file when it
+    // changed) and the first `count` of them as the table.
+    bool TakeRecords(int count);
+    // The link at a position among those still in the table.
+    const WordLink& LinkAt(int i) const { return Record(live_.IdAt(i)); }
+    // The ids of `key` in an index from the first one still in the table (later ones may be
+    // removed or lie past the records taken), and the first of them in the table, or -1.
+    std::span<const int> LiveIds(Index which, std::uint32_t key) const;
+    int FirstLive(Index which, std::uint32_t key) const;
+
+    // A record's id is its place in the records as read; the shared indexes list ids by head
+    // key, by next key and by word (head character | next character << 16).
+    std::shared_ptr<const WordRecords> records_;
+    std::shared_ptr<const CFixedArray<ClassCodes>> classCodes_;
+    int count_ = 0; // the records of the table: the first `count_` of those read
     CLiveIds live_;
-    CKeyIndex byHead_;
-    CKeyIndex byNext_;
-    CKeyIndex byWord_;
-    std::vector<WordLink> indexed_;
+    mutable std::vector<int> cursors_[kIndexes];
     mutable CFixedArray<WordLink> liveLinks_; // Links() after removals, made when asked for
     mutable bool liveLinksStale_ = true;
-    bool classCodesLoaded_ = false;
 };

@@ -1,6 +1,7 @@
 #include "drawn/cb_list.h"
 
 #include "data/practice_table.h"
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 
 #include <QKeyEvent>
@@ -15,7 +16,7 @@
 namespace {
 
 // The table's own colours before a skin sets them (all opaque).
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 255),     qRgb(0, 0, 0),
     qRgb(0, 0, 0),      qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(100, 100, 100),
 };
@@ -23,14 +24,9 @@ constexpr QRgb kDefaultColors[8] = {
 } // namespace
 
 CCBList::CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent)
-    : QWidget(parent), CGDIDraw<CCBList>(skin), settingsName_(settingsName) {
-    setObjectName(QString::fromLatin1(settingsName));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    // Clicks do not take the keyboard focus; Tab still reaches the view (for its Prop menu).
-    setFocusPolicy(Qt::TabFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
+    : CGDIDraw(settingsName, skin, kDefaultColors, Qt::TabFocus, parent) {
+    // Clicks do not take the keyboard focus (TabFocus); Tab still reaches the view for its
+    // Prop menu.
     Layout();
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -73,13 +69,10 @@ CCBList::CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent)
     timer_->start();
 }
 
-CCBList::~CCBList() {
-    Destroy();
-}
-
 void CCBList::SetTable(const CPracticeTable* table) {
     table_ = table;
     update();
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBList::Poll() {
@@ -88,6 +81,11 @@ void CCBList::Poll() {
     drawnSeen_ = table_->seenCount;
     drawnHidden_ = table_->hiddenCount;
     update();
+    Announce();
+}
+
+void CCBList::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBList::Scroll(table::Scroll code) {
@@ -95,6 +93,7 @@ void CCBList::Scroll(table::Scroll code) {
     if (scrollBar_->value() != firstIndex_) {
         scrollBar_->setValue(firstIndex_);
         update();
+        Announce();
     }
 }
 
@@ -132,10 +131,6 @@ void CCBList::PaintContent(QPainter& painter, const QRect& /*inner*/) {
                      table::MarkColorSlot(table_->marks.At(k)));
         }
     }
-}
-
-bool CCBList::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
 }
 
 void CCBList::keyPressEvent(QKeyEvent* event) {

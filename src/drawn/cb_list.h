@@ -5,6 +5,7 @@
 // its first entry. It polls that table every 500 ms and repaints when its counts changed. A
 // click on a character reports the entry.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "practice/cell_grid.h"
 #include "practice/table_rules.h"
@@ -15,7 +16,7 @@ class CPracticeTable;
 class QScrollBar;
 class QTimer;
 
-class CCBList : public QWidget, public CGDIDraw<CCBList> {
+class CCBList : public CGDIDraw {
     Q_OBJECT
 public:
     static constexpr int kPollMs = 500;
@@ -23,7 +24,6 @@ public:
     // `settingsName` is the record's name, "CBListA" or "CBListB". The looks come from `skin`
     // (none: the defaults, kept in memory only).
     CCBList(const char* settingsName, CSkinFile* skin, QWidget* parent = nullptr);
-    ~CCBList() override;
 
     void SetTable(const CPracticeTable* table);
     const CPracticeTable* Table() const { return table_; }
@@ -33,7 +33,6 @@ public:
     // The poll of the partner table's counts (the timer calls it).
     void Poll();
 
-    CStr SettingsName() const override { return settingsName_; }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
@@ -44,7 +43,6 @@ Q_SIGNALS:
     void entryClicked(int k);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -52,8 +50,8 @@ protected:
 
 private:
     void PlaceScrollBar();
+    void Announce();
 
-    CStr settingsName_;
     const CPracticeTable* table_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QTimer* timer_ = nullptr;
@@ -61,4 +59,5 @@ private:
     // No table holds these counts, so the first poll repaints.
     int drawnSeen_ = -1;
     int drawnHidden_ = -1;
+    drawn::Announcer announcer_;
 };

@@ -1,5 +1,6 @@
 #include "drawn/cb_skim.h"
 
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 #include "practice/answer_hint.h"
 #include "practice/counter_line.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 255),
     qRgb(0, 0, 255),    qRgb(0, 0, 0),   qRgb(0, 0, 0), qRgb(0, 0, 0),
 };
@@ -22,33 +23,30 @@ const QColor kMarkerEdge(17, 185, 234);
 
 } // namespace
 
-CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent) : QWidget(parent), CGDIDraw<CCBSkim>(skin) {
-    setObjectName(QStringLiteral("CBSkim"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
+CCBSkim::CCBSkim(CSkinFile* skin, QWidget* parent)
+    : CGDIDraw("CBSkim", skin, kDefaultColors, Qt::StrongFocus, parent) {
     Layout();
     practice_.SetLimits(grid.columns, grid.rows);
     practice_.Restart();
-}
-
-CCBSkim::~CCBSkim() {
-    Destroy();
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBSkim::JumpToHead(int k) {
     practice_.JumpToHead(k);
     setFocus(Qt::OtherFocusReason);
     update();
+    Announce();
+}
+
+void CCBSkim::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBSkim::Layout() {
     grid.SetMargins(1, 1, 0, 0);
     const QSizeF s = MeasureText(QStringLiteral("啊啊啊"));
     grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
 }
 
 void CCBSkim::DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const {
@@ -90,16 +88,14 @@ void CCBSkim::PaintContent(QPainter& painter, const QRect& inner) {
     }
 }
 
-bool CCBSkim::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
-}
-
 void CCBSkim::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         practice_.NextHead();
+        lastKey_ = tr("回车：换下一个字头");
     } else if (key == Qt::Key_Space) {
         practice_.Step();
+        lastKey_ = tr("空格：补全，不隐藏");
     } else {
         const QString text = event->text();
         if (text.size() != 1 || text[0].unicode() > 0x7F) {
@@ -110,6 +106,7 @@ void CCBSkim::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     update();
+    Announce();
 }
 
 void CCBSkim::mousePressEvent(QMouseEvent* event) {
@@ -125,6 +122,7 @@ void CCBSkim::mousePressEvent(QMouseEvent* event) {
         practice_.AdvanceTo(hit.column);
     setFocus(Qt::MouseFocusReason);
     update();
+    Announce();
 }
 
 // A letter that completes nothing says which one the pending word wanted; the right one brings
@@ -138,10 +136,13 @@ void CCBSkim::TypeLetter(char16_t typed) {
     if (typed < u'a' || typed > u'z' || !head)
         return;
     if (practice_.hiddenCount != hidden || practice_.position != position ||
-        practice_.currentKey != head)
+        practice_.currentKey != head) {
         hint_.Show(QString::fromUtf8(hint::SkimPrompt()));
-    else
-        hint_.Show(QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second)));
+        lastKey_ = tr("按了 %1：对").arg(QChar(typed));
+    } else {
+        lastKey_ = QString::fromUtf8(hint::WrongLetter(static_cast<char>(typed), head, second));
+        hint_.Show(lastKey_);
+    }
 }
 
 void CCBSkim::focusInEvent(QFocusEvent* event) {
@@ -156,7 +157,7 @@ void CCBSkim::focusOutEvent(QFocusEvent* event) {
 
 void CCBSkim::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
     practice_.SetLimits(grid.columns, grid.rows);
     update();
 }

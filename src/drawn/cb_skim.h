@@ -6,6 +6,7 @@
 // Enter moves to the next head; a click on a cell steps up to that column, a click on the
 // marker above a column shows or hides the other words ending like it.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
@@ -13,24 +14,24 @@
 
 #include <QWidget>
 
-class CCBSkim : public QWidget, public CGDIDraw<CCBSkim> {
+class CCBSkim : public CGDIDraw {
     Q_OBJECT
 public:
     explicit CCBSkim(CSkinFile* skin, QWidget* parent = nullptr);
-    ~CCBSkim() override;
 
     CSkimPractice& Practice() { return practice_; }
+    const CSkimPractice& Practice() const { return practice_; }
+    // What the last key did, as a screen reader tells it.
+    const QString& LastKey() const { return lastKey_; }
     // Starts a chain at entry k, takes the keyboard focus and repaints (a click in the table).
     void JumpToHead(int k);
 
-    CStr SettingsName() const override { return CStr("CBSkim"); }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
     CellGrid grid;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The status bar says what to type while the view has the keyboard.
     void focusInEvent(QFocusEvent* event) override;
@@ -41,7 +42,10 @@ protected:
 private:
     void DrawMarker(QPainter& painter, GridPoint at, bool down, QColor fill) const;
     void TypeLetter(char16_t typed);
+    void Announce();
 
     CSkimPractice practice_;
     CStatusHint hint_{this};
+    QString lastKey_;
+    drawn::Announcer announcer_;
 };

@@ -1,5 +1,6 @@
 #include "drawn/cb_test.h"
 
+#include "drawn/spoken.h"
 #include "platform/qtcore/gbk_text.h"
 #include "practice/answer_hint.h"
 #include "practice/counter_line.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr QRgb kDefaultColors[8] = {
+constexpr CGDIData::Colors kDefaultColors = {
     qRgb(38, 213, 217), qRgb(0, 0, 255), qRgb(0, 0, 255), qRgb(0, 0, 255),
     qRgb(0, 0, 0),      qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255),
 };
@@ -20,14 +21,8 @@ constexpr QRgb kDefaultColors[8] = {
 } // namespace
 
 CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice> practice)
-    : QWidget(parent), CGDIDraw<CCBTest>(skin),
+    : CGDIDraw("CBTest", skin, kDefaultColors, Qt::StrongFocus, parent),
       practice_(practice ? std::move(practice) : std::make_unique<CTestPractice>()) {
-    setObjectName(QStringLiteral("CBTest"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    for (int i = 0; i < kColors; ++i)
-        colors[static_cast<size_t>(i)] = kDefaultColors[i];
-    Create();
     Layout();
     // The test runs only while it is shown (showEvent, hideEvent): a word no one could see is
     // never counted as seen.
@@ -35,22 +30,24 @@ CCBTest::CCBTest(CSkinFile* skin, QWidget* parent, std::unique_ptr<CTestPractice
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, &CCBTest::TickOnce);
     practice_->SetLimits(grid.columns, grid.rows);
-}
-
-CCBTest::~CCBTest() {
-    Destroy();
+    announcer_.Reset(drawn::SpokenOf(*this));
 }
 
 void CCBTest::TickOnce() {
     practice_->Tick();
     update();
+    Announce();
+}
+
+void CCBTest::Announce() {
+    announcer_.Update(this, drawn::SpokenOf(*this));
 }
 
 void CCBTest::Layout() {
     grid.SetMargins(0, 0, 2, 0);
     const QSizeF s = MeasureText(QStringLiteral("啊"));
     grid.SetOrigin(20, 40, static_cast<float>(s.width()), static_cast<float>(s.height()));
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
 }
 
 void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
@@ -67,10 +64,6 @@ void CCBTest::PaintContent(QPainter& painter, const QRect& inner) {
     }
 }
 
-bool CCBTest::event(QEvent* event) {
-    return DrawEvent(event) || QWidget::event(event);
-}
-
 void CCBTest::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() != 1) {
@@ -80,6 +73,7 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
     const char16_t typed = text[0].unicode();
     if (practice_->Answer(typed)) {
         hint_.Show(QString::fromUtf8(hint::TestPrompt()));
+        lastKey_ = tr("按了 %1：对").arg(QChar(typed));
     } else if (typed >= u'a' && typed <= u'z') {
         const char letter = static_cast<char>(typed);
         const int row = practice_->LowestWaiting();
@@ -87,10 +81,12 @@ void CCBTest::keyPressEvent(QKeyEvent* event) {
             row < 0 ? hint::NothingWaiting(letter)
                     : hint::WrongLetter(letter, practice_->slots[row].key,
                                         practice_->NextOf(practice_->slots[row].key));
-        hint_.Show(QString::fromUtf8(told));
+        lastKey_ = QString::fromUtf8(told);
+        hint_.Show(lastKey_);
     }
     event->accept();
     update();
+    Announce();
 }
 
 void CCBTest::focusInEvent(QFocusEvent* event) {
@@ -131,7 +127,7 @@ void CCBTest::hideEvent(QHideEvent* event) {
 }
 
 void CCBTest::FitLimits() {
-    grid.Fit(static_cast<float>(width()), static_cast<float>(height()));
+    FitUnderCounters(grid, 40);
     practice_->SetLimits(grid.columns, grid.rows);
     update();
 }

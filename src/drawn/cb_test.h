@@ -4,6 +4,7 @@
 // CTestPractice ticks (a word enters the top row, every row moves down) and the view
 // repaints; a typed letter answers the lowest waiting word of the answer zone that needs it.
 
+#include "drawn/announcer.h"
 #include "drawn/gdi_draw.h"
 #include "drawn/status_hint.h"
 #include "practice/cell_grid.h"
@@ -15,7 +16,7 @@
 
 class QTimer;
 
-class CCBTest : public QWidget, public CGDIDraw<CCBTest> {
+class CCBTest : public CGDIDraw {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 1000;
@@ -23,21 +24,21 @@ public:
     // Without `practice`, one seeded from the clock.
     explicit CCBTest(CSkinFile* skin, QWidget* parent = nullptr,
                      std::unique_ptr<CTestPractice> practice = nullptr);
-    ~CCBTest() override;
 
     CTestPractice& Practice() { return *practice_; }
+    const CTestPractice& Practice() const { return *practice_; }
+    // What the last key did, as a screen reader tells it.
+    const QString& LastKey() const { return lastKey_; }
     QTimer* Timer() const { return timer_; }
     // One second of the test and its repaint (the timer calls it).
     void TickOnce();
 
-    CStr SettingsName() const override { return CStr("CBTest"); }
     void Layout() override;
     void PaintContent(QPainter& painter, const QRect& inner) override;
 
     CellGrid grid;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The status bar says what to type while the view has the keyboard.
     void focusInEvent(QFocusEvent* event) override;
@@ -50,8 +51,11 @@ protected:
 private:
     // The grid and the practice's limits for the view's current size.
     void FitLimits();
+    void Announce();
 
     std::unique_ptr<CTestPractice> practice_;
     QTimer* timer_ = nullptr;
     CStatusHint hint_{this};
+    QString lastKey_;
+    drawn::Announcer announcer_;
 };

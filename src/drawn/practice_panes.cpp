@@ -3,6 +3,9 @@
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
+#include "practice/counter_line.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,27 @@ CTestPane::CTestPane(CSkinFile* skin, QWidget* parent)
     addWidget(testView_);
     tableB_->SetTable(&testView_->Practice());
     FixBar(*this);
+    connect(this, &QSplitter::splitterMoved, this, [this] { userMoved_ = true; });
+}
+
+void CTestPane::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    PlaceBar();
+}
+
+void CTestPane::PlaceBar() {
+    if (userMoved_ || count() < 2)
+        return;
+    const CellGrid& grid = tableB_->grid;
+    const int least = static_cast<int>(
+        grid.originX +
+        static_cast<float>(grid.left + grid.right + kLeastTableColumns) * grid.cellWidth);
+    const int total = width() - handleWidth();
+    const int needed = testView_->CounterLineWidth(QString::fromLatin1(counters::kTotalText));
+    const int bar =
+        std::clamp(total - needed, std::min(least, kPracticeBarPosition), kPracticeBarPosition);
+    if (sizes().value(0) != bar)
+        setSizes({bar, std::max(total - bar, 0)});
 }
 
 std::vector<SkinnedView*> SkinViews(CSkimPane& skim, CTestPane& test) {

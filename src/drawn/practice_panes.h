@@ -42,16 +42,27 @@ private:
     CCBSkim* skimView_;
 };
 
+// The bar of "动态测试" stands 200 pixels from the left unless the test view would then be too
+// narrow for its counter line: the table then yields down to a few columns of its own. A bar
+// the user has dragged stays where it was put.
 class CTestPane : public QSplitter {
     Q_OBJECT
 public:
+    static constexpr int kLeastTableColumns = 3;
+
     explicit CTestPane(CSkinFile* skin, QWidget* parent = nullptr);
     CCBList* TableB() const { return tableB_; }
     CCBTest* TestView() const { return testView_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PlaceBar();
+
     CCBList* tableB_;
     CCBTest* testView_;
+    bool userMoved_ = false;
 };
 
 // The four drawn views in the order the skin switch saves and loads them: tableA, tableB,

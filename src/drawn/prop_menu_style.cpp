@@ -27,7 +27,7 @@ int IdAt(const QWidget* widget, const QRect& rect) {
 
 } // namespace
 
-PropMenuStyle::PropMenuStyle(CGDIDrawCore& view) : view_(view) {}
+PropMenuStyle::PropMenuStyle(CGDIDraw& view) : view_(view) {}
 
 int PropMenuStyle::ItemHeight(const QWidget* menu) {
     const int text = menu ? QFontMetrics(menu->font()).height() : 16;
@@ -74,7 +74,7 @@ void PropMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
 
     const QColor ink(0, 0, 255);
     const QFont label = drawn::FaceFont(QStringLiteral("宋体"), 9);
-    QFont sample = view_.textFont;
+    QFont sample = view_.Props().TextFont();
     if (QFontInfo(sample).pointSizeF() > kSampleLimit)
         sample.setPointSizeF(kSampleLimit);
     const QSizeF s = drawn::MeasureText(QStringLiteral("字体"), sample);
@@ -88,14 +88,14 @@ void PropMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
         painter->setFont(sample);
         painter->drawText(rc, flags, QStringLiteral("字体"));
         painter->setFont(label);
-        painter->drawText(t, flags, platform::FromGbk(view_.faceName.View()));
+        painter->drawText(t, flags, platform::FromGbk(view_.Props().FaceName().View()));
     } else {
         rc.setWidth(rc.width() - 2);
         if (id == cmd::prop::kImage) {
             painter->fillRect(rc, QColor(255, 0, 255));
             painter->fillRect(rc, QBrush(QColor(0, 255, 255), Qt::Dense5Pattern));
         } else if (const int slot = cmd::prop::ColorSlotOf(id); slot >= 0)
-            painter->fillRect(rc, QColor::fromRgba(view_.colors[slot]));
+            painter->fillRect(rc, view_.Props().Color(slot));
         t.translate(0, 1.6);
         painter->setFont(label);
         painter->drawText(t, flags, ItemLabel(id));

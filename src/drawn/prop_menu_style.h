@@ -7,11 +7,11 @@
 
 #include <QProxyStyle>
 
-class CGDIDrawCore;
+class CGDIDraw;
 
 class PropMenuStyle : public QProxyStyle {
 public:
-    explicit PropMenuStyle(CGDIDrawCore& view);
+    explicit PropMenuStyle(CGDIDraw& view);
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
@@ -24,5 +24,5 @@ public:
     static QString ItemLabel(int id);
 
 private:
-    CGDIDrawCore& view_;
+    CGDIDraw& view_;
 };

@@ -24,6 +24,11 @@ int CountOfCommand(int id);
 // The stored template of a page (resources ":/pages/NAME"), GBK bytes; empty when unknown.
 std::string PageTemplateBytes(const CStr& pageName);
 
+// What a page builds; the container sets it before the view is created. 0 is every page's
+// mode unless told otherwise: the classification page groups by word class. 2 makes the same
+// page group by formation, 1 lets the scripture page build the scripture.
+enum class PageMode { kByClass = 0, kScripture = 1, kByFormation = 2 };
+
 class CPageDocument : public CKindName {
 public:
     CPageDocument();
@@ -34,8 +39,7 @@ public:
     virtual bool OnDocumentReady() { return false; }
     virtual bool BuildPage(int /*count*/) { return false; }
 
-    void SetPageMode(int mode) { pageMode = mode; }
-    int PageMode() const { return pageMode; }
+    void SetPageMode(PageMode mode) { pageMode = mode; }
     void SetCountLimit(int count) { countLimit = count; }
     int CountLimit() const { return countLimit; }
 
@@ -94,7 +98,7 @@ protected:
 
     std::unique_ptr<CDomDocument> document;
     CDomNode body;
-    int pageMode = 0;
+    PageMode pageMode = PageMode::kByClass;
     int countLimit = 0;
     CWordTable words;
 

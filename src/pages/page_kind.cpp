@@ -42,7 +42,7 @@ bool CPageKind::InGroups(int first, int second, int digit) {
 }
 
 bool CPageKind::OnDocumentReady() {
-    if (pageMode == 2)
+    if (pageMode == PageMode::kByFormation)
         ElementById("heading").SetInnerText(CStr::FromUtf8("VARNEK构词模式"));
     if (countLimit > 0)
         BuildPage(countLimit);
@@ -93,14 +93,14 @@ bool CPageKind::BuildPage(int count) {
         return false;
     std::string failed;
     platform::FileFault fault = platform::FileFault::None;
-    if (!words.LoadExtra(0, &failed, &fault)) {
+    if (!words.LoadExtra(ExtraKind::kClassCodes, &failed, &fault)) {
         // Without the class codes there is nothing to group: the page stays as it is.
         Fail(failed + " cannot be read" + platform::FileFaultDetail(fault) + "; the page " +
              GetPageName().ToUtf8() + " is not built");
         return false;
     }
     const int n = std::clamp(count, 0, words.Count());
-    if (pageMode == 2)
+    if (pageMode == PageMode::kByFormation)
         GroupByFormation(n);
     else
         GroupByClass(n);
@@ -167,7 +167,7 @@ void CPageKind::WriteSubSection(CDomNode small, int i, int j) {
     CDomNode s3 = s2.NextSibling();
     CDomNode a = s3.FirstChild();
     LinkSecondLevel(a, i, j);
-    if (pageMode == 0)
+    if (pageMode == PageMode::kByClass)
         a.NextSibling().SetInnerText(Bracketed(MinorPosName(i, j)));
     WriteWords(small.LastChild(), i, j);
 }

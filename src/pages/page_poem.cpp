@@ -32,7 +32,7 @@ bool CPagePoem::DecodePosition(int position, VersePlace* place) {
 }
 
 bool CPagePoem::OnDocumentReady() {
-    if (pageMode == 1)
+    if (pageMode == PageMode::kScripture)
         BuildScripture(kRecordsUsed);
     return false;
 }

@@ -8,7 +8,7 @@
 #include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
 #include "platform/ui/colour_scheme.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -40,10 +40,11 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     if (menu::FindViewMenu(document_->GetMenuId())) {
         popup_ = new ui::PopupMenu(document_->GetMenuId(), this, false);
-        connect(popup_, &ui::PopupMenu::commandChosen, this, &CCBPageViewBase::OnCommand);
+        connect(popup_, &ui::PopupMenu::commandChosen, this,
+                [this](const cmd::Command* command) { OnCommand(command->id); });
     }
     document_->linkNotify = [this](const CStr& text) {
-        Q_EMIT pageLinkNotify(QByteArray(text.Text(), text.Length()));
+        Q_EMIT pageLinkNotify(text.ToBytes<QByteArray>());
     };
 }
 
@@ -98,7 +99,7 @@ CCBPageViewBase::~CCBPageViewBase() {
     delete browser_;
 }
 
-void CCBPageViewBase::SetPageMode(int mode) {
+void CCBPageViewBase::SetPageMode(PageMode mode) {
     document_->SetPageMode(mode);
 }
 

@@ -11,6 +11,7 @@
 #include "pageview/page_view_scheme.h"
 #include "pageweb/page_sync.h"
 #include "pageweb/web_patch.h"
+#include "rules/word_finder.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -27,12 +28,12 @@ namespace ui {
 class PopupMenu;
 }
 
-class CCBPageViewBase : public QWidget {
+class CCBPageViewBase : public QWidget, public CWordFinder {
     Q_OBJECT
 public:
     ~CCBPageViewBase() override;
 
-    void SetPageMode(int mode);
+    void SetPageMode(PageMode mode);
     // Loads the page's template (running its OnDocumentReady) and shows it; the first call
     // makes the browser.
     void Create();
@@ -45,6 +46,8 @@ public:
     // asked for it first, so the search ends after this returns; finds made meanwhile follow
     // in order.
     void FindWordInPage(const CStr& word, const CStr& id);
+    // A word shown everywhere is looked for in the word links ("tx").
+    void SelectWord(const CStr& word) override { FindWordInPage(word, "tx"); }
     // Shows what the page's document changed since it was last shown. The view's own
     // operations do this; whoever edits the page directly calls it afterwards.
     void UpdateShown();

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,11 +43,22 @@ int OpenChecked(const std::string& path, std::uint64_t limit, FileFault* fault) 
     return fd;
 }
 
-// Reads a regular file of at most `limit` bytes through, handing each piece to `take`. False
-// when it cannot be opened or read whole.
-template <class Take>
-bool ReadThrough(const std::string& path, std::uint64_t limit, FileFault* fault, Take take) {
+std::mutex readsMutex;
+std::map<std::string, int> reads;
+
+// OpenChecked for reading the content: the open is counted.
+int OpenToRead(const std::string& path, std::uint64_t limit, FileFault* fault) {
     const int fd = OpenChecked(path, limit, fault);
+    if (fd >= 0) {
+        std::lock_guard<std::mutex> lock(readsMutex);
+        ++reads[path];
+    }
+    return fd;
+}
+
+// Reads a regular file of at most `limit` bytes, opened as `fd` (or -1), through, handing each
+// piece to `take`. False when it cannot be opened or read whole.
+template <class Take> bool ReadThrough(int fd, std::uint64_t limit, FileFault* fault, Take take) {
     if (fd < 0)
         return false;
     std::uint64_t total = 0;
@@ -94,7 +107,7 @@ std::string FileFaultDetail(FileFault fault) {
 }
 
 std::FILE* OpenBoundedFile(const std::string& path, std::uint64_t limit, FileFault* fault) {
-    const int fd = OpenChecked(path, limit, fault);
+    const int fd = OpenToRead(path, limit, fault);
     if (fd < 0)
         return nullptr;
     std::FILE* file = ::fdopen(fd, "rb");
@@ -108,10 +121,16 @@ std::FILE* OpenBoundedFile(const std::string& path, std::uint64_t limit, FileFau
 std::optional<std::string> ReadBoundedFile(const std::string& path, std::uint64_t limit,
                                            FileFault* fault) {
     std::string bytes;
-    if (!ReadThrough(path, limit, fault,
+    if (!ReadThrough(OpenToRead(path, limit, fault), limit, fault,
                      [&bytes](const char* data, std::size_t size) { bytes.append(data, size); }))
         return std::nullopt;
     return bytes;
+}
+
+int ReadsOf(const std::string& path) {
+    std::lock_guard<std::mutex> lock(readsMutex);
+    const auto found = reads.find(path);
+    return found == reads.end() ? 0 : found->second;
 }
 
 FileFault CheckBoundedFile(const std::string& path, std::uint64_t limit) {
@@ -124,7 +143,7 @@ FileFault CheckBoundedFile(const std::string& path, std::uint64_t limit) {
 
 FileFault CheckReadableFile(const std::string& path, std::uint64_t limit) {
     FileFault fault = FileFault::None;
-    ReadThrough(path, limit, &fault, [](const char*, std::size_t) {});
+    ReadThrough(OpenChecked(path, limit, &fault), limit, &fault, [](const char*, std::size_t) {});
     return fault;
 }
 

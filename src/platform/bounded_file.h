@@ -39,6 +39,10 @@ std::FILE* OpenBoundedFile(const std::string& path, std::uint64_t limit, FileFau
 std::optional<std::string> ReadBoundedFile(const std::string& path, std::uint64_t limit,
                                            FileFault* fault);
 
+// How many times this process has opened `path` to read what it holds (OpenBoundedFile and
+// ReadBoundedFile; the checks below do not count): shows that a file is read only once.
+int ReadsOf(const std::string& path);
+
 // Whether `path` is a regular file of at most `limit` bytes that can be opened for reading.
 FileFault CheckBoundedFile(const std::string& path, std::uint64_t limit);
 

@@ -38,6 +38,24 @@ std::array<float, 6> FittedCounterPositions(float unit, const std::array<float, 
     return x;
 }
 
+std::array<float, 6> StackedCounterPositions(const std::array<float, 6>& widths,
+                                             std::array<int, 6>& lines) {
+    std::array<float, 6> x{};
+    for (size_t pair = 0; pair < 3; ++pair) {
+        x[2 * pair] = kX;
+        x[2 * pair + 1] = kX + widths[2 * pair] + kCountGap;
+        lines[2 * pair] = lines[2 * pair + 1] = static_cast<int>(pair);
+    }
+    return x;
+}
+
+float StackedCounterEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths) {
+    float end = 0;
+    for (size_t pair = 0; pair < 3; ++pair)
+        end = std::max(end, x[2 * pair + 1] + widths[2 * pair + 1]);
+    return end;
+}
+
 float CounterLineEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths) {
     return x[5] + widths[5];
 }

@@ -25,6 +25,13 @@ inline constexpr float kCountGap = 4;
 inline constexpr float kPairGap = 12;
 std::array<float, 6> FittedCounterPositions(float unit, const std::array<float, 6>& widths,
                                             float width);
+// Too narrow even for that: one pair a line, each count right after its label; `lines` gets
+// the line of each text.
+std::array<float, 6> StackedCounterPositions(const std::array<float, 6>& widths,
+                                             std::array<int, 6>& lines);
+// The right end of the widest line.
+float StackedCounterEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths);
+
 // The right end of the line laid out by FittedCounterPositions.
 float CounterLineEnd(const std::array<float, 6>& x, const std::array<float, 6>& widths);
 

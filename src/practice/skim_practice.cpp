@@ -19,7 +19,7 @@ void CSkimPractice::Restart() {
         return;
     }
     headIndex = static_cast<std::int16_t>(std::clamp<int>(headIndex, 0, Count() - 1));
-    currentKey = links.At(headIndex).head;
+    currentKey = Record(headIndex).head;
     slots[0] = {currentKey, kPending, 0, 0, 0};
 }
 

@@ -66,7 +66,7 @@ int CTestPractice::Pick() {
         headIndex = static_cast<std::int16_t>(h);
         if (clock_() - t0 > 1 || playCount < hiddenCount + kEasyPickMargin)
             return h;
-        const int letter = static_cast<unsigned char>(CodeChar(NextOf(links.At(h).head), 0));
+        const int letter = static_cast<unsigned char>(CodeChar(NextOf(Record(h).head), 0));
         if (!LetterWaiting(letter))
             return h;
     }
@@ -84,7 +84,7 @@ bool CTestPractice::Tick() {
     for (int i = rowLimit - 1; i >= 1; --i)
         slots[i] = slots[i - 1];
 
-    const CharKey key = links.At(h).head;
+    const CharKey key = Record(h).head;
     currentKey = key;
     const int answer = static_cast<unsigned char>(CodeChar(NextOf(key), 0));
     const int initial = static_cast<unsigned char>(CodeChar(key, 0));

@@ -5,7 +5,8 @@ constexpr int kMajors = 16;
 constexpr int kMinors = 16;
 } // namespace
 
-void FillCatalogueTree(CWordTable& table, const CKindName& names, int count, CLabelTree& tree) {
+void FillCatalogueTree(const CWordTable& table, const CKindName& names, int count,
+                       CLabelTree& tree) {
     tree.Clear();
     tree.Reserve(count + 300);
     const int root = tree.AddTop(CStr::FromUtf8("词表"));

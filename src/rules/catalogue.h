@@ -12,7 +12,8 @@
 // Fills `tree` with the first `count` words of `table` (its class codes must be loaded). A
 // word whose minor category has no node goes below its major category, after the minors; one
 // whose major category is outside 0-15 goes below the root.
-void FillCatalogueTree(CWordTable& table, const CKindName& names, int count, CLabelTree& tree);
+void FillCatalogueTree(const CWordTable& table, const CKindName& names, int count,
+                       CLabelTree& tree);
 
 // The data of a word's node; categories have 0.
 inline constexpr int kCatalogueWord = 1;

@@ -57,8 +57,8 @@ std::vector<int> EntriesOfWords(const CWordTable& table, const std::vector<CStr>
     return entries;
 }
 
-std::string ExportText(CWordTable& table, const CKindName& names, const std::vector<int>& entries,
-                       ExportFormat format) {
+std::string ExportText(const CWordTable& table, const CKindName& names,
+                       const std::vector<int>& entries, ExportFormat format) {
     const bool csv = format == ExportFormat::kCsv;
     std::string text;
     for (int i : entries) {

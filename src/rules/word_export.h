@@ -25,6 +25,7 @@ ExportFormat ExportFormatOf(std::string_view fileName);
 // of the table with those two characters. Texts that are no word of the table are left out.
 std::vector<int> EntriesOfWords(const CWordTable& table, const std::vector<CStr>& words);
 
-// The file's text for these entries. The table must have loaded kinds 1 and 2 (kind 0 with them).
-std::string ExportText(CWordTable& table, const CKindName& names, const std::vector<int>& entries,
-                       ExportFormat format);
+// The file's text for these entries. The table must have loaded ExtraKind::kExplanations and
+// ExtraKind::kEnglish (which bring the class codes).
+std::string ExportText(const CWordTable& table, const CKindName& names,
+                       const std::vector<int>& entries, ExportFormat format);

@@ -5,7 +5,7 @@ const CStr& ReservedText() {
     return text;
 }
 
-WordListRow WordListRowOf(CWordTable& words, const CKindName& names, int i) {
+WordListRow WordListRowOf(const CWordTable& words, const CKindName& names, int i) {
     const int major = words.MajorOf(i);
     const int minor = words.MinorOf(i);
     return {

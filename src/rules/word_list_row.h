@@ -10,6 +10,6 @@ inline constexpr int kWordListColumns = 8;
 using WordListRow = std::array<CStr, kWordListColumns>;
 
 // The cells of entry i in the word list. The table must have loaded its class codes.
-WordListRow WordListRowOf(CWordTable& words, const CKindName& names, int i);
+WordListRow WordListRowOf(const CWordTable& words, const CKindName& names, int i);
 // What the 其他 column always holds: "保留".
 const CStr& ReservedText();

@@ -1,5 +1,6 @@
 #include "shell/find_box.h"
 
+#include "rules/word_search.h"
 #include "shell/find_completer.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,9 @@ CFindComboBox::CFindComboBox(QWidget* parent)
     count_->hide();
     combo_->setEditable(true);
     combo_->lineEdit()->setObjectName(QStringLiteral("findEdit"));
+    // What a screen reader calls the box and its text field.
+    combo_->setAccessibleName(tr("查找"));
+    combo_->lineEdit()->setAccessibleName(tr("查找"));
     // The history is ours to keep: the combo box inserts nothing by itself.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setDuplicatesEnabled(false);
@@ -47,6 +51,11 @@ CFindComboBox::CFindComboBox(QWidget* parent)
         if (text.trimmed().isEmpty())
             count_->hide();
     });
+}
+
+// The list goes before the search it lists from.
+CFindComboBox::~CFindComboBox() {
+    delete completer_;
 }
 
 void CFindComboBox::FindFromBox() {
@@ -81,14 +90,23 @@ void CFindComboBox::ShowCount(int matches) {
     count_->show();
 }
 
-void CFindComboBox::SetCompleter(CFindCompleter* completer) {
-    completer_ = completer;
-    completer->Attach(combo_->lineEdit());
-    connect(completer, &CFindCompleter::wordChosen, this, [this](const QString& word) {
+void CFindComboBox::ServeMatches(const CWordTable& table) {
+    if (completer_)
+        return;
+    search_ = std::make_unique<CWordSearch>(table);
+    completer_ = new CFindCompleter(table, *search_, this);
+    completer_->Attach(combo_->lineEdit());
+    connect(completer_, &CFindCompleter::wordChosen, this, [this](const QString& word) {
         combo_->setEditText(word);
         FindFromBox();
     });
-    connect(completer, &CFindCompleter::listed, this, &CFindComboBox::ShowCount);
+    connect(completer_, &CFindCompleter::listed, this, &CFindComboBox::ShowCount);
+}
+
+std::vector<int> CFindComboBox::Matches(const QString& text) const {
+    if (!search_)
+        return {};
+    return search_->Find(text.trimmed().toStdString());
 }
 
 QStringList CFindComboBox::History() const {

@@ -3,14 +3,19 @@
 // The find box of the toolbar: an editable combo box of at most 200 pixels with its find
 // button and the number of matches of its text. Enter or the button searches; the list keeps
 // every text found once, most recent first, for the run. Nothing completes the text inline:
-// Enter searches for what was typed.
+// Enter searches for what was typed. The box owns the search of a word table's entries
+// (CWordSearch) and the list of its matches under the box (CFindCompleter).
 
 #include <QComboBox>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CFindCompleter;
+class CWordSearch;
+class CWordTable;
 class QLabel;
 class QToolButton;
 
@@ -23,6 +28,7 @@ public:
     using Finder = std::function<bool(const QString& text)>;
 
     explicit CFindComboBox(QWidget* parent = nullptr);
+    ~CFindComboBox() override;
 
     void SetFinder(Finder finder) { finder_ = std::move(finder); }
     // Takes the edited text and searches for it; a text found goes to the top of the history.
@@ -31,9 +37,12 @@ public:
     // Puts the keyboard focus into the box with its text selected, ready for a new one.
     void FocusForTyping();
 
-    // Lists the matches of the text under the box while it is edited; choosing one searches
-    // for its word as Enter would.
-    void SetCompleter(CFindCompleter* completer);
+    // Searches the entries of `table` (with kinds 1 and 2 loaded; it must outlive the box) and
+    // lists the matches of the text under the box while it is edited; choosing one searches
+    // for its word as Enter would. Only the first call counts.
+    void ServeMatches(const CWordTable& table);
+    // The entries the list shows for `text`, best first; none before ServeMatches.
+    std::vector<int> Matches(const QString& text) const;
     CFindCompleter* Completer() const { return completer_; }
 
     QComboBox* Combo() const { return combo_; }
@@ -52,6 +61,7 @@ private:
     QComboBox* combo_;
     QToolButton* button_;
     QLabel* count_;
+    std::unique_ptr<CWordSearch> search_;
     CFindCompleter* completer_ = nullptr;
     Finder finder_;
 };

@@ -5,24 +5,27 @@
 #include "drawn/practice_panes.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/qtcore/user_notice.h"
-#include "platform/skin/skin_menu.h"
-#include "platform/ui/command_actions.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "rules/cb_list_dbl.h"
 #include "rules/word_search.h"
 #include "shell/about_box.h"
 #include "shell/find_box.h"
+#include "shell/find_completer.h"
 #include "shell/tab_view.h"
 #include "shell/tool_commands.h"
 #include "shell/view_container.h"
 #include "shell/window_place.h"
+#include "skinmenu/skin_menu.h"
+#include "ui/command_actions.h"
+#include "ui/popup_menu.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,6 +93,9 @@ void CMainFrame::Create() {
     BuildStatusBar();
     setCentralWidget(view_);
     ShareActionsWithViews();
+    findBox_->ServeMatches(view_->DetailList().Table());
+    // The export's key works while the list under the box is open.
+    findBox_->Completer()->popup()->addAction(actions_->Action(cmd::word::kExportMatches));
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
     AddFindCommands();
@@ -126,12 +132,12 @@ QMenu* CMainFrame::AddPopup(const menu::Menu& popup) {
 void CMainFrame::BuildMenus() {
     QMenu* last = nullptr;
     for (const menu::Menu& popup : menu::MainMenu()) {
-        QMenu* menu = AddPopup(popup);
-        if (menu->actions().contains(actions_->Action(cmd::skin::kAdd))) {
-            skinPopup_ = menu;
-            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RebuildSkinMenu);
+        QMenu* shown = AddPopup(popup);
+        if (popup.target == menu::Target::kSkinMenu) {
+            skinPopup_ = shown;
+            connect(shown, &QMenu::aboutToShow, this, &CMainFrame::RebuildSkinMenu);
         }
-        last = menu;
+        last = shown;
     }
     // Our own popups go before 帮助(&H), which stays last.
     for (const menu::Menu& popup : menu::AddedMainPopups())
@@ -252,54 +258,82 @@ bool CMainFrame::OnCommand(int id) {
 }
 
 bool CMainFrame::Run(const cmd::Command& command) {
-    CCBEditDbl* reading = view_->ReadingView();
-    if (&command == &cmd::file::kNew || &command == &cmd::file::kOpen ||
-        &command == &cmd::file::kSave || &command == &cmd::file::kSaveAs) {
-        view_->LeftTabs()->ShowPage(lefttab::kReading);
-        return reading->OnCommand(command.id);
-    }
-    if (&command == &cmd::file::kMarkWords)
-        return reading->OnCommand(command.id);
-    if (&command == &cmd::file::kExit) {
-        close();
-        return true;
-    }
-    if (&command == &cmd::frame::kToggleToolbar) {
-        ShowBars(actions_->Action(command)->isChecked());
-        return true;
-    }
-    if (&command == &cmd::frame::kToggleStatusBar) {
-        statusBar()->setVisible(actions_->Action(command)->isChecked());
-        return true;
-    }
-    if (&command == &cmd::frame::kFont) {
-        ChooseFont();
-        return true;
-    }
-    if (&command == &cmd::frame::kAbout) {
-        ShowAbout();
-        return true;
-    }
-    if (&command == &cmd::skin::kAdd)
-        return skinMenu_->SwitchSkin(command.id);
-    if (&command == &cmd::find::kFocusBox) {
-        FocusFindBox();
-        return true;
-    }
-    if (&command == &cmd::find::kBack)
-        return view_->GoBack();
-    if (&command == &cmd::find::kForward)
-        return view_->GoForward();
+    const menu::Menu* popup = menu::MenuBarPopupOf(command);
+    if (!popup)
+        return false;
     // A view changed out of sight looks like a command that did nothing: its tab comes forward.
-    if (menu::MainPopupHolds("分类视图", command)) {
+    switch (popup->target) {
+    case menu::Target::kFile:
+        return RunFileCommand(command);
+    case menu::Target::kFrame:
+        return RunFrameCommand(command);
+    case menu::Target::kKindPage:
         view_->LeftTabs()->ShowPage(lefttab::kKindPage);
         return view_->KindPage()->OnCommand(command.id);
-    }
-    if (menu::MainPopupHolds("树形视图", command)) {
+    case menu::Target::kWordTree:
         view_->LeftTabs()->ShowPage(lefttab::kWordTree);
         return view_->WordTree()->OnCommand(command.id);
+    case menu::Target::kSkinMenu:
+        return skinMenu_->SwitchSkin(command.id);
+    case menu::Target::kFind:
+        return RunFindCommand(command);
+    case menu::Target::kTools:
+        return tools_ && tools_->Run(command);
+    case menu::Target::kView:
+        break;
     }
-    return tools_ && tools_->Run(command);
+    return false;
+}
+
+bool CMainFrame::RunFileCommand(const cmd::Command& command) {
+    switch (command.id) {
+    case cmd::file::kNew:
+    case cmd::file::kOpen:
+    case cmd::file::kSave:
+    case cmd::file::kSaveAs:
+        view_->LeftTabs()->ShowPage(lefttab::kReading);
+        return view_->ReadingView()->OnCommand(command.id);
+    case cmd::file::kMarkWords:
+        return view_->ReadingView()->OnCommand(command.id);
+    case cmd::file::kExit:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::RunFrameCommand(const cmd::Command& command) {
+    switch (command.id) {
+    case cmd::frame::kToggleToolbar:
+        ShowBars(actions_->Action(command)->isChecked());
+        return true;
+    case cmd::frame::kToggleStatusBar:
+        statusBar()->setVisible(actions_->Action(command)->isChecked());
+        return true;
+    case cmd::frame::kFont:
+        ChooseFont();
+        return true;
+    case cmd::frame::kAbout:
+        ShowAbout();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::RunFindCommand(const cmd::Command& command) {
+    switch (command.id) {
+    case cmd::find::kFocusBox:
+        FocusFindBox();
+        return true;
+    case cmd::find::kBack:
+        return view_->GoBack();
+    case cmd::find::kForward:
+        return view_->GoForward();
+    default:
+        return false;
+    }
 }
 
 void CMainFrame::CommitSkin() {
@@ -368,13 +402,11 @@ bool CMainFrame::SearchEverywhere(const QString& text) {
     const bool latin = std::all_of(utf8.begin(), utf8.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (kind == CWordSearch::Kind::kCharacters || (kind == CWordSearch::Kind::kNone && !latin)) {
-        const QByteArray gbk = platform::ToGbk(text);
-        if (!view_->ShowWordEverywhere(CStr(gbk.constData(), static_cast<int>(gbk.size())), false)
-                 .IsEmpty())
+        if (!view_->ShowWordEverywhere(CStr::FromBytes(platform::ToGbk(text)), false).IsEmpty())
             return true;
     }
     // Pinyin, a pattern, English: the matches the list under the box shows, best first.
-    const int entry = matchSteps_.Next(utf8, tools_->Matches(text));
+    const int entry = matchSteps_.Next(utf8, findBox_->Matches(text));
     if (entry >= 0 && !view_->ShowRowEverywhere(entry, false).IsEmpty())
         return true;
     statusBar()->showMessage(QStringLiteral("没有找到「%1」").arg(text), kNotFoundShownMs);

@@ -83,7 +83,11 @@ private:
     void BuildStatusBar();
     void ShowUserFilesNote(const QString& line);
     void ShareActionsWithViews();
+    // Routes a menu-bar command to the target of its popup.
     bool Run(const cmd::Command& command);
+    bool RunFileCommand(const cmd::Command& command);
+    bool RunFrameCommand(const cmd::Command& command);
+    bool RunFindCommand(const cmd::Command& command);
     void AddFindCommands();
     void FocusFindBox();
     void ShowHistoryState();

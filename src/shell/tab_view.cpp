@@ -46,6 +46,9 @@ CTabView::CTabView(QWidget* parent) : QTabWidget(parent) {
 
 int CTabView::AddPage(QWidget* page, const QString& caption, bool activate) {
     page->setEnabled(false);
+    // A screen reader names a page by its tab unless the page names itself.
+    if (page->accessibleName().isEmpty())
+        page->setAccessibleName(caption);
     const int index = addTab(page, caption);
     if (activate || count() == 1)
         setCurrentIndex(index);
@@ -63,7 +66,7 @@ int CTabView::FindTab(const CStr& gbkCaption) const {
     const CStr wanted = Clipped(gbkCaption);
     for (int i = 0; i < count(); ++i) {
         const QByteArray caption = platform::ToGbk(tabText(i));
-        if (Clipped(CStr(caption.constData(), static_cast<int>(caption.size()))).Equals(wanted))
+        if (Clipped(CStr::FromBytes(caption)).Equals(wanted))
             return i;
     }
     return -1;

@@ -108,10 +108,10 @@ QString ColourName(const QColor& colour) {
     return colour.name(QColor::HexRgb);
 }
 
-QJsonArray ColoursJson(const CGDIDrawCore& view) {
+QJsonArray ColoursJson(const CGDIDraw& view) {
     QJsonArray colours;
-    for (int i = 0; i < CGDIBase::kColors; ++i)
-        colours.append(ColourName(view.Color(i)));
+    for (int i = 0; i < CGDIData::kColors; ++i)
+        colours.append(ColourName(view.Props().Color(i)));
     return colours;
 }
 
@@ -132,15 +132,15 @@ QJsonObject PracticeJson(const CPracticeTable& table) {
 }
 
 // The background picture as the view holds it: its decoded size, and whether one is on its way.
-QJsonObject PictureJson(const CGDIDrawCore& view) {
+QJsonObject PictureJson(const CGDIDraw& view) {
     return {{QStringLiteral("loading"), view.PictureLoading()},
-            {QStringLiteral("width"), view.background.width()},
-            {QStringLiteral("height"), view.background.height()}};
+            {QStringLiteral("width"), view.Props().Background().width()},
+            {QStringLiteral("height"), view.Props().Background().height()}};
 }
 
 QJsonObject DrawnJson(QWidget* widget) {
     QJsonObject answer{{QStringLiteral("rect"), RectJson(widget)}};
-    if (const auto* view = dynamic_cast<const CGDIDrawCore*>(widget))
+    if (const auto* view = qobject_cast<const CGDIDraw*>(widget))
         answer[QStringLiteral("picture")] = PictureJson(*view);
     if (auto* list = qobject_cast<CCBList*>(widget)) {
         answer[QStringLiteral("grid")] = GridJson(list->grid);

@@ -1,74 +1,46 @@
 #pragma once
 
-// The commands this program adds to the Windows program's: 朗读 (the 工具 popup, the toolbar,
-// Ctrl+R and the text views' popup), the exports (the 工具 popup for the find box's matches; the
-// word list's, catalogue's and word tree's popups for their words) and 保留练习进度, which keeps
-// the exercises' progress between runs. The main window makes one, once its container exists.
+// The commands this program adds to the Windows program's: 朗读, the exports and 保留练习进度,
+// each a handler of its own (speech_command.h, export_commands.h, kept_progress_command.h).
+// This routes them: from the main window's actions and from the views' popups, where their
+// items are appended. The main window makes one, once its container and find box exist.
 
-#include "data/kind_name.h"
-#include "data/word_table.h"
+#include "shell/export_commands.h"
+#include "shell/kept_progress_command.h"
 
 #include <QObject>
 
-#include <memory>
-#include <vector>
-
 namespace cmd {
 struct Command;
-}
-namespace speech {
-class Speaker;
 }
 namespace ui {
 class CommandActions;
 }
 class CCBView;
 class CFindComboBox;
-class CFindCompleter;
-class CWordSearch;
+class CSpeechCommand;
 class QWidget;
 
 class CToolCommands : public QObject {
     Q_OBJECT
 public:
-    // How long a failed 朗读 stays in the status bar.
-    static constexpr int kFailureShownMs = 8000;
-
-    // Loads its own word table for the search and the exports; reads the kept progress into
-    // the exercises when the setting is on.
+    // Reads the kept progress into the exercises when the setting is on.
     CToolCommands(CCBView& view, CFindComboBox& findBox, ui::CommandActions& actions,
                   QWidget* window);
-    ~CToolCommands() override;
 
     // Appends the added items to the views' popups (which must use `actions`).
     void ExtendViewPopups();
     // Runs an added command; false for any other.
     bool Run(const cmd::Command& command);
     // Writes the exercises' progress when it is kept (at the end of the run).
-    void SaveProgress();
-
-    CFindCompleter* Completer() const { return completer_; }
-    // The entries the find box's list shows for `text`, best first.
-    std::vector<int> Matches(const QString& text) const;
-    speech::Speaker* Speaker() const { return speaker_; }
+    void SaveProgress() { progress_.SaveProgress(); }
 
 private:
-    void OnViewCommand(int menuId, int id);
-    void Speak();
-    void ExportMatches();
-    void ExportWords(int menuId);
-    void KeepProgress(bool keep);
-    void LoadKeptProgress();
-    void ShowSpeechState();
-    void ShowSpeechFailure(const QString& reason);
+    void OnViewCommand(int menuId, const cmd::Command& command);
 
     CCBView& view_;
-    CFindComboBox& findBox_;
     ui::CommandActions& actions_;
-    QWidget* window_;
-    CWordTable table_;
-    CKindName names_;
-    std::unique_ptr<CWordSearch> search_;
-    CFindCompleter* completer_ = nullptr;
-    speech::Speaker* speaker_ = nullptr;
+    CSpeechCommand* speech_;
+    CExportCommands export_;
+    CKeptProgressCommand progress_;
 };

@@ -6,7 +6,6 @@
 #include "platform/qtcore/gbk_text.h"
 #include "shell/tab_view.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
@@ -24,12 +23,9 @@ namespace {
 // Room beside a tab bar for the pane's frame.
 constexpr int kTabBarSlack = 4;
 
-CStr GbkOf(const QByteArray& bytes) {
-    return CStr(bytes.constData(), static_cast<int>(bytes.size()));
-}
-
-QByteArray BytesOf(const CStr& text) {
-    return QByteArray(text.Text(), text.Length());
+// A slot for a view's signal carrying GBK text: `take` gets the text as CStr.
+template <class Take> auto TakingText(Take take) {
+    return [take](const QByteArray& gbk) { take(CStr::FromBytes(gbk)); };
 }
 
 } // namespace
@@ -40,11 +36,11 @@ CCBView::CCBView(CSkinFile* skin, QWidget* parent)
       formationPage(new CCBPageView<CPageKind>(leftTabs)),
       scripturePage(new CCBPageView<CPagePoem>(leftTabs)),
       homePage(new CCBPageView<CPageHome>(leftTabs)),
-      wordPage(new CCBPageView<CPageWord>(rightTabs)), detailList(std::make_unique<CCBListDbl>()),
-      recordView(new CCBEditDbl(rightTabs)), readingView(new CCBEditDbl(leftTabs)),
-      catalogue(new CCBTreeDir(leftTabs)), wordList(new CCBListView(leftTabs)),
-      wordTree(new CCBTreeView(leftTabs)), researchList(new CCBListFile(leftTabs)),
-      skimPane(new CSkimPane(skin, rightTabs)), testPane(new CTestPane(skin, rightTabs)) {
+      wordPage(new CCBPageView<CPageWord>(rightTabs)), recordView(new CCBEditDbl(rightTabs)),
+      readingView(new CCBEditDbl(leftTabs)), catalogue(new CCBTreeDir(leftTabs)),
+      wordList(new CCBListView(leftTabs)), wordTree(new CCBTreeView(leftTabs)),
+      researchList(new CCBListFile(leftTabs)), skimPane(new CSkimPane(skin, rightTabs)),
+      testPane(new CTestPane(skin, rightTabs)) {
     setObjectName(QStringLiteral("CBViewWindow"));
     leftTabs->setObjectName(QStringLiteral("leftTabs"));
     rightTabs->setObjectName(QStringLiteral("rightTabs"));
@@ -55,11 +51,13 @@ CCBView::CCBView(CSkinFile* skin, QWidget* parent)
     wordPage->setObjectName(QStringLiteral("wordPage"));
     recordView->setObjectName(QStringLiteral("recordView"));
     readingView->setObjectName(QStringLiteral("readingView"));
-    // The detail list is the row store of every word and field: never shown, and no pane of
-    // the splitter (which takes every child widget as one).
     addWidget(leftTabs);
     addWidget(rightTabs);
     setChildrenCollapsible(false);
+    finders_ = {{readingView, readingView},    {catalogue, catalogue},
+                {wordList, wordList},          {wordTree, wordTree},
+                {kindPage, kindPage},          {formationPage, formationPage},
+                {scripturePage, scripturePage}};
     ConnectViews();
 }
 
@@ -70,9 +68,9 @@ void CCBView::Create() {
     setStretchFactor(0, 1);
     setStretchFactor(1, 1);
 
-    scripturePage->SetPageMode(1);
-    formationPage->SetPageMode(2);
-    detailList->FillDetails(CWordTable::kEntries);
+    scripturePage->SetPageMode(PageMode::kScripture);
+    formationPage->SetPageMode(PageMode::kByFormation);
+    detailList.FillDetails(CWordTable::kEntries);
 
     rightTabs->AddPage(wordPage, QStringLiteral("页面视图"), true);
     rightTabs->AddPage(recordView, QStringLiteral("文本视图"), true);
@@ -175,44 +173,47 @@ void CCBView::LoadPageOfTab(int index) {
 }
 
 void CCBView::ConnectViews() {
-    const auto everywhere = [this](const QByteArray& gbk) { ShowWordEverywhere(GbkOf(gbk)); };
+    const auto everywhere = TakingText([this](const CStr& text) { ShowWordEverywhere(text); });
     connect(recordView, &CCBEditDbl::characterClicked, this, everywhere);
     connect(readingView, &CCBEditDbl::characterClicked, this, everywhere);
     connect(kindPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(formationPage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
     connect(scripturePage, &CCBPageViewBase::pageLinkNotify, this, everywhere);
-    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnWordPageLink);
-    connect(homePage, &CCBPageViewBase::pageLinkNotify, this, &CCBView::OnHomeLink);
+    connect(wordPage, &CCBPageViewBase::pageLinkNotify, this,
+            TakingText([this](const CStr& text) { OnWordPageLink(text); }));
+    connect(homePage, &CCBPageViewBase::pageLinkNotify, this,
+            TakingText([this](const CStr& text) { OnHomeLink(text); }));
 
-    const auto show = [this](const QByteArray& gbk) { ShowWord(GbkOf(gbk)); };
+    const auto show = TakingText([this](const CStr& text) { ShowWord(text); });
     const auto showRow = [show](int, const QByteArray& word) { show(word); };
     connect(wordList, &CListViewEx::itemChanged, this, showRow);
     connect(researchList, &CListViewEx::itemChanged, this, showRow);
     connect(catalogue, &CCBTreeDir::wordSelected, this, show);
-    connect(catalogue, &CCBTreeDir::categorySelected, this, &CCBView::OnCategorySelected);
+    connect(catalogue, &CCBTreeDir::categorySelected, this,
+            TakingText([this](const CStr& text) { OnCategorySelected(text); }));
     connect(wordTree, &CCBTreeView::wordSelected, this, show);
 }
 
 void CCBView::ShowRecordOfRow(int row) {
-    recordView->SetGbkText(BytesOf(FormatWordRecord(detailList->BuildWordRecord(row))));
+    recordView->SetGbkText(FormatWordRecord(detailList.BuildWordRecord(row)));
     currentRow_ = row;
-    currentWord_ = detailList->CellText(row, 0);
+    currentWord_ = detailList.CellText(row, 0);
 }
 
 void CCBView::ShowRecordOnWordPage(int row) {
     if (!wordPage->Document().HasDocument())
         return;
-    const WordRecord& record = detailList->BuildWordRecord(row);
+    const WordRecord& record = detailList.BuildWordRecord(row);
     wordPage->Change([&record](CPageWord& page) { page.ShowRecord(record); });
 }
 
 CStr CCBView::ShowWord(const CStr& text) {
-    const int row = detailList->LocateWord(text);
+    const int row = detailList.LocateWord(text);
     return row < 0 ? CStr() : ShowRow(row);
 }
 
 CStr CCBView::ShowRow(int row) {
-    if (row < 0 || row >= detailList->RowCount())
+    if (row < 0 || row >= detailList.RowCount())
         return CStr();
     picked_ = true;
     ShowRecordOfRow(row);
@@ -222,7 +223,7 @@ CStr CCBView::ShowRow(int row) {
         history_.Visit(row);
         Q_EMIT historyChanged();
     }
-    return detailList->CellText(row, 0);
+    return detailList.CellText(row, 0);
 }
 
 CStr CCBView::ShowWordEverywhere(const CStr& text, bool focusView) {
@@ -240,31 +241,13 @@ CStr CCBView::ShowRowEverywhere(int row, bool focusView) {
 void CCBView::LocateInLeftView(const CStr& found, bool focusView) {
     if (found.IsEmpty())
         return;
-    const QByteArray gbk = BytesOf(found);
     QWidget* view = leftTabs->currentWidget();
-    switch (leftTabs->currentIndex()) {
-    case lefttab::kReading:
-        readingView->FindNext(gbk);
-        break;
-    case lefttab::kCatalogue:
-        catalogue->FindWord(gbk);
-        break;
-    case lefttab::kWordList:
-        wordList->FindWord(found);
-        break;
-    case lefttab::kWordTree:
-        wordTree->FindWord(gbk);
-        break;
-    case lefttab::kKindPage:
-    case lefttab::kFormationPage:
-    case lefttab::kScripturePage:
-        static_cast<CCBPageViewBase*>(view)->FindWordInPage(found, "tx");
-        break;
-    default:
-        view = nullptr;
-        break;
-    }
-    if (view && focusView)
+    const auto finder = std::find_if(finders_.begin(), finders_.end(),
+                                     [view](const Finder& f) { return f.view == view; });
+    if (finder == finders_.end())
+        return;
+    finder->finder->SelectWord(found);
+    if (focusView)
         view->setFocus();
 }
 
@@ -287,8 +270,7 @@ bool CCBView::GoTo(int row) {
 }
 
 // A home-page link names a tab to bring forward or, failing that, a reading text to open.
-void CCBView::OnHomeLink(const QByteArray& gbk) {
-    const CStr text = GbkOf(gbk);
+void CCBView::OnHomeLink(const CStr& text) {
     const int index = leftTabs->FindTab(text);
     if (index > 0) {
         leftTabs->ShowPage(index);
@@ -309,9 +291,9 @@ void CCBView::OnHomeLink(const QByteArray& gbk) {
 }
 
 // A word link, or the page's request for its first word once its template has loaded.
-void CCBView::OnWordPageLink(const QByteArray& gbk) {
+void CCBView::OnWordPageLink(const CStr& text) {
     if (!loadingWordPage_) {
-        ShowWordEverywhere(GbkOf(gbk));
+        ShowWordEverywhere(text);
         return;
     }
     // The page loads in the running loop, after the window has shown: the user may have picked
@@ -320,10 +302,10 @@ void CCBView::OnWordPageLink(const QByteArray& gbk) {
     if (picked_)
         ShowRecordOnWordPage(currentRow_);
     else
-        ShowWord(GbkOf(gbk));
+        ShowWord(text);
 }
 
-void CCBView::OnCategorySelected(const QByteArray& contents) {
+void CCBView::OnCategorySelected(const CStr& contents) {
     picked_ = true;
     recordView->SetGbkText(contents);
 }

@@ -10,17 +10,17 @@
 #include "pages/page_poem.h"
 #include "pages/page_word.h"
 #include "pageview/page_view.h"
+#include "rules/cb_list_dbl.h"
 #include "rules/shown_history.h"
 
 #include <QSplitter>
 
-#include <memory>
+#include <vector>
 
 class CCBEditDbl;
 class CSkimPane;
 class CSkinFile;
 class CTestPane;
-class CCBListDbl;
 class CCBListFile;
 class CCBListView;
 class CCBTreeDir;
@@ -82,7 +82,9 @@ public:
     CCBPageView<CPagePoem>* ScripturePage() const { return scripturePage; }
     CCBPageView<CPageHome>* HomePage() const { return homePage; }
     CCBPageView<CPageWord>* WordPage() const { return wordPage; }
-    CCBListDbl* DetailList() const { return detailList.get(); }
+    // The row store of every word and field: what finds words, records and matches.
+    CCBListDbl& DetailList() { return detailList; }
+    const CCBListDbl& DetailList() const { return detailList; }
     CCBEditDbl* RecordView() const { return recordView; }
     CCBEditDbl* ReadingView() const { return readingView; }
     CCBTreeDir* Catalogue() const { return catalogue; }
@@ -122,9 +124,9 @@ private:
     void LocateInLeftView(const CStr& found, bool focusView);
     bool GoTo(int row);
     void ShowRecordOnWordPage(int row);
-    void OnWordPageLink(const QByteArray& gbk);
-    void OnHomeLink(const QByteArray& gbk);
-    void OnCategorySelected(const QByteArray& contents);
+    void OnWordPageLink(const CStr& text);
+    void OnHomeLink(const CStr& text);
+    void OnCategorySelected(const CStr& contents);
 
     CTabView* leftTabs;
     CTabView* rightTabs;
@@ -133,7 +135,7 @@ private:
     CCBPageView<CPagePoem>* scripturePage;
     CCBPageView<CPageHome>* homePage;
     CCBPageView<CPageWord>* wordPage;
-    std::unique_ptr<CCBListDbl> detailList;
+    CCBListDbl detailList;
     CCBEditDbl* recordView;
     CCBEditDbl* readingView;
     CCBTreeDir* catalogue;
@@ -153,4 +155,10 @@ private:
     bool split_ = false;
     CShownHistory history_;
     bool goingThroughHistory_ = false;
+    // The left views that select a word shown everywhere while they are current.
+    struct Finder {
+        QWidget* view;
+        CWordFinder* finder;
+    };
+    std::vector<Finder> finders_;
 };

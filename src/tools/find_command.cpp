@@ -26,7 +26,7 @@ int RunFind(const ToolArgs& args) {
     CWordTable words;
     if (const int code = NeedEntries(words))
         return code;
-    if (const int code = NeedExtra(words, {1, 2}))
+    if (const int code = NeedExtra(words, {ExtraKind::kExplanations, ExtraKind::kEnglish}))
         return code;
     const std::vector<int> found = CWordSearch(words).Find(args[0]);
     if (found.empty()) {

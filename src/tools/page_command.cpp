@@ -35,7 +35,8 @@ bool IsCount(const std::string& text) {
 // there is no such word or its record cannot be read.
 std::unique_ptr<CPageDocument> WordPage(const std::string& wordUtf8) {
     CWordTable data;
-    if (NeedExtra(data, {0, 1, 2, 3}) != 0)
+    if (NeedExtra(data, {ExtraKind::kClassCodes, ExtraKind::kExplanations, ExtraKind::kEnglish,
+                         ExtraKind::kCharGlosses}) != 0)
         return nullptr;
     const int i = FirstEntryBeginningWith(data, CStr::FromUtf8(wordUtf8));
     if (i < 0) {
@@ -58,11 +59,11 @@ std::unique_ptr<CPageDocument> BuiltPage(const std::string& name, int count) {
     std::unique_ptr<CPageDocument> page;
     if (name == "kind" || name == "formation") {
         page = std::make_unique<CPageKind>();
-        page->SetPageMode(name == "kind" ? 0 : 2);
+        page->SetPageMode(name == "kind" ? PageMode::kByClass : PageMode::kByFormation);
         page->SetCountLimit(count);
     } else if (name == "poem") {
         page = std::make_unique<CPagePoem>();
-        page->SetPageMode(1);
+        page->SetPageMode(PageMode::kScripture);
     } else {
         page = std::make_unique<CPageHome>();
     }

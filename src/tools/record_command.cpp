@@ -21,7 +21,8 @@ int RunRecord(const ToolArgs& args) {
     CWordTable words;
     if (const int code = NeedEntries(words))
         return code;
-    if (const int code = NeedExtra(words, {0, 1, 2, 3}))
+    if (const int code = NeedExtra(words, {ExtraKind::kClassCodes, ExtraKind::kExplanations,
+                                           ExtraKind::kEnglish, ExtraKind::kCharGlosses}))
         return code;
     const CKindName names;
     const int i = FirstEntryBeginningWith(words, word);

@@ -22,8 +22,8 @@ int NeedEntries(const CWordTable& words) {
     return 1;
 }
 
-int NeedExtra(CWordTable& words, std::initializer_list<int> kinds) {
-    for (const int kind : kinds) {
+int NeedExtra(CWordTable& words, std::initializer_list<ExtraKind> kinds) {
+    for (const ExtraKind kind : kinds) {
         std::string failed;
         platform::FileFault fault = platform::FileFault::None;
         if (!words.LoadExtra(kind, &failed, &fault)) {

@@ -12,4 +12,4 @@
 int NeedEntries(const CWordTable& words);
 
 // LoadExtra of each kind succeeded: a line file the record needs could not be read.
-int NeedExtra(CWordTable& words, std::initializer_list<int> kinds);
+int NeedExtra(CWordTable& words, std::initializer_list<ExtraKind> kinds);

@@ -186,8 +186,8 @@ void CCBEditDbl::MarkTableWords() {
     marking_->Mark(SharedMarker(), toPlainText());
 }
 
-void CCBEditDbl::SetGbkText(const QByteArray& gbk) {
-    QString text = platform::FromGbk(gbk);
+void CCBEditDbl::SetGbkText(const CStr& gbk) {
+    QString text = platform::FromGbk(gbk.View());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     markWhenIn_ = false;
     opened_.reset();

@@ -52,7 +52,7 @@ public:
     void MarkTableWords();
     CMarkApplier* Marking() const { return marking_; }
     // Replaces the whole text by a GBK text ("\r\n" line ends allowed).
-    void SetGbkText(const QByteArray& gbk);
+    void SetGbkText(const CStr& gbk);
     // "新建": clears the text; the remembered file name stays.
     void NewText();
 

@@ -14,7 +14,7 @@ CCBListView::CCBListView(QWidget* parent) : CListViewEx(menu::kWordList, parent)
 
 void CCBListView::FillList(int count) {
     count = std::clamp(count, 0, words.Count());
-    words.LoadExtra(0);
+    words.LoadExtra(ExtraKind::kClassCodes);
     CListRows rows = NewRows();
     rows.Reserve(count);
     for (int i = 0; i < count; ++i) {

@@ -9,17 +9,17 @@ CCBTreeDir::CCBTreeDir(QWidget* parent) : CTreeViewEx(menu::kCatalogue, parent) 
 }
 
 void CCBTreeDir::FillCatalogue(int count) {
-    table_.LoadExtra(0);
-    table_.LoadExtra(1);
-    table_.LoadExtra(3);
+    table_.LoadExtra(ExtraKind::kClassCodes);
+    table_.LoadExtra(ExtraKind::kExplanations);
+    table_.LoadExtra(ExtraKind::kCharGlosses);
     FillCatalogueTree(table_, *this, count, tree_);
     Mirror(tree_, Expansion::TopsOnly);
 }
 
-bool CCBTreeDir::FindWord(const QByteArray& gbk) {
+bool CCBTreeDir::FindWord(const CStr& word) {
     if (tree_.IsEmpty())
-        return FindInHint(gbk);
-    const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), true);
+        return FindInHint(word);
+    const int node = tree_.FindPreOrder(word, true);
     if (node < 0)
         return false;
     SelectNode(node);
@@ -28,11 +28,11 @@ bool CCBTreeDir::FindWord(const QByteArray& gbk) {
 
 void CCBTreeDir::OnCurrentChanged(QTreeWidgetItem* item) {
     if (item->childCount() == 0) {
-        Q_EMIT wordSelected(LabelOf(item).left(4));
+        Q_EMIT wordSelected(LabelOf(item).Mid(0, 4).ToBytes<QByteArray>());
         return;
     }
-    QByteArray contents;
+    CStr contents;
     for (int i = 0; i < item->childCount(); ++i)
-        contents += LabelOf(item->child(i)).left(4) + "\r\n";
-    Q_EMIT categorySelected(contents);
+        contents.Append(LabelOf(item->child(i)).Mid(0, 4)).Append("\r\n");
+    Q_EMIT categorySelected(contents.ToBytes<QByteArray>());
 }

@@ -5,9 +5,10 @@
 #include "data/kind_name.h"
 #include "data/word_table.h"
 #include "rules/label_tree.h"
+#include "rules/word_finder.h"
 #include "views/tree_view_ex.h"
 
-class CCBTreeDir : public CTreeViewEx, public CKindName {
+class CCBTreeDir : public CTreeViewEx, public CKindName, public CWordFinder {
     Q_OBJECT
 public:
     explicit CCBTreeDir(QWidget* parent = nullptr);
@@ -15,8 +16,9 @@ public:
     // Builds the catalogue of the first `count` words; only the root is expanded.
     void FillCatalogue(int count);
     // Selects the first item without children, in pre-order, whose four-byte label equals
-    // `gbk`; false if none.
-    bool FindWord(const QByteArray& gbk);
+    // `word`; false if none.
+    bool FindWord(const CStr& word);
+    void SelectWord(const CStr& word) override { FindWord(word); }
 
     const CLabelTree& Tree() const { return tree_; }
 

@@ -30,10 +30,10 @@ void CCBTreeView::SortByLevels(int d) {
     Mirror(tree_, Expansion::Keep);
 }
 
-bool CCBTreeView::FindWord(const QByteArray& gbk) {
+bool CCBTreeView::FindWord(const CStr& word) {
     if (tree_.IsEmpty())
-        return FindInHint(gbk);
-    const int node = tree_.FindPreOrder(CStr(std::string_view(gbk.data(), gbk.size())), false);
+        return FindInHint(word);
+    const int node = tree_.FindPreOrder(word, false);
     if (node < 0)
         return false;
     SelectNode(node);
@@ -66,5 +66,5 @@ void CCBTreeView::OnCurrentChanged(QTreeWidgetItem* item) {
     // The root item counts the words ("个数：6771"); it is none of them.
     if (!item->parent())
         return;
-    Q_EMIT wordSelected(LabelOf(item).left(4));
+    Q_EMIT wordSelected(LabelOf(item).Mid(0, 4).ToBytes<QByteArray>());
 }

@@ -5,9 +5,10 @@
 
 #include "data/practice_table.h"
 #include "rules/label_tree.h"
+#include "rules/word_finder.h"
 #include "views/tree_view_ex.h"
 
-class CCBTreeView : public CTreeViewEx {
+class CCBTreeView : public CTreeViewEx, public CWordFinder {
     Q_OBJECT
 public:
     explicit CCBTreeView(QWidget* parent = nullptr);
@@ -15,8 +16,9 @@ public:
     void BuildWordTree(int n);
     void SortByPinyin();
     void SortByLevels(int d);
-    // Selects the first item in pre-order whose four-byte label equals `gbk`; false if none.
-    bool FindWord(const QByteArray& gbk);
+    // Selects the first item in pre-order whose four-byte label equals `word`; false if none.
+    bool FindWord(const CStr& word);
+    void SelectWord(const CStr& word) override { FindWord(word); }
 
     const CLabelTree& Tree() const { return tree_; }
     bool OnCommand(int id) override;

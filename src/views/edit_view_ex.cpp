@@ -3,9 +3,9 @@
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 #include "rules/text_lines.h"
+#include "ui/popup_menu.h"
 #include "views/text_feed.h"
 
 #include <QKeyEvent>
@@ -22,7 +22,8 @@ CEditViewEx::CEditViewEx(int menuId, QWidget* parent)
       popup_(new ui::PopupMenu(menuId, this)), feed_(new CTextFeed(this)) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CEditViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 void CEditViewEx::ToggleWrap() {
@@ -30,8 +31,8 @@ void CEditViewEx::ToggleWrap() {
     setLineWrapMode(wrapOn ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-bool CEditViewEx::FindNext(const QByteArray& gbk) {
-    const QString needle = platform::FromGbk(gbk);
+bool CEditViewEx::FindNext(const CStr& word) {
+    const QString needle = platform::FromGbk(word.View());
     const QTextCursor found =
         needle.isEmpty() ? QTextCursor() : document()->find(needle, textCursor().selectionEnd());
     if (found.isNull()) {

@@ -4,6 +4,8 @@
 // flag, the forward find and the edit commands of the popup menu. Its layout works block by
 // block: a change lays out again the lines it touches, never the rest of a long text.
 
+#include "rules/word_finder.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QPlainTextEdit>
@@ -18,7 +20,7 @@ namespace ui {
 class PopupMenu;
 }
 
-class CEditViewEx : public QPlainTextEdit {
+class CEditViewEx : public QPlainTextEdit, public CWordFinder {
     Q_OBJECT
 public:
     // The longest line the view takes (in UTF-16 units): every change in a line lays it out
@@ -33,10 +35,11 @@ public:
     void ToggleWrap();
     bool WrapOn() const { return wrapOn; }
 
-    // Searches forward from the end of the selection for `gbk` (case-insensitive for Latin
+    // Searches forward from the end of the selection for `word` (case-insensitive for Latin
     // letters, not whole words). A match becomes the selection; otherwise the caret goes to
     // the start, so that the next search begins at the top.
-    bool FindNext(const QByteArray& gbk);
+    bool FindNext(const CStr& word);
+    void SelectWord(const CStr& word) override { FindNext(word); }
 
     // Replaces the whole text by plain text in no colour. (setPlainText and clear would give
     // the new text the character format at the caret: a mark colour.) A long text comes in a

@@ -1,9 +1,9 @@
 #include "views/list_view_ex.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
 #include "rules/list_model.h"
+#include "ui/popup_menu.h"
 #include "views/list_cell_delegate.h"
 
 #include <QEvent>
@@ -38,7 +38,8 @@ CListViewEx::CListViewEx(int menuId, QWidget* parent)
             &CListViewEx::OnSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CListViewEx::OnCurrentChanged);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CListViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
 }
 
 CListViewEx::~CListViewEx() = default;
@@ -131,7 +132,7 @@ void CListViewEx::NotifyRows(const QModelIndexList& indexes) {
         rows.insert(index.row());
     for (int row : rows) {
         const CStr word = CellText(row, 0);
-        Q_EMIT itemChanged(row, QByteArray(word.Text(), word.Length()));
+        Q_EMIT itemChanged(row, word.ToBytes<QByteArray>());
     }
 }
 

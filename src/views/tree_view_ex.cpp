@@ -2,8 +2,8 @@
 
 #include "commands/command_table.h"
 #include "platform/qtcore/gbk_text.h"
-#include "platform/ui/popup_menu.h"
 #include "platform/ui/view_font.h"
+#include "ui/popup_menu.h"
 
 #include <QHeaderView>
 
@@ -24,7 +24,8 @@ CTreeViewEx::CTreeViewEx(int menuId, QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     setFont(viewFont);
-    connect(popup_, &ui::PopupMenu::commandChosen, this, &CTreeViewEx::OnCommand);
+    connect(popup_, &ui::PopupMenu::commandChosen, this,
+            [this](const cmd::Command* command) { OnCommand(command->id); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (!mirroring_ && !takingFocus_ && current && NodeOf(current) >= 0)
             OnCurrentChanged(current);
@@ -82,12 +83,11 @@ int CTreeViewEx::NodeOf(const QTreeWidgetItem* item) const {
     return item ? item->data(0, kNodeRole).toInt() : -1;
 }
 
-QByteArray CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
+CStr CTreeViewEx::LabelOf(const QTreeWidgetItem* item) const {
     const int node = NodeOf(item);
     if (node < 0 || !shown_)
-        return platform::ToGbk(QString::fromUtf8(kHintLabel));
-    const CStr& label = shown_->At(node).label;
-    return QByteArray(label.Text(), label.Length());
+        return CStr::FromUtf8(kHintLabel);
+    return shown_->At(node).label;
 }
 
 void CTreeViewEx::Mirror(const CLabelTree& tree, Expansion expansion) {
@@ -155,9 +155,9 @@ void CTreeViewEx::SelectNode(int node) {
     }
 }
 
-bool CTreeViewEx::FindInHint(const QByteArray& gbk) {
+bool CTreeViewEx::FindInHint(const CStr& word) {
     QTreeWidgetItem* hint = shown_ ? nullptr : topLevelItem(0);
-    if (!hint || LabelOf(hint).left(4) != gbk)
+    if (!hint || LabelOf(hint).Mid(0, 4) != word)
         return false;
     setCurrentItem(hint);
     return true;

@@ -35,7 +35,7 @@ public:
     // The node of the current item; -1 when there is none.
     int CurrentNode() const { return NodeOf(currentItem()); }
     // The GBK label of an item.
-    QByteArray LabelOf(const QTreeWidgetItem* item) const;
+    CStr LabelOf(const QTreeWidgetItem* item) const;
 
     // Runs a command of the popup menu (or of the main menu's matching popup); false when the
     // view does not know it.
@@ -50,7 +50,7 @@ protected:
     // Selects the item of `node` as the current item (which notifies, unless it already was).
     void SelectNode(int node);
     // The find before the first fill: the hint item is then the only item, compared like any.
-    bool FindInHint(const QByteArray& gbk);
+    bool FindInHint(const CStr& word);
     // A change of the current item to one of the mirrored nodes. Not called while the items
     // are being replaced, for the hint item, nor for the item Qt makes current when the view
     // takes the focus without one: neither is the user's pick.

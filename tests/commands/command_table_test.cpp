@@ -142,6 +142,41 @@ TEST(CommandTable, MainMenuPopupsShareTheCommandsOfTheViewsTheyReach) {
         EXPECT_TRUE(!c || contains(*menu::FindViewMenu(menu::kWordTree), c)) << c->label;
 }
 
+// The main window routes a menu-bar command by the target of the popup holding it, never by a
+// title: every command of every popup has the target of the one popup that holds it.
+TEST(CommandTable, EveryMenuBarCommandHasItsPopupsTarget) {
+    using menu::Target;
+    const std::map<int, Target> expected = {
+        {57600, Target::kFile},     {57601, Target::kFile},     {57603, Target::kFile},
+        {57604, Target::kFile},     {32797, Target::kFile},     {57665, Target::kFile},
+        {59392, Target::kFrame},    {59393, Target::kFrame},    {32788, Target::kFrame},
+        {57664, Target::kFrame},    {32775, Target::kKindPage}, {32776, Target::kKindPage},
+        {32774, Target::kKindPage}, {32771, Target::kKindPage}, {32772, Target::kKindPage},
+        {32773, Target::kKindPage}, {32770, Target::kKindPage}, {32793, Target::kWordTree},
+        {32792, Target::kWordTree}, {32789, Target::kWordTree}, {32785, Target::kWordTree},
+        {32786, Target::kWordTree}, {32790, Target::kWordTree}, {32791, Target::kWordTree},
+        {40201, Target::kSkinMenu}, {33005, Target::kFind},     {33006, Target::kFind},
+        {33007, Target::kFind},     {33001, Target::kTools},    {33002, Target::kTools},
+        {33004, Target::kTools},
+    };
+    std::map<int, Target> routed;
+    for (std::span<const menu::Menu> popups : {menu::MainMenu(), menu::AddedMainPopups()})
+        for (const menu::Menu& popup : popups)
+            for (const cmd::Command* c : popup.items) {
+                if (!c)
+                    continue;
+                const menu::Menu* holder = menu::MenuBarPopupOf(*c);
+                ASSERT_EQ(holder, &popup) << c->label << ": in one popup of the menu bar only";
+                EXPECT_TRUE(routed.emplace(c->id, holder->target).second) << c->id;
+            }
+    EXPECT_EQ(routed, expected);
+    for (const menu::Menu& m : menu::ViewMenus())
+        EXPECT_EQ(m.target, Target::kView) << m.id;
+    // A view's own command that no popup of the menu bar holds has no target there.
+    EXPECT_EQ(menu::MenuBarPopupOf(cmd::text::kSave), nullptr);
+    EXPECT_EQ(menu::MenuBarPopupOf(cmd::word::kExportWords), nullptr);
+}
+
 TEST(CommandTable, EveryCountLabelUsesItsNumberOfEntries) {
     const std::map<std::string, int> entriesOfLabel = {{"常用2500字", 2700},
                                                        {"常用3500字", 3800},

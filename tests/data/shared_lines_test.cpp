@@ -96,14 +96,14 @@ TEST(SharedLines, TablesShareTheirLinesAndSeeAnEditedFile) {
     root.Entries()[0].explanation = "旧的说明";
     root.Write();
     CWordTable first, second;
-    ASSERT_TRUE(first.LoadExtra(1));
-    ASSERT_TRUE(second.LoadExtra(1));
+    ASSERT_TRUE(first.LoadExtra(ExtraKind::kExplanations));
+    ASSERT_TRUE(second.LoadExtra(ExtraKind::kExplanations));
     EXPECT_EQ(first.Explanation(0), second.Explanation(0));
     EXPECT_EQ(first.Explanation(0), CStr(Gbk("旧的说明").c_str()));
 
     root.Entries()[0].explanation = "新的说明，长一点";
     root.Write();
-    ASSERT_TRUE(second.LoadExtra(1));
+    ASSERT_TRUE(second.LoadExtra(ExtraKind::kExplanations));
     EXPECT_EQ(second.Explanation(0), CStr(Gbk("新的说明，长一点").c_str()));
     // The first table keeps the lines it loaded until it loads again.
     EXPECT_EQ(first.Explanation(0), CStr(Gbk("旧的说明").c_str()));

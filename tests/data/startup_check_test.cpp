@@ -35,12 +35,12 @@ TEST_F(StartupCheckDeathTest, MissingRecordFileEndsTheProcessWithBothMessages) {
 TEST_F(StartupCheckDeathTest, MissingExtraFilesEndTheProcessNamingTheFile) {
     struct Case {
         const char* file;
-        int kind;
-    } cases[] = {{"CiBiaoFL.DAT", 0},
-                 {"CiYuList.DAT", 1},
-                 {"CiBiaoPY.DAT", 1},
-                 {"WordList.DAT", 2},
-                 {"CiZiList.DAT", 3}};
+        ExtraKind kind;
+    } cases[] = {{"CiBiaoFL.DAT", ExtraKind::kClassCodes},
+                 {"CiYuList.DAT", ExtraKind::kExplanations},
+                 {"CiBiaoPY.DAT", ExtraKind::kExplanations},
+                 {"WordList.DAT", ExtraKind::kEnglish},
+                 {"CiZiList.DAT", ExtraKind::kCharGlosses}};
     for (const Case& c : cases) {
         root.Write();
         root.Remove(c.file);

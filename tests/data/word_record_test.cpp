@@ -84,7 +84,7 @@ protected:
             .Add("土地", "tQdD");
         root.Write();
         table = std::make_unique<CWordTable>();
-        for (int kind = 0; kind <= 3; ++kind)
+        for (const ExtraKind kind : kAllExtraKinds)
             table->LoadExtra(kind);
     }
     FixtureRoot root;

@@ -114,9 +114,9 @@ TEST(WordTable, WordsEndingWithListsAtMost400ButRemovesEveryMatch) {
     EXPECT_EQ(words.WordText(0), CStr::FromUtf8("啊地"));
 }
 
-TEST_F(WordTableTest, DecodesClassCodesAndCachesTheLastEntry) {
+TEST_F(WordTableTest, DecodesClassCodes) {
     CWordTable words;
-    words.LoadExtra(0);
+    words.LoadExtra(ExtraKind::kClassCodes);
     EXPECT_EQ(words.MajorOf(0), 0);
     EXPECT_EQ(words.MinorOf(0), 0);
     EXPECT_EQ(words.ClassDigitOf(0), 0);
@@ -140,6 +140,29 @@ TEST_F(WordTableTest, DecodesClassCodesAndCachesTheLastEntry) {
     EXPECT_EQ(words.FormationSubOf(2), 0);
 }
 
+// Lookups by several readers in any order (a list asks for several fields of one entry, an
+// export runs over a shared table) see each entry's own codes; nothing is decoded for later.
+TEST_F(WordTableTest, CodesOfAnswersOnAReadOnlyTableInAnyOrder) {
+    CWordTable table;
+    const CWordTable& words = table;
+    const auto fields = [&words](int i) {
+        const EntryCodes c = words.CodesOf(i);
+        return std::vector<int>{c.major,     c.minor,        c.classDigit,
+                                c.formation, c.formationSub, c.semantic};
+    };
+    const std::vector<int> unread{-1, -1, -49, -1, -1, -49}; // eight zero bytes
+    EXPECT_EQ(fields(0), unread) << "before the class codes are loaded";
+    table.LoadExtra(ExtraKind::kClassCodes);
+    const std::vector<int> second{15, 30, 2, 23, 0, 9};
+    const std::vector<int> first{1, 0, 1, 2, 4, 9};
+    for (int i : {2, 1, 2, 1}) {
+        EXPECT_EQ(fields(i), i == 2 ? second : first) << i;
+        EXPECT_EQ(words.MinorOf(i), fields(i)[1]) << i;
+    }
+    EXPECT_EQ(fields(-1), unread);
+    EXPECT_EQ(fields(CWordTable::kEntries), unread);
+}
+
 TEST(WordTable, IsVirtualForTheThreeKindsOfPairingThatMakeNoWord) {
     // 特殊 is major 15; its minors 8, 9, 10 are 单字, 尾字, 联字.
     const struct {
@@ -156,7 +179,7 @@ TEST(WordTable, IsVirtualForTheThreeKindsOfPairingThatMakeNoWord) {
     root.Write();
     CWordTable words;
     EXPECT_FALSE(words.IsVirtual(0)) << "the class codes are not loaded yet";
-    ASSERT_TRUE(words.LoadExtra(0));
+    ASSERT_TRUE(words.LoadExtra(ExtraKind::kClassCodes));
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
         EXPECT_EQ(words.IsVirtual(i), cases[i].isVirtual) << cases[i].code;
     EXPECT_FALSE(words.IsVirtual(-1));
@@ -167,16 +190,16 @@ TEST_F(WordTableTest, ClassCodesAreReadOncePerTableAndRetriedUntilRead) {
     root.Remove("CiBiaoFL.DAT");
     CWordTable words;
     std::string failed;
-    EXPECT_FALSE(words.LoadExtra(0, &failed));
+    EXPECT_FALSE(words.LoadExtra(ExtraKind::kClassCodes, &failed));
     EXPECT_NE(failed.find("CiBiaoFL.DAT"), std::string::npos);
     root.Write();
-    ASSERT_TRUE(words.LoadExtra(0));
+    ASSERT_TRUE(words.LoadExtra(ExtraKind::kClassCodes));
     EXPECT_EQ(words.MajorOf(2), 15);
     // Once read, the codes stay with the table; another table reads the file for itself.
     root.Remove("CiBiaoFL.DAT");
-    EXPECT_TRUE(words.LoadExtra(0));
+    EXPECT_TRUE(words.LoadExtra(ExtraKind::kClassCodes));
     EXPECT_EQ(words.MajorOf(1), 1);
-    EXPECT_FALSE(CWordTable().LoadExtra(0));
+    EXPECT_FALSE(CWordTable().LoadExtra(ExtraKind::kClassCodes));
 }
 
 TEST_F(WordTableTest, LineTablesAnswerByEntryAndBlankPastTheLastLine) {
@@ -184,7 +207,7 @@ TEST_F(WordTableTest, LineTablesAnswerByEntryAndBlankPastTheLastLine) {
     root.Write();
     CWordTable words;
     EXPECT_TRUE(words.Explanation(0).IsEmpty()); // not loaded yet
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         words.LoadExtra(kind);
     EXPECT_EQ(words.Explanation(0), CStr::FromUtf8("天地的解释"));
     EXPECT_EQ(words.Pinyin(1), CStr("dDf="));

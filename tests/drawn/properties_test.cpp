@@ -7,7 +7,7 @@
 #include "drawn/prop_menu_style.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "drawn_test_support.h"
 #include "picture_wait.h"
@@ -97,7 +97,7 @@ TEST_F(PropertiesTest, ARecordWrittenByAViewReopensIdenticalAndByteForByte) {
         answers.QueueFont(chosen);
         view.OnCommand(cmd::prop::kColors[5]);
         view.OnCommand(cmd::prop::kFont);
-        view.params[11] = 300; // kept as its low byte
+        view.Props().SetParam(11, 300); // kept as its low byte
     }
     EXPECT_EQ(StreamBytes(skin, "CBListA.dat").size(), 108u);
     const auto written = StreamBytes(skin, "CBListA.dat");
@@ -105,13 +105,13 @@ TEST_F(PropertiesTest, ARecordWrittenByAViewReopensIdenticalAndByteForByte) {
 
     skin.Open(dir.filePath(QStringLiteral("test.skn")));
     CCBList again("CBListA", &skin);
-    EXPECT_EQ(again.colors[5], qRgb(10, 20, 30));
-    EXPECT_EQ(again.colors[0], qRgb(38, 213, 217));
-    EXPECT_EQ(again.params[11], 300 & 0xFF);
-    EXPECT_EQ(again.hFont.height, -27); // 20 points at 96 dots per inch
-    EXPECT_EQ(again.hFont.weight, 700);
-    EXPECT_EQ(drawn::FaceName(again.hFont), QStringLiteral("AR PL UKai CN"));
-    EXPECT_TRUE(again.textFont.families().contains(QStringLiteral("AR PL UKai CN")));
+    EXPECT_EQ(again.Props().Argb(5), qRgb(10, 20, 30));
+    EXPECT_EQ(again.Props().Argb(0), qRgb(38, 213, 217));
+    EXPECT_EQ(again.Props().Param(11), 300 & 0xFF);
+    EXPECT_EQ(again.Props().LogFont().height, -27); // 20 points at 96 dots per inch
+    EXPECT_EQ(again.Props().LogFont().weight, 700);
+    EXPECT_EQ(drawn::FaceName(again.Props().LogFont()), QStringLiteral("AR PL UKai CN"));
+    EXPECT_TRUE(again.Props().TextFont().families().contains(QStringLiteral("AR PL UKai CN")));
     again.SaveProperties(skin.OpenStream("CBListA.dat", false));
     EXPECT_EQ(StreamBytes(skin, "CBListA.dat"), written);
 }
@@ -137,10 +137,10 @@ TEST_F(PropertiesTest, AWindowsRecordIsReadAndWrittenBackUnchanged) {
     skin.OpenStream("CBSkim.dat", true)->Write(bytes.data(), 108);
 
     CCBSkim view(&skin);
-    EXPECT_EQ(view.colors[1], ArgbOf(0x00020406u));
-    EXPECT_EQ(view.faceName.ToUtf8(), "宋体");
-    EXPECT_EQ(QFontInfo(view.textFont).pixelSize(), 21);
-    EXPECT_TRUE(view.textFont.families().contains(QStringLiteral("Noto Serif CJK SC")));
+    EXPECT_EQ(view.Props().Argb(1), ArgbOf(0x00020406u));
+    EXPECT_EQ(view.Props().FaceName().ToUtf8(), "宋体");
+    EXPECT_EQ(QFontInfo(view.Props().TextFont()).pixelSize(), 21);
+    EXPECT_TRUE(view.Props().TextFont().families().contains(QStringLiteral("Noto Serif CJK SC")));
     ASSERT_TRUE(view.SaveProperties(skin.OpenStream("CBSkim.dat", false)));
     EXPECT_EQ(StreamBytes(skin, "CBSkim.dat"),
               std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
@@ -149,10 +149,10 @@ TEST_F(PropertiesTest, AWindowsRecordIsReadAndWrittenBackUnchanged) {
 TEST_F(PropertiesTest, AShortRecordKeepsTheCurrentProperties) {
     skin.OpenStream("CBListB.dat", true)->Write("short", 5);
     CCBList view("CBListB", &skin);
-    EXPECT_EQ(view.colors[6], qRgb(255, 255, 255));
-    EXPECT_EQ(view.params[8], 0);
-    EXPECT_EQ(view.params[CCBList::kBorderWidth], 2);
-    EXPECT_EQ(view.hFont, drawn::DefaultLogFont());
+    EXPECT_EQ(view.Props().Argb(6), qRgb(255, 255, 255));
+    EXPECT_EQ(view.Props().Param(8), 0);
+    EXPECT_EQ(view.Props().Param(CCBList::kBorderWidth), 2);
+    EXPECT_EQ(view.Props().LogFont(), drawn::DefaultLogFont());
 }
 
 TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
@@ -173,8 +173,8 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
         view.OnCommand(cmd::prop::kImage);
         ASSERT_TRUE(WaitForPicture(view)) << c.file;
         EXPECT_EQ(Format(StreamBytes(skin, "CBSkim.bmp")), QByteArray(c.stored)) << c.file;
-        EXPECT_FALSE(view.background.isNull()) << c.file;
-        EXPECT_TRUE(view.flags & PropertyRecord::kBackgroundPictureOn);
+        EXPECT_FALSE(view.Props().Background().isNull()) << c.file;
+        EXPECT_TRUE(view.Props().Flags() & PropertyRecord::kBackgroundPictureOn);
     }
     QImage image = Render(view);
     EXPECT_GT(CountNear(image, QRect(100, 200, 50, 50), QColor(255, 0, 0)), 2000);
@@ -182,15 +182,15 @@ TEST_F(PropertiesTest, PicturesAreStoredByExtensionAndShownOnlyWithTheFlag) {
     // Any colour for slot 0 drops the picture, also the current one.
     answers.QueueColor(QColor(38, 213, 217));
     view.OnCommand(cmd::prop::kColors[0]);
-    EXPECT_TRUE(view.background.isNull());
-    EXPECT_FALSE(view.flags & PropertyRecord::kBackgroundPictureOn);
+    EXPECT_TRUE(view.Props().Background().isNull());
+    EXPECT_FALSE(view.Props().Flags() & PropertyRecord::kBackgroundPictureOn);
     image = Render(view);
     EXPECT_EQ(CountNear(image, QRect(100, 200, 50, 50), QColor(255, 0, 0)), 0);
 
     // A cancelled picture dialog turns the stored picture on again.
     view.OnCommand(cmd::prop::kImage);
     ASSERT_TRUE(WaitForPicture(view));
-    EXPECT_FALSE(view.background.isNull());
+    EXPECT_FALSE(view.Props().Background().isNull());
 }
 
 TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
@@ -204,7 +204,7 @@ TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
     answers.QueueFile(path);
     view.OnCommand(cmd::prop::kImage);
     ASSERT_TRUE(WaitForPicture(view));
-    EXPECT_TRUE(view.background.isNull());
+    EXPECT_TRUE(view.Props().Background().isNull());
     ASSERT_EQ(answers.Errors().size(), 1u);
     EXPECT_TRUE(answers.Errors()[0].text.contains(QStringLiteral("broken.png")));
 
@@ -213,14 +213,14 @@ TEST_F(PropertiesTest, APictureThatCannotBeDecodedShowsNothingAndIsReported) {
     CCBList list("CBTest", &skin);
     list.SetBackgroundPicture(true);
     ASSERT_TRUE(WaitForPicture(list));
-    EXPECT_TRUE(list.background.isNull());
+    EXPECT_TRUE(list.Props().Background().isNull());
     EXPECT_FALSE(Render(list).isNull());
 }
 
 TEST_F(PropertiesTest, ThePropMenuOpensOnARightClickAndDrawsItsSwatches) {
     CCBList view("CBListA", &skin);
     view.resize(300, 200);
-    view.colors[1] = qRgb(200, 10, 10);
+    view.Props().SetColor(1, qRgb(200, 10, 10));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
@@ -305,4 +305,33 @@ TEST_F(PropertiesTest, ThePictureDialogOffersNoExtensionThatCannotBeImported) {
     for (const QString& pattern : patterns)
         EXPECT_TRUE(readable.contains(pattern.mid(2).toLatin1())) << pattern.toStdString();
     EXPECT_TRUE(filter.endsWith(QStringLiteral(";;全部文件 (*)")));
+}
+
+TEST(GdiData, ColoursStayOpaqueAndTheBoldFontFollowsTheViewFont) {
+    CGDIData::Colors defaults{};
+    defaults.fill(qRgba(1, 2, 3, 0));
+    CGDIData data(defaults);
+    EXPECT_EQ(data.Argb(0), qRgb(1, 2, 3)); // a default without alpha is opaque
+    data.SetColor(2, qRgba(9, 8, 7, 10));
+    EXPECT_EQ(data.Argb(2), qRgb(9, 8, 7));
+    data.SetColor(CGDIData::kColors, qRgb(255, 255, 255)); // no such slot: nothing
+    data.SetColor(-1, qRgb(255, 255, 255));
+    EXPECT_EQ(data.AllColors()[7], qRgb(1, 2, 3));
+
+    LogFontA font = drawn::DefaultLogFont();
+    font.height = -30;
+    font.weight = 400;
+    data.SetFont(font);
+    EXPECT_EQ(data.LogFont().weight, 400);
+    EXPECT_EQ(data.BoldLogFont().weight, 700);
+    EXPECT_EQ(data.BoldLogFont().height, -30);
+    EXPECT_EQ(data.FaceName().ToUtf8(), "宋体");
+
+    data.SetPictureOn(true);
+    const PropertyRecord record = data.Record();
+    EXPECT_TRUE(record.flags & PropertyRecord::kBackgroundPictureOn);
+    EXPECT_EQ(record.colors[2], ColorRefOf(qRgb(9, 8, 7)));
+    CGDIData back(defaults);
+    back.Apply(record);
+    EXPECT_EQ(back.Record().Bytes(), record.Bytes());
 }

@@ -39,10 +39,10 @@ TEST_F(ShippedSkins, ThePlainSkinHoldsTheViewsOwnColours) {
     CCBList list("CBListA", &skin), bare("CBListA", nullptr);
     CCBSkim skim(&skin), bareSkim(nullptr);
     CCBTest test(&skin), bareTest(nullptr);
-    EXPECT_EQ(list.colors, bare.colors);
-    EXPECT_EQ(skim.colors, bareSkim.colors);
-    EXPECT_EQ(test.colors, bareTest.colors);
-    EXPECT_EQ(list.faceName.ToUtf8(), "宋体");
+    EXPECT_EQ(list.Props().AllColors(), bare.Props().AllColors());
+    EXPECT_EQ(skim.Props().AllColors(), bareSkim.Props().AllColors());
+    EXPECT_EQ(test.Props().AllColors(), bareTest.Props().AllColors());
+    EXPECT_EQ(list.Props().FaceName().ToUtf8(), "宋体");
     skin.Close(false);
 }
 
@@ -59,11 +59,11 @@ TEST_F(ShippedSkins, EverySkinStylesTheFourViewsWithoutPictures) {
         CCBSkim skim(&skin);
         skim.resize(500, 300);
         const QImage image = Render(skim);
-        EXPECT_EQ(image.pixelColor(250, 280).rgb(), skim.colors[0]) << name;
+        EXPECT_EQ(image.pixelColor(250, 280).rgb(), skim.Props().Argb(0)) << name;
         // The chain's first word stands out from the panel.
         const GridPoint at = skim.grid.CellAt(0, 0);
         EXPECT_GT(CountNear(image, QRect(static_cast<int>(at.x), static_cast<int>(at.y), 40, 20),
-                            skim.Color(4)),
+                            skim.Props().Color(4)),
                   5)
             << name;
         skin.Close(false);

@@ -4,8 +4,8 @@
 #include "drawn/cb_test.h"
 #include "drawn/practice_panes.h"
 #include "platform/skin/skin_file.h"
-#include "platform/skin/skin_menu.h"
 #include "platform/skin/skin_name.h"
+#include "skinmenu/skin_menu.h"
 
 #include "drawn_test_support.h"
 #include "practice_fixture.h"
@@ -29,7 +29,7 @@ void MakeSkin(const QString& name, QRgb panel) {
     record.font.weight = 400;
     record.colors.fill(ColorRefOf(qRgb(0, 0, 0)));
     record.colors[0] = ColorRefOf(panel);
-    record.params[CGDIDrawCore::kBorderWidth] = 2;
+    record.params[CGDIDraw::kBorderWidth] = 2;
     const auto bytes = record.Bytes();
     for (const char* view : kViews)
         file.OpenStream(std::string(view) + ".dat", true)->Write(bytes.data(), 108);
@@ -51,7 +51,7 @@ protected:
         testPane->resize(800, 400);
         menu = std::make_unique<CSkinMenu>(skinFile, SkinViews(*skimPane, *testPane));
     }
-    std::vector<CGDIDrawCore*> Views() {
+    std::vector<CGDIDraw*> Views() {
         return {skimPane->TableA(), testPane->TableB(), skimPane->SkimView(), testPane->TestView()};
     }
     QStringList Labels() {
@@ -77,25 +77,25 @@ TEST_F(SkinSwitchTest, ASwitchRestylesAllFourViewsAndSavesTheOldSkin) {
     MakeSkin(QStringLiteral("红色.skn"), qRgb(200, 0, 0));
     skin::WriteSkinName(QStringLiteral("绿色.skn"));
     OpenViews();
-    for (CGDIDrawCore* v : Views())
-        EXPECT_EQ(v->colors[0], qRgb(0, 160, 0)) << v->SettingsName().Text();
-    Views()[2]->colors[3] = qRgb(1, 2, 3); // a change of this run
+    for (CGDIDraw* v : Views())
+        EXPECT_EQ(v->Props().Argb(0), qRgb(0, 160, 0)) << v->SettingsName().Text();
+    Views()[2]->Props().SetColor(3, qRgb(1, 2, 3)); // a change of this run
 
     EXPECT_EQ(Labels(), (QStringList{QStringLiteral("红色"), QStringLiteral("绿色*")}));
     ASSERT_TRUE(menu->SwitchSkin(cmd::skin::SkinCommandId(0))); // 红色
     EXPECT_EQ(skin::ReadSkinName(), QStringLiteral("红色.skn"));
-    for (CGDIDrawCore* v : Views()) {
-        EXPECT_EQ(v->colors[0], qRgb(200, 0, 0)) << v->SettingsName().Text();
-        const QImage image = Render(*v->Widget());
+    for (CGDIDraw* v : Views()) {
+        EXPECT_EQ(v->Props().Argb(0), qRgb(200, 0, 0)) << v->SettingsName().Text();
+        const QImage image = Render(*v);
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 40), QColor(200, 0, 0))
             << v->SettingsName().Text();
     }
-    EXPECT_EQ(Views()[2]->colors[3], qRgb(0, 0, 0));
+    EXPECT_EQ(Views()[2]->Props().Argb(3), qRgb(0, 0, 0));
 
     // Back to the first: it kept the change the skim view made before the switch.
     ASSERT_TRUE(menu->SwitchSkin(cmd::skin::SkinCommandId(1)));
-    EXPECT_EQ(Views()[2]->colors[3], qRgb(1, 2, 3));
-    EXPECT_EQ(Views()[0]->colors[0], qRgb(0, 160, 0));
+    EXPECT_EQ(Views()[2]->Props().Argb(3), qRgb(1, 2, 3));
+    EXPECT_EQ(Views()[0]->Props().Argb(0), qRgb(0, 160, 0));
 }
 
 TEST_F(SkinSwitchTest, AddingASkinWithThreePresentCreatesTheFourthAndKeepsTheLooks) {
@@ -104,15 +104,15 @@ TEST_F(SkinSwitchTest, AddingASkinWithThreePresentCreatesTheFourthAndKeepsTheLoo
     MakeSkin(QStringLiteral("高对比度.skn"), qRgb(255, 255, 255));
     skin::WriteSkinName(QStringLiteral("深色风格.skn"));
     OpenViews();
-    Views()[1]->colors[6] = qRgb(9, 9, 9);
+    Views()[1]->Props().SetColor(6, qRgb(9, 9, 9));
 
     ASSERT_TRUE(menu->SwitchSkin(cmd::skin::kAdd));
     const QString added = skin::SkinsFolder() + QStringLiteral("/新建皮肤4.skn");
     EXPECT_TRUE(QFile::exists(added));
     EXPECT_EQ(skin::ReadSkinName(), QStringLiteral("新建皮肤4.skn"));
-    for (CGDIDrawCore* v : Views())
-        EXPECT_EQ(v->colors[0], qRgb(30, 30, 30));
-    EXPECT_EQ(Views()[1]->colors[6], qRgb(9, 9, 9));
+    for (CGDIDraw* v : Views())
+        EXPECT_EQ(v->Props().Argb(0), qRgb(30, 30, 30));
+    EXPECT_EQ(Views()[1]->Props().Argb(6), qRgb(9, 9, 9));
     const QStringList labels = Labels();
     EXPECT_EQ(labels.size(), 4);
     EXPECT_TRUE(labels.contains(QStringLiteral("新建皮肤4*")));

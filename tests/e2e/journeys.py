@@ -6,6 +6,7 @@ Usage: journeys.py --prefix PREFIX --shots FOLDER NAME...   (under xvfb-run; see
 """
 
 import argparse
+import json
 import os
 import re
 import stat
@@ -866,6 +867,86 @@ def journey_speech_fail(q, table):
     until(lambda: q.state()["status"].startswith("朗读失败"), "the status bar to say so")
     check("no sound output" in q.state()["status"], q.state()["status"])
     q.screenshot("journey_speech_fail")
+
+
+def read_accessible():
+    """What a screen reader gets of the window over AT-SPI (atspi_read.py, run with the
+    system's Python and its pyatspi), or None while the program is not registered yet."""
+    python = os.environ.get("QUORIN_ATSPI_PYTHON", "/usr/bin/python3")
+    reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_read.py")
+    done = subprocess.run([python, reader], capture_output=True, timeout=120)
+    if done.returncode != 0:
+        check(b"Traceback" not in done.stderr, "the AT-SPI reader failed: "
+              + done.stderr.decode("utf-8", "replace")[-1500:])
+        return None
+    return json.loads(done.stdout.decode("utf-8"))
+
+
+def accessible_children(tree, role, name):
+    """The names of the children of the first accessible with this role and name."""
+    for i, node in enumerate(tree):
+        if node["role"] == role and node["name"] == name:
+            out = []
+            for child in tree[i + 1:]:
+                if child["depth"] <= node["depth"]:
+                    break
+                if child["depth"] == node["depth"] + 1:
+                    out.append(child["name"])
+            return node, out
+    return None, []
+
+
+def journey_accessible(q, table):
+    """A screen reader's view over AT-SPI (the program started on a session bus with the
+    accessibility bridge on): the tab captions, and in 静态练习 the current word, the letter it
+    waits for and the counters, before and after a typed letter."""
+    # The accessibility bus first (activated by the reader), then the program on it.
+    read_accessible()
+    q.stop()
+    q.extra_env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+    q.start()
+    tree = until(read_accessible, "the program on the accessibility bus", timeout=60)
+    captions = [n["name"] for n in tree if n["role"] == "page tab"]
+    for tabs in ("leftTabs", "rightTabs"):
+        shown = [t["text"] for t in q.widget(tabs)["tabs"]["tabs"]]
+        check(all(c in captions for c in shown), "tabs %r, the reader gets %r" % (shown, captions))
+
+    q.click_tab("rightTabs", "静态练习")
+    skim = q.probe("drawn", name="CBSkim")
+    q.click_rect(local_rect(skim["rect"], 4, skim["rect"]["h"] - 12, 8, 8))  # the keyboard
+    until(lambda: q.state().get("focus") == "CBSkim", "the skim view to take the keyboard")
+    first = 0  # no practice files: the chain starts at the first head, which is not hidden
+    letter = table.answer_letter(first)
+    check("a" <= letter <= "z", "the first head's word cannot be answered with a letter")
+    counters = "出现累计:%d 隐藏累计:%d 常用字总数:3500"
+    panel, items = accessible_children(until(read_accessible, "the reader"), "panel", "静态练习")
+    check(panel, "no 静态练习 for the reader")
+    check(items[:3] == ["当前词：%s？" % table.head_char(first), "等待字母：" + letter,
+                        counters % (0, 0)], "the reader gets %r" % items)
+    check(items[0] in panel["description"], "the view's description %r" % panel["description"])
+
+    # What a reader hears as the key lands: the new counters and what the key did.
+    python = os.environ.get("QUORIN_ATSPI_PYTHON", "/usr/bin/python3")
+    reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_read.py")
+    watcher = subprocess.Popen([python, reader, "--watch", "8"], stdout=subprocess.PIPE)
+    check(watcher.stdout.readline().strip() == b"ready", "the AT-SPI watcher did not start")
+    time.sleep(0.5)  # the program learns of the new listener
+    q.type(letter)
+    heard, _ = watcher.communicate(timeout=60)
+    heard = [json.loads(line) for line in heard.decode("utf-8").splitlines() if line.strip()]
+    names = [e["name"] for e in heard if e["type"].endswith("accessible-name")]
+    check(counters % (1, 1) in names and "按了 %s：对" % letter in names,
+          "the reader heard %r" % heard)
+    check(any(e["name"] == "静态练习" and "按了 %s：对" % letter in e["description"]
+              for e in heard if e["type"].endswith("accessible-description")),
+          "the view's new description was not heard: %r" % heard)
+    after = table.index_of_key(table.next_key(first))
+    expected = ["当前词：%s？" % table.head_char(after), "等待字母：" + table.answer_letter(after),
+                counters % (1, 1), "按了 %s：对" % letter]
+    items = until(lambda: (lambda got: got if got == expected else None)(
+        accessible_children(read_accessible(), "panel", "静态练习")[1]),
+        "the reader to get %r" % expected, timeout=30)
+    q.screenshot("journey_accessible")
 
 
 JOURNEYS = {name[len("journey_"):]: f for name, f in globals().items()

@@ -4,7 +4,7 @@
 #include "pages/page_word.h"
 #include "pageview/page_view.h"
 #include "pageview/page_view_web_page.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "dark_palette.h"
 #include "fixture.h"
@@ -515,7 +515,7 @@ TEST_F(PageViewE2e, ClassificationPageRebuildsOnCountsAndKeepsNumberingWithTheBr
     // A second view of the same template serves its own document.
     {
         CCBPageView<CPageKind> formation;
-        formation.SetPageMode(2);
+        formation.SetPageMode(PageMode::kByFormation);
         Show(formation);
         formation.Create();
         const QString heading = QStringLiteral("document.getElementById('heading').textContent");
@@ -577,13 +577,14 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
     NumberingWarnings warnings;
     const int warningsBefore = NumberingWarnings::Count();
     struct Case {
-        int mode;
+        PageMode mode;
         int command; // 0: the page builds itself
     };
-    for (const Case& c : {Case{0, 32770}, Case{2, 32770}, Case{1, 0}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{PageMode::kByClass, 32770}, Case{PageMode::kByFormation, 32770},
+                          Case{PageMode::kScripture, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         std::unique_ptr<CCBPageViewBase> view;
-        if (c.mode == 1)
+        if (c.mode == PageMode::kScripture)
             view = std::make_unique<CCBPageView<CPagePoem>>();
         else
             view = std::make_unique<CCBPageView<CPageKind>>();

@@ -260,7 +260,7 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
              CWordTable table;
              std::string path;
              FileFault fault = FileFault::None;
-             const bool ok = table.LoadExtra(0, &path, &fault);
+             const bool ok = table.LoadExtra(ExtraKind::kClassCodes, &path, &fault);
              return (ok ? "read" : path + ": " + platform::FileFaultText(fault));
          },
          "read",
@@ -272,7 +272,7 @@ TEST_F(HostileLoaders, EveryFileKindFailsEachLoaderAsAMissingFileDoes) {
              CWordTable table;
              std::string path;
              FileFault fault = FileFault::None;
-             const bool ok = table.LoadExtra(1, &path, &fault);
+             const bool ok = table.LoadExtra(ExtraKind::kExplanations, &path, &fault);
              return (ok ? std::string("read") : path + ": " + platform::FileFaultText(fault)) +
                     ", explanation \"" + table.Explanation(0).ToUtf8() + "\"";
          },
@@ -512,7 +512,7 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          },
          [] {
              CWordTable table;
-             const bool ok = table.LoadExtra(1);
+             const bool ok = table.LoadExtra(ExtraKind::kExplanations);
              return std::string(ok ? "read, " : "not read, ") + "line 2 keeps " +
                     std::to_string(table.Explanation(1).Length()) + " of its bytes";
          },

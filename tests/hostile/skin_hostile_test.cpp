@@ -593,10 +593,11 @@ TEST_P(SkinStreams, TheViewDrawsAndKeepsWhatItCannotUse) {
         } else {
             EXPECT_TRUE(told.empty()) << ToldText().toStdString();
         }
-        EXPECT_EQ(view.colors[0], c.lookFromRecord ? kRecordPanel : defaults.colors[0]);
+        EXPECT_EQ(view.Props().Argb(0), c.lookFromRecord ? kRecordPanel : defaults.Props().Argb(0));
         const std::array<std::int32_t, 12> recordParams{0, 0, 0, 0, 10, 10, 1, 3, 0, 0, 0, 0};
-        EXPECT_EQ(view.params, c.lookFromRecord ? recordParams : defaults.params);
-        EXPECT_EQ(!view.background.isNull(), c.pictureShown);
+        EXPECT_EQ(view.Props().AllParams(),
+                  c.lookFromRecord ? recordParams : defaults.Props().AllParams());
+        EXPECT_EQ(!view.Props().Background().isNull(), c.pictureShown);
         view.grab(); // paints with or without a picture
     }                // the view writes its look back
 
@@ -694,7 +695,7 @@ TEST_P(PictureImports, APictureThatCannotBeUsedReplacesNothing) {
         EXPECT_NE(stored, ToBytes(old));
     }
     // Whatever happened, the picture the skin holds is shown.
-    EXPECT_FALSE(view.background.isNull());
+    EXPECT_FALSE(view.Props().Background().isNull());
     EXPECT_TRUE(told.empty()) << ToldText().toStdString();
 }
 
@@ -739,8 +740,8 @@ TEST_P(FontHeights, TheViewDrawsAFontItCanHaveAndKeepsTheRecord) {
     {
         CCBList view("CBListA", &skin);
         view.resize(300, 200);
-        EXPECT_EQ(view.textFont.pixelSize(), c.pixels);
-        EXPECT_EQ(view.boldTextFont.pixelSize(), c.pixels);
+        EXPECT_EQ(view.Props().TextFont().pixelSize(), c.pixels);
+        EXPECT_EQ(view.Props().BoldTextFont().pixelSize(), c.pixels);
         view.grab();
     }
     EXPECT_EQ(skin.OpenStream("CBListA.dat", false)->Bytes(), record);

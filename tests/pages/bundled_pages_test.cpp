@@ -17,7 +17,7 @@ TEST(BundledPages, BuildCompletelyAndRoundTrip) {
     {
         // By formation nothing is dropped: every entry with a code in the model is a link.
         CPageKind formation;
-        formation.SetPageMode(2);
+        formation.SetPageMode(PageMode::kByFormation);
         formation.SetCountLimit(CWordTable::kEntries);
         ASSERT_TRUE(formation.LoadTemplate());
         CWordTable& words = formation.Words();
@@ -34,7 +34,7 @@ TEST(BundledPages, BuildCompletelyAndRoundTrip) {
         CPageKind byClass;
         byClass.SetCountLimit(CWordTable::kEntries);
         CPagePoem poem;
-        poem.SetPageMode(1);
+        poem.SetPageMode(PageMode::kScripture);
         for (CPageDocument* page : std::vector<CPageDocument*>{&formation, &byClass, &poem}) {
             ASSERT_TRUE(page->LoadTemplate());
             auto shown = CDomDocument::ParseUtf8(page->SerializeHtml());

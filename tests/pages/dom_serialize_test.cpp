@@ -55,17 +55,18 @@ TEST(DomSerialize, TemplatesAndBuiltPagesAsLibxmlWritesThem) {
         ASSERT_TRUE(doc) << name;
         ExpectSameAsLibxml(*doc, name);
     }
-    for (int mode : {0, 2}) {
+    for (PageMode mode : {PageMode::kByClass, PageMode::kByFormation}) {
         CPageKind kind;
         kind.SetPageMode(mode);
         kind.SetCountLimit(CWordTable::kEntries);
         ASSERT_TRUE(kind.LoadTemplate());
-        ExpectSameAsLibxml(*kind.Document(), "classification page, mode " + std::to_string(mode));
+        ExpectSameAsLibxml(*kind.Document(),
+                           "classification page, mode " + std::to_string(static_cast<int>(mode)));
         kind.OnCommand(cmd::page::kHideTails);
         ExpectSameAsLibxml(*kind.Document(), "with the tail characters hidden");
     }
     CPagePoem poem;
-    poem.SetPageMode(1);
+    poem.SetPageMode(PageMode::kScripture);
     ASSERT_TRUE(poem.LoadTemplate());
     ExpectSameAsLibxml(*poem.Document(), "scripture page");
     CPageHome home;
@@ -73,7 +74,7 @@ TEST(DomSerialize, TemplatesAndBuiltPagesAsLibxmlWritesThem) {
     ExpectSameAsLibxml(*home.Document(), "home page");
 
     CWordTable data;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         data.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(data);

@@ -47,7 +47,7 @@ protected:
         for (int i = 0; i < n; ++i)
             root.Add(WordNumber(next++), "aabb", classCode);
     }
-    std::unique_ptr<CPageKind> Built(int mode, int count) {
+    std::unique_ptr<CPageKind> Built(PageMode mode, int count) {
         root.Write();
         auto page = std::make_unique<CPageKind>();
         page->SetPageMode(mode);
@@ -84,11 +84,11 @@ protected:
 
 TEST_F(PageKindTest, WithoutACountOnlyTheHeadingShows) {
     AddWords(3, ClassCode(1, 0, 0));
-    for (int mode : {0, 2}) {
+    for (PageMode mode : {PageMode::kByClass, PageMode::kByFormation}) {
         auto page = Built(mode, 0);
         CDomDocument& doc = *page->Document();
         EXPECT_EQ(Utf8(doc.GetElementById("heading").InnerText()),
-                  mode == 2 ? "VARNEK构词模式" : "VARNEK分类视图");
+                  mode == PageMode::kByFormation ? "VARNEK构词模式" : "VARNEK分类视图");
         EXPECT_EQ(doc.GetElementById("catalog").StyleDisplay(), "none");
         EXPECT_EQ(Sections(*page).size(), 1u);
         EXPECT_EQ(Sections(*page)[0].StyleDisplay(), "none");
@@ -103,7 +103,7 @@ TEST_F(PageKindTest, ByClassCatalogSectionsAndCappedGroups) {
     AddWords(1, ClassCode(1, 3, 5));  // same sub-section, first digit group: shown first
     AddWords(1, ClassCode(1, 3, 16)); // a minor category beyond the model: skipped
     AddWords(1, "0033:033");          // class digit 0: skipped
-    auto page = Built(0, CWordTable::kEntries);
+    auto page = Built(PageMode::kByClass, CWordTable::kEntries);
     CDomDocument& doc = *page->Document();
     EXPECT_EQ(Utf8(doc.GetElementById("heading").InnerText()), "VARNEK分类视图");
 
@@ -177,7 +177,7 @@ TEST_F(PageKindTest, EveryWordLinkIsTheTemplatesLinkCopiedAndFilled) {
     CPageKind unbuilt;
     ASSERT_TRUE(unbuilt.LoadTemplate());
     const CDomNode original = unbuilt.Document()->GetElementById("a1div").LastChild();
-    for (int mode : {0, 2}) {
+    for (PageMode mode : {PageMode::kByClass, PageMode::kByFormation}) {
         auto page = Built(mode, CWordTable::kEntries);
         int words = 0, spares = 0;
         for (CDomNode a : page->Document()->All()) {
@@ -193,16 +193,16 @@ TEST_F(PageKindTest, EveryWordLinkIsTheTemplatesLinkCopiedAndFilled) {
                 copy.FirstChild().SetInnerText(a.InnerText());
                 copy.FirstChild().SetTitle(a.Title());
             }
-            EXPECT_EQ(Markup(a.ParentNode()), Markup(copy)) << mode;
+            EXPECT_EQ(Markup(a.ParentNode()), Markup(copy)) << static_cast<int>(mode);
         }
-        EXPECT_EQ(words, 6) << mode;
-        EXPECT_GT(spares, 0) << mode;
+        EXPECT_EQ(words, 6) << static_cast<int>(mode);
+        EXPECT_GT(spares, 0) << static_cast<int>(mode);
     }
 }
 
 TEST_F(PageKindTest, WordLinksCarryTheirChainInTheTitle) {
     root.Add("天地", "tFdD", ClassCode(1, 0, 0)).Add("地方", "dDf=", ClassCode(1, 0, 0));
-    auto page = Built(0, 2);
+    auto page = Built(PageMode::kByClass, 2);
     CDomNode link = page->Document()->GetElementById("tx");
     EXPECT_EQ(link.InnerText(), G("天地"));
     EXPECT_EQ(link.Title(), G("天地 地方 ...."));
@@ -210,7 +210,7 @@ TEST_F(PageKindTest, WordLinksCarryTheirChainInTheTitle) {
 
 TEST_F(PageKindTest, OnlyTheFirstCountEntriesAreGrouped) {
     AddWords(6, ClassCode(1, 0, 0));
-    auto page = Built(0, 4);
+    auto page = Built(PageMode::kByClass, 4);
     EXPECT_THAT(SubSection(*page, "ab0"),
                 ElementsAre(WordNumber(0), WordNumber(1), WordNumber(2), WordNumber(3), "……"));
 }
@@ -219,7 +219,7 @@ TEST_F(PageKindTest, ByFormationNothingIsDroppedAndNoPartOfSpeechIsNoted) {
     AddWords(21, ClassCode(1, 0, 0, 5, 1)); // 反义并列 / 动词
     AddWords(1, ClassCode(3, 0, 0, 23, 9)); // 待定 / 其他
     AddWords(1, ClassCode(3, 0, 0, 2, 12)); // a sub-level beyond the ten parts of speech
-    auto page = Built(2, CWordTable::kEntries);
+    auto page = Built(PageMode::kByFormation, CWordTable::kEntries);
     CDomDocument& doc = *page->Document();
     EXPECT_EQ(Utf8(doc.GetElementById("heading").InnerText()), "VARNEK构词模式");
     EXPECT_EQ(Sections(*page).size(), 24u);
@@ -246,7 +246,7 @@ TEST_F(PageKindTest, ByFormationNothingIsDroppedAndNoPartOfSpeechIsNoted) {
 
 TEST_F(PageKindTest, EveryCountCommandBuildsFromTheTemplate) {
     AddWords(3, ClassCode(1, 0, 0));
-    auto page = Built(0, 0);
+    auto page = Built(PageMode::kByClass, 0);
     page->OnCommand(cmd::page::kHideTails);
     ASSERT_TRUE(page->OnCommand(cmd::page::kCountAll));
     const int elements = page->Document()->ElementCount();

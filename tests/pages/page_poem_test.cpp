@@ -20,7 +20,8 @@ std::string Record(const std::string& wordUtf8, int position) {
 class PagePoemTest : public ::testing::Test {
 protected:
     PagePoemTest() { root.Add("天地", "tFdD").Add("地方", "dDf=").Add("方天", "f=tF").Write(); }
-    std::unique_ptr<CPagePoem> Built(const std::string& records, int mode = 1) {
+    std::unique_ptr<CPagePoem> Built(const std::string& records,
+                                     PageMode mode = PageMode::kScripture) {
         root.WriteBytes("CiJing.DAT", records);
         auto page = std::make_unique<CPagePoem>();
         page->SetPageMode(mode);
@@ -136,7 +137,7 @@ TEST_F(PagePoemTest, CatalogAndChapterTitles) {
 }
 
 TEST_F(PagePoemTest, OnlyTheScriptureViewBuilds) {
-    auto page = Built(Record("天地", 1616), 0);
+    auto page = Built(Record("天地", 1616), PageMode::kByClass);
     EXPECT_EQ(page->Document()->GetElementById("catalog").FirstChild().NextSibling().IsNull(),
               true);
     EXPECT_THAT(WordLinkTexts(*page->Document()), ElementsAreArray(kPlaceholders));
@@ -145,7 +146,7 @@ TEST_F(PagePoemTest, OnlyTheScriptureViewBuilds) {
 TEST_F(PagePoemTest, UnreadableVerseDataLeavesTheTemplateAndSaysWhy) {
     root.Remove("CiJing.DAT");
     CPagePoem page;
-    page.SetPageMode(1);
+    page.SetPageMode(PageMode::kScripture);
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(page.LoadTemplate());
     const std::string err = ::testing::internal::GetCapturedStderr();

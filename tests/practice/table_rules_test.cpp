@@ -66,3 +66,12 @@ TEST(CounterLine, ALineThatWouldRunPastTheEdgeTightensToFit) {
         }
     }
 }
+
+TEST(CounterLine, TooNarrowForOneLineEachPairTakesALineOfItsOwn) {
+    const std::array<float, 6> widths = {40, 10, 40, 20, 50, 30};
+    std::array<int, 6> lines{};
+    const auto x = counters::StackedCounterPositions(widths, lines);
+    EXPECT_EQ(x, (std::array<float, 6>{28, 72, 28, 72, 28, 82}));
+    EXPECT_EQ(lines, (std::array<int, 6>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(counters::StackedCounterEnd(x, widths), 112); // the widest pair: 82 + 30
+}

@@ -26,7 +26,7 @@ TEST(TreeWords, ACategoryGivesTheWordsBelowItAndAWordTheWordsOfItsCategory) {
         .Add("数量", "uQlG", ClassCode(0, 0)) // a word named like a category
         .Write();
     CWordTable table;
-    table.LoadExtra(0);
+    table.LoadExtra(ExtraKind::kClassCodes);
     const CKindName names;
     CLabelTree tree;
     FillCatalogueTree(table, names, 4, tree);

@@ -22,8 +22,8 @@ protected:
                   "not a word"})
             .Write();
         words = std::make_unique<CWordTable>();
-        words->LoadExtra(1);
-        words->LoadExtra(2);
+        words->LoadExtra(ExtraKind::kExplanations);
+        words->LoadExtra(ExtraKind::kEnglish);
     }
     FixtureRoot root;
     std::unique_ptr<CWordTable> words; // read once the root is written

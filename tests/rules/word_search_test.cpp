@@ -29,8 +29,8 @@ protected:
             return;
         setenv("QUORIN_DATA_ROOT", root.c_str(), 1);
         table = new CWordTable();
-        table->LoadExtra(1);
-        table->LoadExtra(2);
+        table->LoadExtra(ExtraKind::kExplanations);
+        table->LoadExtra(ExtraKind::kEnglish);
         search = new CWordSearch(*table);
         unsetenv("QUORIN_DATA_ROOT");
     }
@@ -197,8 +197,8 @@ TEST(WordSearch, ASingleSyllableReadingComesBeforeASplitOneThenTableOrder) {
         .Add({"天地", "tFdD", "1033:033", "", "", "|", ""}) // no pinyin line
         .Write();
     CWordTable table;
-    table.LoadExtra(1);
-    table.LoadExtra(2);
+    table.LoadExtra(ExtraKind::kExplanations);
+    table.LoadExtra(ExtraKind::kEnglish);
     const CWordSearch search(table);
     using Words = std::vector<std::string>;
     struct Case {
@@ -233,8 +233,8 @@ TEST(WordSearch, LatinTextThatFindsNoPinyinFindsTheEnglishWholeWordBestFirst) {
         .Add({"美好", "mDhD", "1033:033", "", "měi hǎo", "|", "fine; to good"})
         .Write();
     CWordTable table;
-    table.LoadExtra(1);
-    table.LoadExtra(2);
+    table.LoadExtra(ExtraKind::kExplanations);
+    table.LoadExtra(ExtraKind::kEnglish);
     const CWordSearch search(table);
     using Words = std::vector<std::string>;
     struct Case {

@@ -6,10 +6,10 @@
 #include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
+#include "rules/cb_list_dbl.h"
 #include "shell/tab_view.h"
 #include "shell/view_container.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
@@ -65,9 +65,9 @@ protected:
     // The words of the detail list beginning with `prefix`, in table order.
     static std::vector<CStr> WordsBeginningWith(const CStr& prefix) {
         std::vector<CStr> words;
-        const CCBListDbl* rows = view->DetailList();
-        for (int r = 0; r < rows->RowCount(); ++r) {
-            const CStr word = rows->CellText(r, 0);
+        const CCBListDbl& rows = view->DetailList();
+        for (int r = 0; r < rows.RowCount(); ++r) {
+            const CStr word = rows.CellText(r, 0);
             if (word.StartsWith(prefix))
                 words.push_back(word);
         }
@@ -93,10 +93,9 @@ CSkinFile* ContainerTest::skin = nullptr;
 CCBView* ContainerTest::view = nullptr;
 
 TEST_F(ContainerTest, FillsEveryListBeforeShowingAndStartsOnTheFirstRecord) {
-    EXPECT_EQ(view->DetailList()->RowCount(), CWordTable::kEntries);
+    EXPECT_EQ(view->DetailList().RowCount(), CWordTable::kEntries);
     EXPECT_EQ(view->WordList()->RowCount(), CWordTable::kEntries);
     EXPECT_GT(view->Catalogue()->topLevelItemCount(), 0);
-    EXPECT_FALSE(view->DetailList()->isVisible());
     EXPECT_EQ(view->LeftTabs()->count(), 9);
     EXPECT_EQ(view->RightTabs()->count(), 4);
     EXPECT_EQ(view->LeftTabs()->tabText(8), QStringLiteral("中华字词经"));
@@ -130,7 +129,7 @@ TEST_F(ContainerTest, SearchInTheTreeTabSelectsTheWholeWordFound) {
     view->ShowWordEverywhere(found);
     QTreeWidgetItem* current = view->WordTree()->currentItem();
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(view->WordTree()->LabelOf(current).left(4), Bytes(found));
+    EXPECT_EQ(view->WordTree()->LabelOf(current).Mid(0, 4), found);
 }
 
 TEST_F(ContainerTest, UnknownTextChangesNothing) {
@@ -153,14 +152,14 @@ TEST_F(ContainerTest, AMinorCategoryListsItsWordsInTheRecordView) {
     catalogue->setCurrentItem(minor);
     QString expected;
     for (int i = 0; i < minor->childCount(); ++i)
-        expected +=
-            platform::FromGbk(catalogue->LabelOf(minor->child(i)).left(4)) + QLatin1Char('\n');
+        expected += platform::FromGbk(catalogue->LabelOf(minor->child(i)).Mid(0, 4).View()) +
+                    QLatin1Char('\n');
     EXPECT_EQ(RecordText().toStdString(), expected.toStdString());
 
     // A word of it shows its own record.
     catalogue->setCurrentItem(minor->child(0));
-    const QByteArray word = catalogue->LabelOf(minor->child(0)).left(4);
-    EXPECT_EQ(RecordWord(), platform::FromGbk(word));
+    const CStr word = catalogue->LabelOf(minor->child(0)).Mid(0, 4);
+    EXPECT_EQ(RecordWord(), Text(word));
 }
 
 TEST_F(ContainerTest, ASelectionInTheWordListShowsItsRecord) {
@@ -265,8 +264,8 @@ TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingTe
     const std::vector<CStr> words = WordsBeginningWith(Utf8("的"));
     ASSERT_GE(words.size(), 2u);
     const CStr found = words.front();
-    view->ReadingView()->SetGbkText(platform::ToGbk(Text(found) + QStringLiteral("为公，") +
-                                                    Text(found) + QStringLiteral("。")));
+    view->ReadingView()->SetGbkText(CStr::FromBytes(platform::ToGbk(
+        Text(found) + QStringLiteral("为公，") + Text(found) + QStringLiteral("。"))));
     view->ShowWord(Utf8("地")); // a search for another character before
     Q_EMIT view->ReadingView()->characterClicked(platform::ToGbk(QStringLiteral("的")));
     EXPECT_EQ(RecordWord(), Text(found));
@@ -334,7 +333,7 @@ protected:
 
 TEST_F(ContainerBeforePagesTest, ASearchStandsWhenTheWordPageLoadsAndThePageShowsItsWord) {
     ASSERT_FALSE(view->WordPage()->Document().HasDocument());
-    const CStr word = view->DetailList()->CellText(100, 0);
+    const CStr word = view->DetailList().CellText(100, 0);
     view->LeftTabs()->ShowPage(lefttab::kWordList);
     view->ShowWordEverywhere(word);
     ASSERT_EQ(RecordWord(), platform::FromGbk(Bytes(word)));
@@ -355,12 +354,12 @@ TEST_F(ContainerBeforePagesTest, ACategoryListingStandsAndThePageShowsTheFirstWo
     view->LeftTabs()->ShowPage(lefttab::kCatalogue);
     view->Catalogue()->setCurrentItem(minor);
     const QString listing = view->RecordView()->toPlainText();
-    ASSERT_TRUE(
-        listing.startsWith(platform::FromGbk(view->Catalogue()->LabelOf(minor->child(0)).left(4))));
+    ASSERT_TRUE(listing.startsWith(
+        platform::FromGbk(view->Catalogue()->LabelOf(minor->child(0)).Mid(0, 4).View())));
 
     WaitForPages();
     EXPECT_EQ(view->RecordView()->toPlainText(), listing);
-    EXPECT_EQ(PageWord(), platform::FromGbk(Bytes(view->DetailList()->CellText(0, 0))));
+    EXPECT_EQ(PageWord(), platform::FromGbk(Bytes(view->DetailList().CellText(0, 0))));
 }
 
 } // namespace

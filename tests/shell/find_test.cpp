@@ -4,6 +4,7 @@
 // forward go over the words shown; the box tells how many words match.
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
+#include "rules/cb_list_dbl.h"
 #include "shell/find_box.h"
 #include "shell/find_completer.h"
 #include "shell/main_frame.h"
@@ -12,7 +13,6 @@
 #include "shell/view_container.h"
 #include "test_window.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_view.h"
 #include "views/cb_tree_view.h"
 
@@ -66,7 +66,7 @@ protected:
         QTest::keyClick(Frame()->FindBox()->Combo(), Qt::Key_Return);
     }
     static QString WordOf(int entry) {
-        return platform::FromGbk(View()->DetailList()->CellText(entry, 0).View());
+        return platform::FromGbk(View()->DetailList().CellText(entry, 0).View());
     }
 
     static Window* window;
@@ -77,7 +77,7 @@ Window* FindTest::window = nullptr;
 TEST_F(FindTest, EnterOnPinyinAPatternOrEnglishShowsTheBestMatchThenStepsOn) {
     for (const QString& text :
          {QStringLiteral("xihuan"), QStringLiteral("*下"), QStringLiteral("heaven")}) {
-        const std::vector<int> matches = Frame()->Tools()->Matches(text);
+        const std::vector<int> matches = Frame()->FindBox()->Matches(text);
         ASSERT_GE(matches.size(), 2u) << text.toStdString();
         Search(text);
         EXPECT_EQ(RecordWord(), WordOf(matches[0])) << text.toStdString();
@@ -85,7 +85,7 @@ TEST_F(FindTest, EnterOnPinyinAPatternOrEnglishShowsTheBestMatchThenStepsOn) {
         EXPECT_EQ(RecordWord(), WordOf(matches[1])) << text.toStdString();
         EXPECT_EQ(Frame()->FindBox()->History().first(), text);
     }
-    EXPECT_EQ(WordOf(Frame()->Tools()->Matches(QStringLiteral("xihuan"))[0]),
+    EXPECT_EQ(WordOf(Frame()->FindBox()->Matches(QStringLiteral("xihuan"))[0]),
               QStringLiteral("喜欢"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(FindTest, TheBoxTellsHowManyWordsMatch) {
     Edit()->setFocus();
     Edit()->clear();
     QTest::keyClicks(Edit(), QStringLiteral("xian"));
-    const size_t matches = Frame()->Tools()->Matches(QStringLiteral("xian")).size();
+    const size_t matches = Frame()->FindBox()->Matches(QStringLiteral("xian")).size();
     ASSERT_GT(matches, 1u);
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->text(), QStringLiteral("%1 个").arg(matches));

@@ -1,7 +1,9 @@
 // The main window on the bundled data: its commands reach the views that serve them, the find
 // box keeps its history, the bars hide and come back from the keyboard.
+#include "commands/command_table.h"
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
+#include "drawn/gdi_draw.h"
 #include "drawn/practice_panes.h"
 #include "fixture.h"
 #include "pages/dom.h"
@@ -18,9 +20,12 @@
 #include "views/cb_tree_dir.h"
 #include "views/cb_tree_view.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +42,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -138,6 +145,9 @@ CounterReach ReachOfCounterLine(QWidget* view) {
     return reach;
 }
 
+// Below this the counter line is no longer read at a glance.
+constexpr qreal kLeastCounterPoints = 7.5;
+
 TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
     CCBView* view = frame->View();
     for (CTabView* tabs : {view->LeftTabs(), view->RightTabs()}) {
@@ -149,16 +159,53 @@ TEST_F(MainFrameTest, AtTheFirstSizeEveryTabAndTheWholeCounterLineShow) {
             EXPECT_FALSE(arrow->isVisible());
     }
     EXPECT_EQ(view->LeftTabs()->count(), 9);
-    {
-        view->RightTabs()->ShowPage(2);
-        QWidget* drawn = view->SkimPane()->SkimView();
+    // 静态练习 and 动态测试: the whole line is drawn inside the panel, in a readable size.
+    const std::pair<int, CGDIDraw*> exercises[] = {{2, view->SkimPane()->SkimView()},
+                                                   {3, view->TestPane()->TestView()}};
+    for (const auto& [tab, drawn] : exercises) {
+        view->RightTabs()->ShowPage(tab);
         QTest::qWait(20);
         const CounterReach reach = ReachOfCounterLine(drawn);
-        EXPECT_GT(reach.line, reach.panel / 2) << "the counters are drawn across the view";
+        EXPECT_GT(reach.line, reach.panel / 2)
+            << "the counters are drawn across the view, tab " << tab;
         EXPECT_LT(reach.line, reach.panel - 3)
-            << "the last counter runs into the edge at " << reach.line << " of " << reach.panel;
+            << "tab " << tab << ": the last counter runs into "
+            << "the edge at " << reach.line << " of " << reach.panel;
+        const CGDIDraw::CounterFit fit = drawn->LastCounterLine();
+        EXPECT_LE(fit.end, reach.panel - 3) << "tab " << tab << ": the line is cut at the edge";
+        EXPECT_GE(fit.points, kLeastCounterPoints) << "tab " << tab;
     }
     view->RightTabs()->ShowPage(0);
+}
+
+// A screen reader names every tab, every list and tree, the drawn views and the find box.
+TEST_F(MainFrameTest, EveryTabListAndTheFindBoxHasAnAccessibleName) {
+    const auto nameOf = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    for (QTabBar* bar : frame->findChildren<QTabBar*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(iface, nullptr);
+        int tabs = 0;
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* tab = iface->child(i);
+                tab && tab->role() == QAccessible::PageTab) {
+                ++tabs;
+                EXPECT_FALSE(tab->text(QAccessible::Name).isEmpty()) << i;
+            }
+        EXPECT_EQ(tabs, bar->count());
+    }
+    QList<QWidget*> named;
+    for (QAbstractItemView* list : frame->findChildren<QAbstractItemView*>())
+        if (list->window() == frame && !qobject_cast<QHeaderView*>(list))
+            named << list;
+    for (CGDIDraw* drawn : frame->findChildren<CGDIDraw*>())
+        named << drawn;
+    named << frame->FindBox()->Combo() << frame->FindBox()->Combo()->lineEdit();
+    for (QWidget* w : named)
+        EXPECT_FALSE(nameOf(w).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
 }
 
 TEST_F(MainFrameTest, SearchingTheSameTextTwiceKeepsItOnceAtTheTopAndStepsThroughItsWords) {
@@ -251,11 +298,33 @@ TEST_F(MainFrameTest, TreeAndPageCommandsOfTheMainMenuBringTheirTabForward) {
     }
 }
 
+// Every command of the menu bar's popups for the 分类视图 page and the word tree reaches that
+// view and brings its tab forward: the frame routes by the popup's target, not its title.
+TEST_F(MainFrameTest, EveryCommandOfTheMenuBarsViewPopupsReachesItsView) {
+    const std::map<menu::Target, int> tabs = {{menu::Target::kKindPage, lefttab::kKindPage},
+                                              {menu::Target::kWordTree, lefttab::kWordTree}};
+    int routed = 0;
+    for (const menu::Menu& popup : menu::MainMenu()) {
+        const auto tab = tabs.find(popup.target);
+        if (tab == tabs.end())
+            continue;
+        for (const cmd::Command* command : popup.items) {
+            if (!command)
+                continue;
+            frame->View()->LeftTabs()->ShowPage(lefttab::kHome);
+            EXPECT_TRUE(frame->OnCommand(command->id)) << command->label;
+            EXPECT_EQ(frame->View()->LeftTabs()->currentIndex(), tab->second) << command->label;
+            ++routed;
+        }
+    }
+    EXPECT_EQ(routed, 14);
+}
+
 TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
     QApplication::setQuitOnLastWindowClosed(false); // the suite's window opens again below
     ui::TestAnswers answers;
     CCBEditDbl* reading = frame->View()->ReadingView();
-    reading->SetGbkText(platform::ToGbk(QStringLiteral("读")));
+    reading->SetGbkText(CStr::FromUtf8("读"));
     EXPECT_TRUE(frame->close()) << "nothing typed: no question";
     EXPECT_TRUE(answers.UnsavedQuestions().empty());
     frame->show();
@@ -273,7 +342,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
     answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(answers.UnsavedQuestions().size(), 3u);
-    reading->SetGbkText(QByteArray());
+    reading->SetGbkText(CStr());
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -282,7 +351,7 @@ TEST_F(MainFrameTest, ClosingTheWindowAsksAboutTypedTextAndCancelKeepsItOpen) {
 TEST_F(MainFrameTest, CtrlSSavesAndCtrlMMarksTheReadingText) {
     CCBEditDbl* reading = frame->View()->ReadingView();
     frame->View()->RecordView()->setFocus();
-    reading->SetGbkText(platform::ToGbk(QStringLiteral("天气")));
+    reading->SetGbkText(CStr::FromUtf8("天气"));
     QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+M")));
     QTextCursor cursor(reading->document());
     cursor.setPosition(1);

@@ -28,7 +28,7 @@ namespace {
 constexpr int kWaitMs = 20000;
 
 QString FirstWord(const CCBView& view) {
-    return platform::FromGbk(view.DetailList()->CellText(0, 0).View());
+    return platform::FromGbk(view.DetailList().CellText(0, 0).View());
 }
 
 // Counts the paint events a widget receives.

@@ -130,8 +130,8 @@ TEST(QuorinTool, FindListsWhatTheSearchFindsOnTheBundledTable) {
     const std::string root = BundledRoot();
     setenv("QUORIN_DATA_ROOT", root.c_str(), 1);
     CWordTable table;
-    table.LoadExtra(1);
-    table.LoadExtra(2);
+    table.LoadExtra(ExtraKind::kExplanations);
+    table.LoadExtra(ExtraKind::kEnglish);
     const CWordSearch search(table);
     unsetenv("QUORIN_DATA_ROOT");
     for (const char* query : {"tianqi", "tian1qi4", "*下", "xue", "天"}) {

@@ -1,8 +1,8 @@
 // The list views over the bundled data root, when the source tree has one.
 #include "fixture.h"
 #include "list_test_support.h"
+#include "rules/cb_list_dbl.h"
 #include "rules/list_compare.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 

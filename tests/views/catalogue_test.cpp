@@ -1,7 +1,7 @@
 #include "view_fixtures.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 #include "views/cb_tree_dir.h"
 
 #include <QSignalSpy>
@@ -88,13 +88,13 @@ TEST_F(CatalogueTest, SelectingACategoryListsItsChildrenAndAWordShowsIt) {
 
 TEST_F(CatalogueTest, FindWordMatchesOnlyItemsWithoutChildren) {
     QSignalSpy words(&view(), &CCBTreeDir::wordSelected);
-    EXPECT_TRUE(view().FindWord(GbkBytes("一些")));
+    EXPECT_TRUE(view().FindWord(CStr::FromUtf8("一些")));
     EXPECT_EQ(view().currentItem()->text(0), QStringLiteral("一些"));
-    EXPECT_FALSE(view().FindWord(GbkBytes("数量"))) << "a category with words";
-    EXPECT_FALSE(view().FindWord(GbkBytes("一般")));
-    EXPECT_FALSE(view().FindWord(GbkBytes("一")));
+    EXPECT_FALSE(view().FindWord(CStr::FromUtf8("数量"))) << "a category with words";
+    EXPECT_FALSE(view().FindWord(CStr::FromUtf8("一般")));
+    EXPECT_FALSE(view().FindWord(CStr::FromUtf8("一")));
     // The minor category 运动 of the major 运动 holds no word, so it is compared like one.
-    EXPECT_TRUE(view().FindWord(GbkBytes("运动")));
+    EXPECT_TRUE(view().FindWord(CStr::FromUtf8("运动")));
     EXPECT_EQ(view().currentItem()->parent(), Major(4));
     EXPECT_EQ(words.count(), 2);
 }

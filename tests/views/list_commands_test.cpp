@@ -2,8 +2,8 @@
 #include "commands/command_table.h"
 #include "fixture.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
-#include "views/cb_list_dbl.h"
+#include "rules/cb_list_dbl.h"
+#include "ui/popup_menu.h"
 #include "views/cb_list_file.h"
 #include "views/cb_list_view.h"
 
@@ -38,10 +38,8 @@ protected:
 TEST_F(ListCommands, MenusCarryTheirIdsAndLabels) {
     const Items lists = {{32768, "常用3500字"}, {32769, "全部6763字"}, {57696, "字体……"}};
     CCBListView wordList;
-    CCBListDbl detailList;
     EXPECT_EQ(wordList.Popup()->MenuId(), 205);
     EXPECT_EQ(ItemsOf(wordList), lists);
-    EXPECT_EQ(ItemsOf(detailList), lists);
 
     CCBListFile researchList;
     EXPECT_EQ(researchList.Popup()->MenuId(), 208);
@@ -59,8 +57,9 @@ TEST_F(ListCommands, ChosenMenuItemsRunTheirCommands) {
     ASSERT_TRUE(wordList.Popup()->Trigger(cmd::list::kAll));
     EXPECT_EQ(wordList.RowCount(), 7476);
 
+    // The detail list is never shown, so it has no menu; the list menu's fills reach it still.
     CCBListDbl detailList;
-    ASSERT_TRUE(detailList.Popup()->Trigger(cmd::list::kCommon));
+    ASSERT_TRUE(detailList.OnCommand(cmd::list::kCommon));
     EXPECT_EQ(detailList.RowCount(), 3800);
 
     root.WriteGbk("Paraphrase/yuansu.dat", "元素\t符号\n氢气\tH\n");

@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "list_test_support.h"
+#include "rules/cb_list_dbl.h"
 #include "view_fixtures.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_file.h"
 
 #include <QHeaderView>

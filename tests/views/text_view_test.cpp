@@ -5,9 +5,9 @@
 #include "data/word_table.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "rules/table_word_marker.h"
 #include "rules/text_file_codec.h"
+#include "ui/popup_menu.h"
 #include "views/cb_edit_dbl.h"
 #include "views/mark_applier.h"
 #include "views/text_feed.h"
@@ -377,8 +377,8 @@ TEST_F(TextViewTest, CancelledDialogsAndNewKeepWhatTheyShould) {
 
 TEST_F(TextViewTest, FindNextGoesOnFromTheSelectionAndWrapsToTheStart) {
     CCBEditDbl view;
-    view.SetGbkText(GbkBytes("ab天地x天地"));
-    const QByteArray word = GbkBytes("天地");
+    view.SetGbkText(CStr::FromUtf8("ab天地x天地"));
+    const CStr word = CStr::FromUtf8("天地");
     EXPECT_TRUE(view.FindNext(word));
     EXPECT_EQ(view.SelectionBytes(), std::make_pair(2, 6));
     EXPECT_TRUE(view.FindNext(word));
@@ -454,7 +454,7 @@ TEST_F(TextViewTest, APasteTheViewCouldNotLayOutIsRefusedAndTheTextStays) {
 TEST_F(TextViewTest, ALeftClickReportsTheCharacterUnderIt) {
     CCBEditDbl view;
     view.resize(400, 200);
-    view.SetGbkText(GbkBytes("天地人ab"));
+    view.SetGbkText(CStr::FromUtf8("天地人ab"));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QSignalSpy clicked(&view, &CCBEditDbl::characterClicked);
@@ -496,7 +496,7 @@ TEST_F(TextViewTest, ALeftClickReportsTheCharacterWhoseCellHoldsThePointNeverALi
     reading.setPlainText(stems);
     CCBEditDbl lines; // not wrapped
     lines.resize(400, 200);
-    lines.SetGbkText(GbkBytes("天地\r\n人口\r\n\r\nab"));
+    lines.SetGbkText(CStr::FromUtf8("天地\r\n人口\r\n\r\nab"));
     for (CCBEditDbl* view : {&reading, &lines}) {
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
@@ -661,8 +661,8 @@ TEST_F(MarkTest, MarkColoursStayOnTheMarkedCharactersNewTextHasNone) {
     const Case cases[] = {
         {"a file opened", [&](CCBEditDbl& v) { ASSERT_TRUE(v.LoadTextFile(QPath("plain.txt"))); },
          "天地人口", "...."},
-        {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(GbkBytes("天地\r\n人")); }, "天地\n人",
-         "...."},
+        {"a GBK text set", [](CCBEditDbl& v) { v.SetGbkText(CStr::FromUtf8("天地\r\n人")); },
+         "天地\n人", "...."},
         {"新建, then typing",
          [this](CCBEditDbl& v) {
              answers.QueueUnsaved(ui::UnsavedAnswer::Discard);
@@ -720,7 +720,7 @@ TEST_F(MarkTest, OnePassGivesTheColoursOfSearchingEveryWord) {
         colour.setForeground(i < 3800 ? QColor(0, 0, 255) : QColor(0, 200, 0));
         searched.setTextCursor(QTextCursor(searched.document()));
         const CStr word = table.WordText(i);
-        while (searched.FindNext(QByteArray(word.Text(), word.Length())))
+        while (searched.FindNext(word))
             searched.textCursor().mergeCharFormat(colour);
     }
     CCBEditDbl marked;

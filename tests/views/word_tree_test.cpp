@@ -4,9 +4,9 @@
 #include "data/practice_table.h"
 #include "plain_scan_table.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/popup_menu.h"
 #include "rules/label_tree.h"
 #include "rules/word_tree_builder.h"
+#include "ui/popup_menu.h"
 #include "views/cb_tree_view.h"
 
 #include <QScrollBar>
@@ -80,7 +80,7 @@ TEST_F(WordTreeTest, SortCommandsReorderEveryLevelAndKeepSelectionAndExpansion) 
     ASSERT_TRUE(view.Popup()->Trigger(cmd::tree::kAll));
     QTreeWidgetItem* deep = view.findItems(QStringLiteral("高大"), Qt::MatchRecursive)[0];
     deep->setExpanded(false);
-    ASSERT_TRUE(view.FindWord(GbkBytes("伟大")));
+    ASSERT_TRUE(view.FindWord(CStr::FromUtf8("伟大")));
     QSignalSpy selected(&view, &CCBTreeView::wordSelected);
 
     struct Case {
@@ -112,9 +112,9 @@ TEST_F(WordTreeTest, HintItemStaysUntilTheFirstBuild) {
 
     // A find compares the hint's label like any item's.
     QSignalSpy selected(&view, &CCBTreeView::wordSelected);
-    EXPECT_FALSE(view.FindWord(GbkBytes("大家")));
+    EXPECT_FALSE(view.FindWord(CStr::FromUtf8("大家")));
     EXPECT_EQ(view.currentItem(), nullptr);
-    EXPECT_TRUE(view.FindWord(GbkBytes("使用")));
+    EXPECT_TRUE(view.FindWord(CStr::FromUtf8("使用")));
     EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
     EXPECT_EQ(selected.count(), 0) << "the hint is no word";
 }
@@ -198,14 +198,14 @@ TEST_F(WordTreeTest, FindWordComparesFourByteLabelsAndSelects) {
     CCBTreeView view;
     view.BuildWordTree(7476);
     QSignalSpy selected(&view, &CCBTreeView::wordSelected);
-    EXPECT_TRUE(view.FindWord(GbkBytes("高大")));
+    EXPECT_TRUE(view.FindWord(CStr::FromUtf8("高大")));
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected[0][0].toByteArray(), GbkBytes("高大"));
     for (const char* miss : {"高", "高大家", "大伟"})
-        EXPECT_FALSE(view.FindWord(GbkBytes(miss))) << miss;
+        EXPECT_FALSE(view.FindWord(CStr::FromUtf8(miss))) << miss;
     EXPECT_EQ(view.currentItem()->text(0), QStringLiteral("高大")) << "a miss keeps the selection";
     // The root's label is compared too; being no word, it reports nothing.
-    EXPECT_TRUE(view.FindWord(GbkBytes("个数")));
+    EXPECT_TRUE(view.FindWord(CStr::FromUtf8("个数")));
     EXPECT_EQ(view.currentItem(), view.topLevelItem(0));
     EXPECT_EQ(selected.count(), 1);
 }
@@ -220,7 +220,7 @@ TEST_F(WordTreeTest, ScrollBarSitsLeftAndARightClickKeepsTheSelection) {
     ASSERT_TRUE(view.verticalScrollBar()->isVisible());
     EXPECT_LT(view.verticalScrollBar()->geometry().x(), view.viewport()->geometry().x());
 
-    view.FindWord(GbkBytes("大家"));
+    view.FindWord(CStr::FromUtf8("大家"));
     QSignalSpy selected(&view, &CCBTreeView::wordSelected);
     const QRect other =
         view.visualItemRect(view.findItems(QStringLiteral("伟大"), Qt::MatchRecursive)[0]);
@@ -238,7 +238,7 @@ TEST_F(WordTreeTest, FontCommandKeepsTreeAndSelection) {
     ui::TestAnswers answers;
     CCBTreeView view;
     view.BuildWordTree(7476);
-    view.FindWord(GbkBytes("提高"));
+    view.FindWord(CStr::FromUtf8("提高"));
     QFont big = view.ViewFont();
     big.setPointSize(30);
     answers.QueueFont(big);

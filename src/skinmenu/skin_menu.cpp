@@ -1,4 +1,4 @@
-#include "platform/skin/skin_menu.h"
+#include "skinmenu/skin_menu.h"
 
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"

@@ -1,8 +1,7 @@
+// The detail list: the row store the container finds words in and takes records from, driven
+// without a window.
 #include "fixture.h"
-#include "list_test_support.h"
-#include "views/cb_list_dbl.h"
-
-#include <QHeaderView>
+#include "rules/cb_list_dbl.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +29,13 @@ protected:
 } // namespace
 
 TEST_F(DetailList, ElevenColumnsWithTheWideTextColumns) {
-    ASSERT_EQ(list->ColumnCount(), 11);
+    ASSERT_EQ(list->Rows().ColumnCount(), 11);
     const int widths[] = {64, 64, 64, 64, 64, 64, 64, 480, 280, 280, 480};
     for (int c = 0; c < 11; ++c)
-        EXPECT_EQ(list->header()->sectionSize(c), widths[c]) << "column " << c;
-    EXPECT_EQ(list->model()->headerData(7, Qt::Horizontal).toString().toStdString(), "解释");
+        EXPECT_EQ(list->Rows().Column(c).width, widths[c]) << "column " << c;
+    EXPECT_EQ(list->Rows().Column(7).title.ToUtf8(), "解释");
     list->FillDetails(CWordTable::kEntries);
-    EXPECT_EQ(list->header()->sectionSize(10), 480); // a fill keeps the widths
+    EXPECT_EQ(list->Rows().Column(10).width, 480); // a fill keeps the widths
 }
 
 TEST_F(DetailList, RowsHoldEveryFieldOfTheRecord) {
@@ -53,6 +52,8 @@ TEST_F(DetailList, RowsHoldEveryFieldOfTheRecord) {
     EXPECT_EQ(list->RowCount(), 3800);
     EXPECT_TRUE(list->OnCommand(32769));
     EXPECT_EQ(list->RowCount(), 7476);
+    EXPECT_FALSE(list->OnCommand(57696)) << "the font command is a shown list's";
+    EXPECT_EQ(list->RowCount(), 7476);
 }
 
 TEST_F(DetailList, LocateWordStepsThroughTheRows) {
@@ -68,7 +69,7 @@ TEST_F(DetailList, LocateWordStepsThroughTheRows) {
 TEST_F(DetailList, RecordOfARowIsTheRecordOfItsWordAlsoAfterASort) {
     list->FillDetails(CWordTable::kEntries);
     CWordTable words;
-    for (int kind = 0; kind <= 3; ++kind)
+    for (const ExtraKind kind : kAllExtraKinds)
         words.LoadExtra(kind);
     const CKindName names;
     CWordRecordBuilder builder(words);
@@ -81,4 +82,13 @@ TEST_F(DetailList, RecordOfARowIsTheRecordOfItsWordAlsoAfterASort) {
     const int row = list->LocateWord(G("天地"));
     ASSERT_GT(row, 0);
     EXPECT_EQ(FormatWordRecord(list->BuildWordRecord(row)).ToUtf8(), expected);
+}
+
+// The completer and the exports take the list's own table: its texts are there before a fill.
+TEST_F(DetailList, ItsTableHoldsEveryTextFromTheStart) {
+    const CWordTable& table = list->Table();
+    EXPECT_EQ(table.English(0).ToUtf8(), "heaven and earth");
+    EXPECT_EQ(table.Pinyin(0).ToUtf8(), "tiān dì");
+    EXPECT_EQ(table.CharGloss(0).ToUtf8(), "天空|大地");
+    EXPECT_EQ(table.Explanation(0).ToUtf8(), "天和地");
 }

@@ -1,7 +1,7 @@
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include "commands/command_table.h"
-#include "platform/ui/command_actions.h"
+#include "ui/command_actions.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -57,8 +57,10 @@ QMenu* PopupMenu::Menu() {
     // A menu reports every trigger of its actions, also of shared ones triggered elsewhere:
     // only a choice made while this menu is open is this view's.
     connect(menu_, &QMenu::triggered, this, [this](QAction* action) {
-        if (showing_ && action->data().isValid())
-            Q_EMIT commandChosen(action->data().toInt());
+        if (!showing_)
+            return;
+        if (const cmd::Command* command = actions_->CommandOf(action))
+            Q_EMIT commandChosen(command);
     });
     return menu_;
 }
@@ -103,9 +105,11 @@ void PopupMenu::ShowAt(QPoint globalPos) {
 }
 
 bool PopupMenu::Trigger(int id) {
-    if (!ActionFor(id))
+    const QAction* action = ActionFor(id);
+    const cmd::Command* command = action ? actions_->CommandOf(action) : nullptr;
+    if (!command)
         return false;
-    Q_EMIT commandChosen(id);
+    Q_EMIT commandChosen(command);
     return true;
 }
 

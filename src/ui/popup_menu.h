@@ -1,15 +1,18 @@
 #pragma once
 
 // The popup menu of a view, built once from its menu in the command table and shown where the
-// user asks for a context menu. The chosen item's id arrives through `commandChosen`, so the
-// view routes it exactly as it routes the same id from the main menu. The items are the
-// actions of a CommandActions collection: the popup's own, or the main window's shared one.
+// user asks for a context menu. The chosen item's command arrives through `commandChosen`, and
+// the view routes its id exactly as it routes the same id from the main menu. The items are
+// the actions of a CommandActions collection: the popup's own, or the main window's shared one.
 
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 
+namespace cmd {
+struct Command;
+}
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -44,7 +47,8 @@ public:
     // when the menu is first built (Menu(), ShowAt, Trigger).
     void UseActions(CommandActions* actions);
 
-    // The built menu; each QAction carries its command id as data().toInt().
+    // The built menu; each QAction carries its command id as data().toInt(), and the actions'
+    // collection knows its command.
     QMenu* Menu();
     QAction* ActionFor(int id);
     // Shows the menu at a screen position; a point on no screen is moved into the nearest
@@ -58,7 +62,7 @@ public:
     static bool AnyShowing();
 
 Q_SIGNALS:
-    void commandChosen(int id);
+    void commandChosen(const cmd::Command* command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,6 @@
 #include "commands/command_table.h"
-#include "platform/ui/command_actions.h"
-#include "platform/ui/popup_menu.h"
+#include "ui/command_actions.h"
+#include "ui/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,12 +78,12 @@ TEST(CommandActionsTest, ASharedActionReachesEitherThePopupsViewOrTheMainWindow)
     auto* otherPopup = new ui::PopupMenu(menu::kWordTree, &otherView);
     popup->UseActions(&actions);
     otherPopup->UseActions(&actions);
-    std::vector<int> chosen;
-    std::vector<int> otherChosen;
+    std::vector<const cmd::Command*> chosen;
+    std::vector<const cmd::Command*> otherChosen;
     QObject::connect(popup, &ui::PopupMenu::commandChosen,
-                     [&chosen](int id) { chosen.push_back(id); });
+                     [&chosen](const cmd::Command* c) { chosen.push_back(c); });
     QObject::connect(otherPopup, &ui::PopupMenu::commandChosen,
-                     [&otherChosen](int id) { otherChosen.push_back(id); });
+                     [&otherChosen](const cmd::Command* c) { otherChosen.push_back(c); });
     ASSERT_EQ(popup->ActionFor(32792), actions.Action(cmd::tree::kAll));
     ASSERT_EQ(otherPopup->ActionFor(32792), actions.Action(cmd::tree::kAll));
 
@@ -96,7 +96,7 @@ TEST(CommandActionsTest, ASharedActionReachesEitherThePopupsViewOrTheMainWindow)
     // From a view's popup: that view alone.
     ChooseInNextPopup(32792);
     popup->ShowAt(QPoint(20, 20));
-    EXPECT_EQ(chosen, (std::vector<int>{32792}));
+    EXPECT_EQ(chosen, (std::vector<const cmd::Command*>{&cmd::tree::kAll}));
     EXPECT_TRUE(otherChosen.empty());
     EXPECT_EQ(routed.size(), 1u);
     EXPECT_FALSE(ui::PopupMenu::AnyShowing());

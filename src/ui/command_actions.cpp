@@ -1,6 +1,6 @@
-#include "platform/ui/command_actions.h"
+#include "ui/command_actions.h"
 
-#include "platform/ui/popup_menu.h"
+#include "ui/popup_menu.h"
 
 #include <QAction>
 #include <QKeySequence>

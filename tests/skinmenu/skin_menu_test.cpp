@@ -1,7 +1,7 @@
 #include "platform/skin/skin_file.h"
-#include "platform/skin/skin_menu.h"
 #include "platform/skin/skin_name.h"
 #include "platform/skin/skinned_view.h"
+#include "skinmenu/skin_menu.h"
 
 #include "fixture.h"
 #include "platform/qtcore/settings.h"

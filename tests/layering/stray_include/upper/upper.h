@@ -1,0 +1,4 @@
+#pragma once
+
+// An upper library using the lower one it links: allowed.
+#include "lower/lower.h"
