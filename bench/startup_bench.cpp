@@ -11,12 +11,12 @@
 
 #include "pageview/page_view.h"
 #include "platform/qtcore/gbk_text.h"
+#include "rules/cb_list_dbl.h"
 #include "shell/find_box.h"
 #include "shell/main_frame.h"
 #include "shell/startup.h"
 #include "shell/view_container.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 // their tab first comes forward, and keys typed meanwhile stay in the find box.
 #include "platform/qtcore/gbk_text.h"
 #include "platform/skin/skin_file.h"
+#include "rules/cb_list_dbl.h"
 #include "shell/find_box.h"
 #include "shell/main_frame.h"
 #include "shell/tab_view.h"
 #include "shell/view_container.h"
 #include "views/cb_edit_dbl.h"
-#include "views/cb_list_dbl.h"
 #include "views/cb_list_view.h"
 
 #include <QApplication>
