@@ -297,6 +297,12 @@ private:
 
     void RunScript(CCBPageViewBase& page, const QString& script) {
         QWidget* browser = page.Browser();
+        // A page whose tab has not come forward yet shows nothing: no result, as before a load.
+        if (!browser) {
+            Reply({{QStringLiteral("result"), QJsonValue()},
+                   {QStringLiteral("browser"), RectJson(&page)}});
+            return;
+        }
         const QJsonObject origin = RectJson(browser);
         QPointer<TestProbe> self(this);
         static_cast<CPageWebPage*>(page.Browser()->page())
