@@ -1,6 +1,9 @@
 # Flags every target of the project shares.
 add_library(quorin_flags INTERFACE)
-target_compile_options(quorin_flags INTERFACE -Wall -Wextra)
+# Warnings that hold for our own code; Qt's and the system's headers come in as system
+# includes and are not checked.
+target_compile_options(quorin_flags INTERFACE -Wall -Wextra -Wshadow -Wold-style-cast -Wnon-virtual-dtor
+                                              -Woverloaded-virtual -Wpedantic -Wcast-qual)
 if(QUORIN_WERROR)
     target_compile_options(quorin_flags INTERFACE -Werror)
 endif()

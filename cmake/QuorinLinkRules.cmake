@@ -94,3 +94,7 @@ foreach(target quorin_platform_qtcore quorin_skin quorin_speech quorin_skin_menu
                quorin_progress quorin_pages quorin_pageweb quorin-tool quorin-make-skins)
     quorin_forbid_links(${target} ${quorin_beyond_qt_core} "^quorin_(platform_ui|ui|views|drawn|pageview)$")
 endforeach()
+# The end-to-end tests' probe goes into the desktop program (and its own tests) only.
+foreach(target quorin_shell quorin_pageview quorin_views quorin_drawn quorin-tool)
+    quorin_forbid_links(${target} "^quorin_probe$")
+endforeach()

@@ -41,7 +41,7 @@ constexpr Menu kMainMenu[] = {
     {0, QT_TRANSLATE_NOOP("menu", "文件(&F)"), kFileItems, Target::kFile},
     {0, QT_TRANSLATE_NOOP("menu", "视图(&V)"), kViewItems, Target::kFrame},
     {0, QT_TRANSLATE_NOOP("menu", "分类视图"), kClassPageItems, Target::kKindPage},
-    {0, QT_TRANSLATE_NOOP("menu", "树形视图"), kMainTreeItems, Target::kWordTree},
+    {0, QT_TRANSLATE_NOOP("menu", "树形视图"), kMainTreeItems, Target::kTreeView},
     {0, QT_TRANSLATE_NOOP("menu", "界面风格"), kSkinItems, Target::kSkinMenu},
     {0, QT_TRANSLATE_NOOP("menu", "帮助(&H)"), kHelpItems, Target::kFrame},
 };

@@ -323,7 +323,7 @@ enum class Target {
     kFile,     // 文件(&F): the reading view's text; 退出 closes the window
     kFrame,    // 视图(&V) and 帮助(&H): the window's bars, the view font, the about box
     kKindPage, // 分类视图: the "分类视图" page, its tab brought forward
-    kWordTree, // 树形视图: the word tree, its tab brought forward
+    kTreeView, // 树形视图: the word tree, its tab brought forward
     kSkinMenu, // 界面风格: the skin menu
     kFind,     // 查找(&S): the find box and the words shown
     kTools,    // 工具(&T): speech, the export of the find box's matches, kept progress

@@ -54,9 +54,6 @@ CStr KeyText(CharKey key);
 CharKey KeyOf(const CStr& text);
 // The two character bytes of a key, as text.
 CStr KeyChar(CharKey key);
-inline CharKey MakeKey(std::uint16_t character, std::uint16_t code) {
-    return static_cast<CharKey>(character) | (static_cast<CharKey>(code) << 16);
-}
 inline std::uint16_t KeyCharacter(CharKey key) {
     return static_cast<std::uint16_t>(key & 0xFFFF);
 }
@@ -129,7 +126,6 @@ public:
     // Heads of the links whose next key is `key` and whose head differs from `except`, in table
     // order, at most 400; with `remove` every such link is also removed (past 400 too).
     const CFixedArray<CharKey>& WordsEndingWith(CharKey key, CharKey except, bool remove);
-    const CFixedArray<CharKey>& QueryResult() const { return queryResult; }
     // Head code + next code of the first link with these two characters; "aaaa" if none.
     CStr CodesOfWord(const CStr& word) const;
     static char CodeChar(CharKey key, int which);

@@ -78,7 +78,6 @@ public:
     // SkinnedView: the skin switch.
     void SaveToSkin(CSkinFile& skin) override;
     void LoadFromSkin(CSkinFile& skin) override;
-    CSkinFile* Skin() const { return skin_; }
 
     // --- painting (gdi_paint.cpp) ---
     QSizeF MeasureText(const QString& text, const QFont* font = nullptr) const;

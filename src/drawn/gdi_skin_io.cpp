@@ -5,6 +5,7 @@
 #include "drawn/gdi_draw.h"
 
 #include "drawn/picture.h"
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/skin_file.h"
 #include "platform/ui/dialogs.h"
 
@@ -18,7 +19,6 @@
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -112,9 +112,9 @@ void CGDIDraw::SetBackgroundPicture(bool on) {
     CSkinStream* stream = Stream(".bmp", false);
     if (!stream || stream->Size() == 0)
         return;
-    const auto& data = stream->Bytes();
-    const QByteArray bytes(reinterpret_cast<const char*>(data.data()),
-                           static_cast<qsizetype>(data.size()));
+    const auto& stored = stream->Bytes();
+    const QByteArray bytes(reinterpret_cast<const char*>(stored.data()),
+                           static_cast<qsizetype>(stored.size()));
     const QSize bound = PictureBound();
     const int ticket = ++loadTicket_;
     loading_ = true;
@@ -151,7 +151,7 @@ void CGDIDraw::Tell(const QString& line) const {
     if (skin_)
         skin_->Report(line);
     else
-        std::fprintf(stderr, "quorin: %s\n", line.toLocal8Bit().constData());
+        platform::TellUser(line);
 }
 
 void CGDIDraw::ImportPicture(const QString& path, const QString& extension) {

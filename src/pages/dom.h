@@ -173,7 +173,6 @@ public:
     CDomTextRange CreateRange();
     void EmptySelection();
     int SelectionStart() const { return selectionStart_; }
-    int SelectionEnd() const { return selectionEnd_; }
     // The body-text position of UTF-16 offset `offset` into the text of `element`, counted
     // over all its text nodes as a browser's selection counts them (the inverse of the select
     // patch). Text the body text skips, such as hidden text, gives the next position it holds.

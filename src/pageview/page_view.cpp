@@ -34,16 +34,10 @@ int ElementCount(CPageDocument& page) {
 
 CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidget* parent)
     : QWidget(parent), document_(std::move(document)), viewNumber_(NextViewNumber()),
-      pageUrl_(
-          pageweb::PageUrl(QString::fromStdString(document_->GetPageName().ToUtf8()), viewNumber_)),
-      browser_(new QWebEngineView(this)), webPage_(new CPageWebPage(PageProfile(), browser_)) {
+      pageUrl_(pageweb::PageUrl(QString::fromStdString(document_->GetPageName().ToUtf8()),
+                                viewNumber_)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
-    webPage_->SetPageUrl(pageUrl_);
-    browser_->setPage(webPage_);
-    browser_->setContextMenuPolicy(Qt::CustomContextMenu);
-
     if (menu::FindViewMenu(document_->GetMenuId())) {
         popup_ = new ui::PopupMenu(document_->GetMenuId(), this, false);
         connect(popup_, &ui::PopupMenu::commandChosen, this,
@@ -52,6 +46,17 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     document_->linkNotify = [this](const CStr& text) {
         Q_EMIT pageLinkNotify(text.ToBytes<QByteArray>());
     };
+}
+
+// The browser and the engine's profile cost more than the rest of the window together, and
+// every view holds its own renderer: they are made when the page is first loaded.
+void CCBPageViewBase::MakeBrowser() {
+    browser_ = new QWebEngineView(this);
+    webPage_ = new CPageWebPage(PageProfile(), browser_);
+    layout()->addWidget(browser_);
+    webPage_->SetPageUrl(pageUrl_);
+    browser_->setPage(webPage_);
+    browser_->setContextMenuPolicy(Qt::CustomContextMenu);
     scheme_ = CPageSchemeHandler::Instance();
     scheme_->AddSource(viewNumber_, pageUrl_.fileName(), [this] { return Serve(); });
 
@@ -76,6 +81,8 @@ void CCBPageViewBase::changeEvent(QEvent* event) {
 // With a dark palette the pages take the dark style sheet; the templates' own styles are for
 // a light one.
 void CCBPageViewBase::FollowPalette() {
+    if (!webPage_)
+        return;
     const bool dark = ui::IsDarkPalette(palette());
     webPage_->SetStyleSheet(dark ? pageweb::DarkStyleSheet() : QString(),
                             dark ? palette().color(QPalette::Base) : QColor(Qt::white));
@@ -84,6 +91,8 @@ void CCBPageViewBase::FollowPalette() {
 CCBPageViewBase::~CCBPageViewBase() {
     if (scheme_)
         scheme_->RemoveSource(viewNumber_);
+    if (!browser_)
+        return;
     // The browser goes first, while the document its signals reach still exists.
     webPage_->disconnect(this);
     webPage_->Bridge()->disconnect(this);
@@ -95,6 +104,8 @@ void CCBPageViewBase::SetPageMode(PageMode mode) {
 }
 
 void CCBPageViewBase::Create() {
+    if (!browser_)
+        MakeBrowser();
     document_->LoadTemplate();
     document_->TakeChanges();
     Reload();
@@ -102,11 +113,13 @@ void CCBPageViewBase::Create() {
 
 bool CCBPageViewBase::OnCommand(int id) {
     if (id == cmd::home::kBack) {
-        browser_->back();
+        if (browser_)
+            browser_->back();
         return true;
     }
     if (id == cmd::home::kForward) {
-        browser_->forward();
+        if (browser_)
+            browser_->forward();
         return true;
     }
     const bool handled = document_->OnCommand(id);
@@ -194,12 +207,14 @@ QByteArray CCBPageViewBase::Serve() {
 }
 
 void CCBPageViewBase::Reload() {
+    if (!browser_)
+        return; // Create loads the document as it then stands
     sync_.Reloading();
     browser_->load(pageUrl_);
 }
 
 bool CCBPageViewBase::ShowsPage() const {
-    return pageweb::SameDocument(browser_->url(), pageUrl_);
+    return browser_ && pageweb::SameDocument(browser_->url(), pageUrl_);
 }
 
 void CCBPageViewBase::ApplyBatch(pageweb::SyncStep batch) {

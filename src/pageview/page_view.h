@@ -34,7 +34,8 @@ public:
     ~CCBPageViewBase() override;
 
     void SetPageMode(PageMode mode);
-    // Loads the page's template (running its OnDocumentReady) and shows it.
+    // Loads the page's template (running its OnDocumentReady) and shows it; the first call
+    // makes the browser.
     void Create();
 
     // The page view commands: back and forward (32801, 32802) in the view's history, the
@@ -52,6 +53,7 @@ public:
     void UpdateShown();
 
     CPageDocument& Document() { return *document_; }
+    // nullptr until the first Create.
     QWebEngineView* Browser() const { return browser_; }
     // The address the view serves its document under.
     const QUrl& PageUrl() const { return pageUrl_; }
@@ -71,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void MakeBrowser();
     QByteArray Serve();
     void FollowPalette();
     void Reload();
@@ -96,8 +99,8 @@ private:
     std::unique_ptr<CPageDocument> document_;
     int viewNumber_;
     QUrl pageUrl_;
-    QWebEngineView* browser_;
-    CPageWebPage* webPage_;
+    QWebEngineView* browser_ = nullptr;
+    CPageWebPage* webPage_ = nullptr;
     ui::PopupMenu* popup_ = nullptr;
     QPointer<CPageSchemeHandler> scheme_;
     // When to reload, patch or wait.

@@ -18,9 +18,9 @@ namespace {
 QPointer<QWebEngineProfile> profile;
 QPointer<CPageSchemeHandler> handler;
 
-void Reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, QByteArray body) {
+void Reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, const QByteArray& body) {
     auto* buffer = new QBuffer(job);
-    buffer->setData(std::move(body));
+    buffer->setData(body);
     job->reply(mime, buffer);
 }
 

@@ -46,7 +46,6 @@ public:
     CFindCompleter* Completer() const { return completer_; }
 
     QComboBox* Combo() const { return combo_; }
-    QToolButton* Button() const { return button_; }
     // "N 个" beside the button while the box holds a text.
     QLabel* Count() const { return count_; }
     QStringList History() const;

@@ -118,8 +118,7 @@ void CFindCompleter::Attach(QLineEdit* edit) {
 }
 
 void CFindCompleter::Update(const QString& text) {
-    query_ = text.trimmed();
-    model_->SetEntries(search_.Find(query_.toStdString()));
+    model_->SetEntries(search_.Find(text.trimmed().toStdString()));
     Q_EMIT listed(static_cast<int>(Matches().size()));
     if (Matches().empty() || !edit_) {
         popup()->hide();

@@ -51,8 +51,7 @@ public:
     // Lists the matches of `text`; the popup shows while there are some.
     void Update(const QString& text);
 
-    // The text last listed (trimmed) and its matches, best first.
-    const QString& Query() const { return query_; }
+    // The matches last listed, best first.
     const std::vector<int>& Matches() const { return model_->Entries(); }
     CMatchModel* Model() const { return model_; }
 
@@ -72,5 +71,4 @@ private:
     CMatchModel* model_;
     QPointer<QAbstractItemView> list_;
     QLineEdit* edit_ = nullptr;
-    QString query_;
 };

@@ -273,7 +273,7 @@ bool CMainFrame::Run(const cmd::Command& command) {
     case menu::Target::kKindPage:
         view_->LeftTabs()->ShowPage(lefttab::kKindPage);
         return view_->KindPage()->OnCommand(command.id);
-    case menu::Target::kWordTree:
+    case menu::Target::kTreeView:
         view_->LeftTabs()->ShowPage(lefttab::kWordTree);
         return view_->WordTree()->OnCommand(command.id);
     case menu::Target::kSkinMenu:

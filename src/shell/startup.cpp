@@ -8,7 +8,6 @@
 #include "shell/interface_translators.h"
 #include "shell/main_frame.h"
 #include "shell/single_instance.h"
-#include "shell/test_probe.h"
 
 #include <quorin_version.h>
 
@@ -120,7 +119,6 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
             frame.raise();
             frame.activateWindow();
         });
-        StartTestProbe(frame);
         if (shown)
             shown(frame);
         code = app.exec();

@@ -18,7 +18,6 @@ public:
     // Makes tab `index` current as a user's click would (with the page switch); out of range
     // does nothing.
     void ShowPage(int index);
-    QWidget* PageAt(int index) const { return widget(index); }
     // The first tab whose caption equals `gbkCaption`, comparing at most its first 31 bytes; -1
     // when there is none.
     int FindTab(const CStr& gbkCaption) const;

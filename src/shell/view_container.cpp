@@ -13,6 +13,7 @@
 #include "views/cb_tree_view.h"
 
 #include <QFileInfo>
+#include <QQuickWidget>
 #include <QTabBar>
 #include <QTimer>
 
@@ -82,8 +83,6 @@ void CCBView::Create() {
 
     scripturePage->SetPageMode(PageMode::kScripture);
     formationPage->SetPageMode(PageMode::kByFormation);
-    // The home page asks nothing of the other views: its browser starts while they fill.
-    homePage->Create();
     detailList.FillDetails(CWordTable::kEntries);
 
     rightTabs->AddPage(wordPage, tr("页面视图"), true);
@@ -107,7 +106,23 @@ void CCBView::Create() {
     catalogue->FillCatalogue(CWordTable::kEntries);
     wordList->FillList(CWordTable::kEntries);
 
-    // The pages build their documents in the running loop, after the window has shown.
+    // A page of a hidden tab is loaded when its tab first comes forward.
+    connect(leftTabs, &QTabWidget::currentChanged, this, &CCBView::LoadPageOfTab);
+    // A browser draws through the GPU path, and the first one to join a shown window would
+    // make Qt replace the window with one of that kind (a new X window, mapped again). A hidden
+    // widget of the same kind makes the window of that kind from the start; it never renders.
+    auto* compositing = new QQuickWidget(leftTabs);
+    compositing->setObjectName(QStringLiteral("qt_compositing"));
+    compositing->hide();
+}
+
+// The window is usable once it has painted its native views; only then do the browsers start
+// (the engine's start holds the thread for a while), and keys typed meanwhile wait in the queue.
+void CCBView::paintEvent(QPaintEvent* event) {
+    QSplitter::paintEvent(event);
+    if (pagesQueued_)
+        return;
+    pagesQueued_ = true;
     QTimer::singleShot(0, this, &CCBView::LoadPages);
 }
 
@@ -118,6 +133,8 @@ void CCBView::showEvent(QShowEvent* event) {
     if (split_)
         return;
     split_ = true;
+    // A window that is never painted (minimised at start) loads its pages all the same.
+    QTimer::singleShot(kUnpaintedPagesMs, this, &CCBView::LoadPages);
     // The window lays out its client after showing: split at the width it then has.
     QTimer::singleShot(0, this, [this] {
         const int total = width() - handleWidth();
@@ -129,23 +146,43 @@ void CCBView::showEvent(QShowEvent* event) {
 }
 
 void CCBView::LoadPages() {
-    if (pagesLoaded_)
+    if (pagesStarted_)
         return;
-    pagesLoaded_ = true;
-    // The word page in view first (the home page started with the fills); the hidden ones
-    // once the home page is on screen, so that their builds do not hold it up.
+    pagesStarted_ = true;
+    pagesQueued_ = true;
+    for (CCBPageViewBase* page :
+         {static_cast<CCBPageViewBase*>(homePage), static_cast<CCBPageViewBase*>(wordPage)})
+        connect(page, &CCBPageViewBase::pageShown, this, &CCBView::OnStartPageShown,
+                Qt::SingleShotConnection);
+    Q_EMIT pagesStarting();
+    // The home page first, on its own: a second browser and renderer starting beside it would
+    // hold it up. The word page follows once it is shown (or after a while, should it never be).
+    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadWordPage,
+            Qt::SingleShotConnection);
+    QTimer::singleShot(kWordPageLatestMs, this, &CCBView::LoadWordPage);
+    homePage->Create();
+}
+
+void CCBView::LoadWordPage() {
+    if (wordPage->Browser())
+        return;
     loadingWordPage_ = true;
     wordPage->Create();
     loadingWordPage_ = false;
-    connect(homePage, &CCBPageViewBase::pageShown, this, &CCBView::LoadHiddenPages,
-            Qt::SingleShotConnection);
+    // A hidden page's tab brought forward before the start pages loaded.
+    LoadPageOfTab(leftTabs->currentIndex());
 }
 
-void CCBView::LoadHiddenPages() {
-    kindPage->Create();
-    formationPage->Create();
-    scripturePage->Create();
-    Q_EMIT pagesLoaded();
+void CCBView::OnStartPageShown() {
+    if (++startPagesShown_ == 2)
+        Q_EMIT pagesLoaded();
+}
+
+void CCBView::LoadPageOfTab(int index) {
+    auto* page = qobject_cast<CCBPageViewBase*>(leftTabs->widget(index));
+    // A page without a browser has not loaded its template yet.
+    if (page && pagesStarted_ && !page->Browser())
+        page->Create();
 }
 
 void CCBView::ConnectViews() {

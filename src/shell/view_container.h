@@ -48,12 +48,13 @@ public:
     ~CCBView() override;
 
     // Adds every view to its tab, fills the lists and trees and shows the record of row 0.
-    // The page views load their templates once the event loop runs (LoadPages), so that the
-    // window can show first.
+    // The page views load their templates once the window has painted (LoadPages), so that it
+    // is usable first.
     void Create();
-    // Loads the page views' templates: the home and word pages at once, the hidden pages once
-    // the home page is shown. Create queues it; calling it earlier starts it at once, later
-    // calls do nothing. pagesLoaded follows. The word page then shows the record the views show.
+    // Loads the templates of the pages in view, the home page and then the word page; a page
+    // of a hidden tab loads when its tab first comes forward. The first paint queues it;
+    // calling it earlier starts it at once, later calls do nothing. pagesLoaded follows. The
+    // word page then shows the record the views show.
     void LoadPages();
 
     // Shows the record of the word `text` locates (see CCBListDbl::LocateWord) in the record
@@ -94,7 +95,9 @@ public:
     CTestPane* TestPane() const { return testPane; }
 
 Q_SIGNALS:
-    // Every page view has loaded its template.
+    // The window has painted its native views; the pages in view start loading now.
+    void pagesStarting();
+    // The pages in view (the home and word pages) have loaded and are shown.
     void pagesLoaded();
     // A word was shown, or a step back or forward made: History() changed.
     void historyChanged();
@@ -103,9 +106,18 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void LoadHiddenPages();
+    // A window never painted loads its pages this long after it was shown.
+    static constexpr int kUnpaintedPagesMs = 2000;
+
+    // The word page loads this long after the home page started at the latest.
+    static constexpr int kWordPageLatestMs = 3000;
+
+    void LoadWordPage();
+    void OnStartPageShown();
+    void LoadPageOfTab(int index);
     void ConnectViews();
     void ShowRecordOfRow(int row);
     CStr ShowRow(int row);
@@ -137,7 +149,9 @@ private:
     // A word or category has been shown since the views were filled.
     bool picked_ = false;
     bool loadingWordPage_ = false;
-    bool pagesLoaded_ = false;
+    bool pagesQueued_ = false;
+    bool pagesStarted_ = false;
+    int startPagesShown_ = 0;
     bool split_ = false;
     CShownHistory history_;
     bool goingThroughHistory_ = false;

@@ -41,7 +41,6 @@ public:
     // commit failed (see CSkinFile::Close).
     bool CommitSkin();
 
-    const QStringList& SkinList() const { return skinList_; }
     // The name "增加 ..." would give now.
     static QString NewSkinName();
 

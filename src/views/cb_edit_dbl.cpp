@@ -267,7 +267,7 @@ QByteArray CCBEditDbl::CharacterAt(QPoint point) const {
     const QTextBlock block = document()->findBlock(position);
     const QString text = block.text();
     const int index = position - block.position();
-    const QByteArray first = platform::ToGbk(text.mid(index, 1));
+    QByteArray first = platform::ToGbk(text.mid(index, 1));
     if (first.size() != 1)
         return first;
     const QByteArray second = platform::ToGbk(text.mid(index + 1, 1));

@@ -150,10 +150,6 @@ QString CEditViewEx::DocumentText() const {
     return text;
 }
 
-QByteArray CEditViewEx::GbkText() const {
-    return platform::ToGbk(toPlainText());
-}
-
 int CEditViewEx::BytePosition(int position) const {
     return static_cast<int>(platform::ToGbk(toPlainText().left(position)).size());
 }

@@ -53,8 +53,7 @@ public:
     // The whole text as the document holds it, line ends as '\n' (toPlainText would also turn
     // a no-break space into a blank and a line separator into a line end).
     QString DocumentText() const;
-    // The whole text as GBK, and the selection as GBK byte positions [start, end).
-    QByteArray GbkText() const;
+    // The selection as GBK byte positions [start, end).
     std::pair<int, int> SelectionBytes() const;
     // The GBK byte position of a position of the document.
     int BytePosition(int position) const;

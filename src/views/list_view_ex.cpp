@@ -122,8 +122,7 @@ void CListViewEx::changeEvent(QEvent* event) {
     widthsFontHeight_ = height;
     // Each resize is kept as the column's width (OnSectionResized), so a refill keeps it too.
     for (int c = 0; c < header()->count(); ++c)
-        header()->resizeSection(
-            c, std::max(1, static_cast<int>(header()->sectionSize(c) * scale + 0.5)));
+        header()->resizeSection(c, std::max(1, qRound(header()->sectionSize(c) * scale)));
 }
 
 void CListViewEx::NotifyRows(const QModelIndexList& indexes) {

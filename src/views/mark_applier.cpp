@@ -30,7 +30,8 @@ CMarkApplier::CMarkApplier(QPlainTextEdit* view)
             &CMarkApplier::OnContentsChange);
 }
 
-void CMarkApplier::Mark(std::shared_ptr<const CTableWordMarker> marker, const QString& text) {
+void CMarkApplier::Mark(const std::shared_ptr<const CTableWordMarker>& marker,
+                        const QString& text) {
     ++job_;
     changes_.clear();
     marking_ = false;

@@ -39,7 +39,7 @@ public:
     // Colours the words `marker` finds in `text`, the view's text now: in view before this
     // returns (a long text's lines in view marked on their own), the rest in slices, a long
     // text's once a thread has marked it.
-    void Mark(std::shared_ptr<const CTableWordMarker> marker, const QString& text);
+    void Mark(const std::shared_ptr<const CTableWordMarker>& marker, const QString& text);
     // Colours `runs` (positions of the document, ascending, not overlapping), replacing any
     // runs not yet coloured: those in view before this returns, the others in slices.
     void Start(std::vector<MarkRun> runs);

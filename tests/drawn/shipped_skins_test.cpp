@@ -22,7 +22,7 @@ protected:
     QString Shipped(const char* name) {
         const QString from = QDir(QString::fromStdString(BundledRoot()))
                                  .filePath(QStringLiteral("Skins/") + QString::fromUtf8(name));
-        const QString to = copies.filePath(QString::fromUtf8(name));
+        QString to = copies.filePath(QString::fromUtf8(name));
         EXPECT_TRUE(QFile::copy(from, to)) << from.toStdString();
         return to;
     }

@@ -182,9 +182,9 @@ protected:
 TEST_F(PageViewE2e, WordPageReportsLinksHidesTailsAndSelectsFoundWords) {
     CCBPageView<CPageWord> view;
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     // The template's completion asks the container for its first word.
     ASSERT_EQ(links.count(), 1);
     EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("啊"));
@@ -258,9 +258,9 @@ TEST_F(PageViewE2e, WordPageShowsAnotherRecordInPlace) {
         {{"天", SampleStrokes(4)}, {"下", SampleStrokes(3)}, {"雨", SampleStrokes(8)}})));
     view.page().SetStrokes(std::move(strokes));
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     WordRecord first;
     FillRecord(first, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
                        "并列", "自然", "自然", "天文", "地下 下雨", "雨天"});
@@ -450,9 +450,9 @@ TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
 TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
     CCBPageView<CPagePoem> view; // mode 0: the template as stored, nothing built
     QSignalSpy links(&view, &CCBPageViewBase::pageLinkNotify);
-    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     Show(view);
-    view.Create();
+    view.Create(); // the first load makes the browser
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
     ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('bbb')"), true));
     const int loadsBefore = loads.count();
 

@@ -1,5 +1,5 @@
 """The installed quorin under a test's hands: started with a scratch home, driven with real X
-input events (xdotool), watched through the program's test probe (see src/shell/test_probe.h)
+input events (xdotool), watched through the program's test probe (see src/probe/test_probe.h)
 and through the pixels the X server shows (xwd). Standard library only."""
 
 import ctypes

@@ -566,7 +566,7 @@ TEST_F(HostileLoaders, EachHostileContentHasItsOutcome) {
          "read, strokes of 2 characters; strokes shown; BiShun.DAT: 天 (row 2): stroke 3: the "
          "record ends inside its median; exit 1: quorin-tool: 天 has a damaged stroke record"},
         {"practice counters cut short",
-         [&] { cwd_.WriteBytes(practicefile::kCounters, "\x05\x00\x00"); },
+         [&] { cwd_.WriteBytes(practicefile::kCounters, std::string("\x05\x00\x00", 3)); },
          [] {
              const CPracticeTable table;
              return "head " + std::to_string(table.headIndex) + ", in play " +

@@ -1,6 +1,7 @@
 // Hostile kept progress: whatever sits where an exercise's kept practice files belong, it is
 // never followed, never opened if it could block, and never written over; the refusal is told
 // once, and the practice files of the current directory stay as they were.
+#include "case_name.h"
 #include "data/practice_table.h"
 #include "fixture.h"
 #include "platform/qtcore/user_notice.h"
@@ -169,7 +170,6 @@ TEST_P(KeptProgressKinds, IsRefusedOnceAndNothingBehindItIsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, KeptProgressKinds, ::testing::ValuesIn(kKeptCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, KeptProgressKinds, ::testing::ValuesIn(kKeptCases), CaseName());
 
 } // namespace

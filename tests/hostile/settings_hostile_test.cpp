@@ -1,6 +1,7 @@
 // Hostile settings files: whatever sits under the settings file's name, the start neither
 // hangs nor reads without end, nothing but a regular file is ever written, and a write that
 // fails is told and leaves the stored value as what is read.
+#include "case_name.h"
 #include "platform/qtcore/settings.h"
 #include "scratch_mount.h"
 #include "skin_sandbox.h"
@@ -179,8 +180,7 @@ TEST_P(SettingsFileKinds, NeverHangsAndWritesNothingButARegularFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, SettingsFileKinds, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SettingsFileKinds, ::testing::ValuesIn(kFileCases), CaseName());
 
 TEST_F(HostileSettings, AFileThatBecomesAPipeDuringTheRunIsLeftAlone) {
     const QString path = PathOf("quorin.conf");
@@ -263,7 +263,6 @@ TEST_P(SettingsWrites, AFailedWriteIsToldOnceAndTheStoredValueIsRead) {
     EXPECT_EQ(FileBytes(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, SettingsWrites, ::testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SettingsWrites, ::testing::ValuesIn(kWriteCases), CaseName());
 
 } // namespace

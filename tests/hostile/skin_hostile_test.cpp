@@ -1,6 +1,7 @@
 // Hostile skins: whatever the Skins folder holds, whatever a skin's streams hold and whatever
 // the disk does at a commit, the program goes on with one clear line about it, and the skin
 // that was there stays whole.
+#include "case_name.h"
 #include "commands/command_table.h"
 #include "drawn/cb_list.h"
 #include "drawn/gdi_data.h"
@@ -388,8 +389,7 @@ TEST_P(SkinFileKinds, TheSkinOpensAndWhatWasThereStaysWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, SkinFileKinds, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SkinFileKinds, ::testing::ValuesIn(kFileCases), CaseName());
 
 // ---- What the disk does when a skin is committed ---------------------------------------------
 
@@ -497,8 +497,7 @@ TEST_P(SkinCommits, TheOldSkinStaysWholeAndTheFailureIsToldOnce) {
     EXPECT_EQ(Entries(dir.path()), entries); // no half-written file left behind
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, SkinCommits, ::testing::ValuesIn(kCommitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SkinCommits, ::testing::ValuesIn(kCommitCases), CaseName());
 
 // ---- What a skin's streams hold, as a drawn view reads them ----------------------------------
 
@@ -620,8 +619,7 @@ TEST_P(SkinStreams, TheViewDrawsAndKeepsWhatItCannotUse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, SkinStreams, ::testing::ValuesIn(kStreamCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SkinStreams, ::testing::ValuesIn(kStreamCases), CaseName());
 
 // ---- What the user picks as a picture to import ----------------------------------------------
 
@@ -699,8 +697,7 @@ TEST_P(PictureImports, APictureThatCannotBeUsedReplacesNothing) {
     EXPECT_TRUE(told.empty()) << ToldText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, PictureImports, ::testing::ValuesIn(kImportCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, PictureImports, ::testing::ValuesIn(kImportCases), CaseName());
 
 // ---- What a record's font height holds -----------------------------------------------------
 
@@ -748,8 +745,7 @@ TEST_P(FontHeights, TheViewDrawsAFontItCanHaveAndKeepsTheRecord) {
     EXPECT_TRUE(told.empty()) << ToldText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, FontHeights, ::testing::ValuesIn(kHeightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, FontHeights, ::testing::ValuesIn(kHeightCases), CaseName());
 
 // ---- What a stream's name holds --------------------------------------------------------------
 
@@ -794,8 +790,7 @@ TEST_P(StreamNames, ANameIsWrittenAndReadBackTheSameOrRefusedOnBothSides) {
     EXPECT_TRUE(told.empty()) << ToldText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, StreamNames, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, StreamNames, ::testing::ValuesIn(kNameCases), CaseName());
 
 // ---- The limits of reading and of writing agree -----------------------------------------------
 

@@ -59,7 +59,8 @@ bool InsertMarkup(CDomNode parent, CDomNode before, const std::string& markup) {
     if (!fragment)
         return false;
     xmlNode* div = xmlDocGetRootElement(fragment);
-    while (div && !(div->type == XML_ELEMENT_NODE && xmlStrEqual(div->name, BAD_CAST "div")))
+    while (div && !(div->type == XML_ELEMENT_NODE &&
+                    xmlStrEqual(div->name, reinterpret_cast<const xmlChar*>("div"))))
         div = div->children ? div->children : div->next;
     for (xmlNode* c = div ? div->children : nullptr; c; c = c->next) {
         xmlNode* copy = xmlDocCopyNode(c, parent.Raw()->doc, 1);

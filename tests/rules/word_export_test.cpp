@@ -52,14 +52,14 @@ TEST_F(WordExport, CsvQuotesWhatWouldSplitAField) {
 }
 
 TEST_F(WordExport, WordsBecomeTheirEntriesOnceEachAndTextsThatAreNoWordAreLeftOut) {
-    const std::vector<CStr> words = {CStr(Gbk("方天")),
+    const std::vector<CStr> texts = {CStr(Gbk("方天")),
                                      CStr(Gbk("天地")),
                                      CStr(Gbk("天地")),
                                      CStr(Gbk("火山")),
                                      CStr(Gbk("地方（名词）")),
                                      CStr(Gbk("个数：3")),
                                      CStr()};
-    EXPECT_EQ(EntriesOfWords(table(), words), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(EntriesOfWords(table(), texts), (std::vector<int>{2, 0, 1}));
 }
 
 TEST(WordExportFormat, TheSuffixChoosesCsvOrTsv) {

@@ -113,7 +113,7 @@ TEST_F(ContainerTest, SearchingOneCharacterTwiceStepsThroughItsWordsInTheCurrent
     view->ShowWordEverywhere(Utf8("天"));
     for (int i = 0; i < 2; ++i) {
         view->ShowWordEverywhere(de);
-        const CStr word = words[static_cast<size_t>(i)];
+        const CStr& word = words[static_cast<size_t>(i)];
         EXPECT_EQ(RecordWord(), Text(word));
         const std::vector<int> selected = view->WordList()->SelectedRows();
         ASSERT_EQ(selected.size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(ContainerTest, AClickedCharacterShowsItsFirstWordAndFindsItInTheReadingTe
     view->LeftTabs()->ShowPage(lefttab::kReading);
     const std::vector<CStr> words = WordsBeginningWith(Utf8("的"));
     ASSERT_GE(words.size(), 2u);
-    const CStr found = words.front();
+    const CStr& found = words.front();
     view->ReadingView()->SetGbkText(CStr::FromBytes(platform::ToGbk(
         Text(found) + QStringLiteral("为公，") + Text(found) + QStringLiteral("。"))));
     view->ShowWord(Utf8("地")); // a search for another character before

@@ -302,7 +302,7 @@ TEST_F(MainFrameTest, TreeAndPageCommandsOfTheMainMenuBringTheirTabForward) {
 // view and brings its tab forward: the frame routes by the popup's target, not its title.
 TEST_F(MainFrameTest, EveryCommandOfTheMenuBarsViewPopupsReachesItsView) {
     const std::map<menu::Target, int> tabs = {{menu::Target::kKindPage, lefttab::kKindPage},
-                                              {menu::Target::kWordTree, lefttab::kWordTree}};
+                                              {menu::Target::kTreeView, lefttab::kWordTree}};
     int routed = 0;
     for (const menu::Menu& popup : menu::MainMenu()) {
         const auto tab = tabs.find(popup.target);

@@ -212,12 +212,10 @@ bool DirectoryWalk::ReadDirectory() {
     if (miniStreamSize_ > static_cast<std::uint64_t>(bytes_.size()))
         return Fail(QStringLiteral("the stream of small streams is larger than the file"));
     // The small streams live in sectors of 64 bytes inside the root's own stream.
-    if (miniStreamSize_ > 0 &&
-        !Follow(fat_, owner_, U32(root + 0x74),
-                SectorsFor(miniStreamSize_, static_cast<std::uint64_t>(sectorSize_)), 0,
-                QStringLiteral("the stream of small streams"), nullptr))
-        return false;
-    return true;
+    return miniStreamSize_ == 0 ||
+           Follow(fat_, owner_, U32(root + 0x74),
+                  SectorsFor(miniStreamSize_, static_cast<std::uint64_t>(sectorSize_)), 0,
+                  QStringLiteral("the stream of small streams"), nullptr);
 }
 
 bool DirectoryWalk::ReadMiniFat() {

@@ -1,19 +1,19 @@
 #include "platform/skin/skin_file.h"
 
 #include "platform/bounded_file.h"
+#include "platform/qtcore/user_notice.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
 
 CSkinFile::CSkinFile() = default;
 
 CSkinFile::~CSkinFile() {
     if (open_)
-        Close(commitOnClose_);
+        Close(true);
 }
 
 void CSkinFile::SetReporter(std::function<void(const QString&)> reporter) {
@@ -29,7 +29,7 @@ void CSkinFile::Report(const QString& line) const {
         reporter_(line);
         return;
     }
-    std::fprintf(stderr, "quorin: %s\n", line.toLocal8Bit().constData());
+    platform::TellUser(line);
 }
 
 void CSkinFile::Open(const QString& path) {

@@ -48,7 +48,7 @@ public:
     CSkinStream* OpenStream(const std::string& name, bool recreate);
 
     // Where problems with the skin are told (one line each, no newline), also those the drawn
-    // views find in its streams; standard error by default.
+    // views find in its streams; by default told to the user (platform::TellUser).
     void SetReporter(std::function<void(const QString&)> reporter);
     void Report(const QString& line) const;
     // Test seam: runs after the new file is written and before it replaces the old one;
@@ -62,7 +62,6 @@ private:
     void Detach(const QString& line);
 
     bool open_ = false;
-    bool commitOnClose_ = true;
     bool detached_ = false;
     QString failureToldFor_; // the path whose write failure has been told
     QString path_;

@@ -30,8 +30,3 @@ int CSkinStream::Write(const void* data, int n) {
 void CSkinStream::Seek(std::int64_t position) {
     position_ = std::max<std::int64_t>(position, 0);
 }
-
-void CSkinStream::Assign(std::vector<std::uint8_t> bytes) {
-    bytes_ = std::move(bytes);
-    position_ = 0;
-}

@@ -23,8 +23,6 @@ public:
     std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-    // Replaces the whole content and moves to the start.
-    void Assign(std::vector<std::uint8_t> bytes);
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -1,3 +1,4 @@
+#include "platform/qtcore/user_notice.h"
 #include "platform/skin/compound_file.h"
 #include "platform/skin/skin_file.h"
 
@@ -187,6 +188,27 @@ TEST_F(SkinFileTest, AFolderThatCannotBeWrittenKeepsTheStreamsInMemoryAndSaysSoO
     skin.Open(path);
     EXPECT_FALSE(skin.Close(true));
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// Without a reporter of its own the skin tells the user as every other user file does: one
+// line on standard error and, once the window listens, in its status bar.
+TEST(SkinFileNotices, WithoutAReporterAProblemIsToldToTheUser) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unread.skn"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no compound file");
+    }
+    std::vector<QString> heard;
+    platform::SetUserNoticeListener([&heard](const QString& line) { heard.push_back(line); });
+    CSkinFile skin;
+    skin.Open(path);
+    platform::SetUserNoticeListener({});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].contains(QStringLiteral("unread.skn.bad"))) << heard[0].toStdString();
+    EXPECT_TRUE(platform::ToldLines().contains(heard[0]));
+    skin.Close(false);
 }
 
 TEST(SkinStream, ReadWriteSeekAndSize) {

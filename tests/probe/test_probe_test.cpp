@@ -1,8 +1,8 @@
 // The end-to-end tests' probe: off unless its variable names an open socket; then it
 // answers each request line with one JSON line of what the window shows.
 #include "platform/skin/skin_file.h"
+#include "probe/test_probe.h"
 #include "shell/main_frame.h"
-#include "shell/test_probe.h"
 
 #include <QElapsedTimer>
 #include <QFile>

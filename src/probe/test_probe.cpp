@@ -1,4 +1,4 @@
-#include "shell/test_probe.h"
+#include "probe/test_probe.h"
 
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
@@ -241,7 +241,7 @@ private:
         }
     }
 
-    void Reply(QJsonObject answer) {
+    void Reply(const QJsonObject& answer) {
         QByteArray line = QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
         for (qsizetype done = 0; done < line.size();) {
             const ssize_t put = ::write(descriptor_, line.constData() + done,
@@ -297,6 +297,12 @@ private:
 
     void RunScript(CCBPageViewBase& page, const QString& script) {
         QWidget* browser = page.Browser();
+        // A page whose tab has not come forward yet shows nothing: no result, as before a load.
+        if (!browser) {
+            Reply({{QStringLiteral("result"), QJsonValue()},
+                   {QStringLiteral("browser"), RectJson(&page)}});
+            return;
+        }
         const QJsonObject origin = RectJson(browser);
         QPointer<TestProbe> self(this);
         static_cast<CPageWebPage*>(page.Browser()->page())
