@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidgetItem>
@@ -144,6 +145,10 @@ TEST_F(EnglishInterface, TheWindowShowsNoChineseOfItsOwn) {
         EXPECT_FALSE(label.isEmpty()) << lines[k].toStdString();
         finder.Check(QStringLiteral("record label"), label);
     }
+    // The category page loads its template when its tab first shows.
+    view->LeftTabs()->ShowPage(lefttab::kKindPage);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->KindPage()->Document().Document(); }, 20000));
+    ASSERT_NE(view->WordPage()->Document().Document(), nullptr);
     finder.CheckDom(QStringLiteral("word page"), *view->WordPage()->Document().Document());
     finder.CheckDom(QStringLiteral("category page"), *view->KindPage()->Document().Document());
 
