@@ -883,8 +883,9 @@ def read_accessible():
 
 
 def accessible_children(tree, role, name):
-    """The names of the children of the first accessible with this role and name."""
-    for i, node in enumerate(tree):
+    """The names of the children of the first accessible with this role and name; none while
+    the reader got nothing (None: a read that found the program not answering yet)."""
+    for i, node in enumerate(tree or []):
         if node["role"] == role and node["name"] == name:
             out = []
             for child in tree[i + 1:]:
@@ -943,9 +944,20 @@ def journey_accessible(q, table):
     after = table.index_of_key(table.next_key(first))
     expected = ["当前词：%s？" % table.head_char(after), "等待字母：" + table.answer_letter(after),
                 counters % (1, 1), "按了 %s：对" % letter]
-    items = until(lambda: (lambda got: got if got == expected else None)(
-        accessible_children(read_accessible(), "panel", "静态练习")[1]),
-        "the reader to get %r" % expected, timeout=30)
+    last = []
+    tree = []
+
+    def read_items():
+        tree[:] = read_accessible() or []
+        last[:] = accessible_children(tree, "panel", "静态练习")[1]
+        return last == expected
+
+    try:
+        until(read_items, "the reader to get %r" % expected, timeout=30)
+    except JourneyFailed as failed:
+        panels = [n for n in tree if "静态" in n["name"] or n["role"] == "panel"]
+        raise JourneyFailed("%s; it got %r from %d accessibles, panels %r" % (
+            failed, last, len(tree), panels)) from None
     q.screenshot("journey_accessible")
 
 
