@@ -738,7 +738,7 @@ def journey_settings_pipe(q, table):
     os.mkfifo(q.settings_file)
     q.start()
     note = q.widget("userFilesNote")
-    check(note["visible"] and "不是普通文件" in note["text"],
+    check(note["visible"] and "is not a regular file" in note["text"],
           "the status bar says: %r" % note)
     check(q.settings_file in q.errors(), "standard error says: " + q.errors())
     q.choose("界面风格", "深色风格")
@@ -746,7 +746,7 @@ def journey_settings_pipe(q, table):
     request_close(q.window)
     check(q.wait_exit() == 0, "exit code after closing: " + q.errors())
     check(stat.S_ISFIFO(os.lstat(q.settings_file).st_mode), "the pipe was replaced")
-    check(q.errors().count("设置文件") == 1, "told more than once: " + q.errors())
+    check(q.errors().count("settings file") == 1, "told more than once: " + q.errors())
 
 
 def first_words(q, text, count):
@@ -884,7 +884,7 @@ def read_accessible():
 
 def accessible_children(tree, role, name):
     """The names of the children of the first accessible with this role and name; none while
-    the reader got nothing (a read that failed under load is tried again by the caller)."""
+    the reader got nothing (None: a read that found the program not answering yet)."""
     for i, node in enumerate(tree or []):
         if node["role"] == role and node["name"] == name:
             out = []
@@ -944,9 +944,20 @@ def journey_accessible(q, table):
     after = table.index_of_key(table.next_key(first))
     expected = ["当前词：%s？" % table.head_char(after), "等待字母：" + table.answer_letter(after),
                 counters % (1, 1), "按了 %s：对" % letter]
-    items = until(lambda: (lambda got: got if got == expected else None)(
-        accessible_children(read_accessible(), "panel", "静态练习")[1]),
-        "the reader to get %r" % expected, timeout=30)
+    last = []
+    tree = []
+
+    def read_items():
+        tree[:] = read_accessible() or []
+        last[:] = accessible_children(tree, "panel", "静态练习")[1]
+        return last == expected
+
+    try:
+        until(read_items, "the reader to get %r" % expected, timeout=30)
+    except JourneyFailed as failed:
+        panels = [n for n in tree if "静态" in n["name"] or n["role"] == "panel"]
+        raise JourneyFailed("%s; it got %r from %d accessibles, panels %r" % (
+            failed, last, len(tree), panels)) from None
     q.screenshot("journey_accessible")
 
 
