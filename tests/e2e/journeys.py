@@ -738,7 +738,7 @@ def journey_settings_pipe(q, table):
     os.mkfifo(q.settings_file)
     q.start()
     note = q.widget("userFilesNote")
-    check(note["visible"] and "is not a regular file" in note["text"],
+    check(note["visible"] and "不是普通文件" in note["text"],
           "the status bar says: %r" % note)
     check(q.settings_file in q.errors(), "standard error says: " + q.errors())
     q.choose("界面风格", "深色风格")
@@ -746,7 +746,7 @@ def journey_settings_pipe(q, table):
     request_close(q.window)
     check(q.wait_exit() == 0, "exit code after closing: " + q.errors())
     check(stat.S_ISFIFO(os.lstat(q.settings_file).st_mode), "the pipe was replaced")
-    check(q.errors().count("settings file") == 1, "told more than once: " + q.errors())
+    check(q.errors().count("设置文件") == 1, "told more than once: " + q.errors())
 
 
 def first_words(q, text, count):
