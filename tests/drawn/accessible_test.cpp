@@ -4,6 +4,7 @@
 #include "drawn/cb_list.h"
 #include "drawn/cb_skim.h"
 #include "drawn/cb_test.h"
+#include "drawn_test_support.h"
 
 #include "practice/answer_hint.h"
 #include "practice/table_rules.h"
@@ -160,14 +161,7 @@ TEST_F(AccessibleTest, TheSkimViewTellsItsWordTheAwaitedLetterTheCountersAndWhat
 TEST_F(AccessibleTest, TheTestViewTellsItsRowsTheAnswerZoneAndTheCounters) {
     std::deque<std::uint32_t> randoms;
     cwd.WriteBytes("CWSKIM.IN2", CounterBytes({0, 0, 0, 0, 3500, 0, 0, kFixtureEntries}));
-    auto practice = std::make_unique<CTestPractice>(
-        [&randoms] {
-            const std::uint32_t r = randoms.empty() ? 0 : randoms.front();
-            if (!randoms.empty())
-                randoms.pop_front();
-            return r;
-        },
-        [] { return std::int64_t{0}; });
+    auto practice = ScriptedTestPractice(randoms);
     CCBTest view(nullptr, nullptr, std::move(practice));
     view.Timer()->stop();
     view.resize(400, 400);

@@ -1,5 +1,7 @@
 #include "drawn_test_support.h"
 
+#include "practice/test_practice.h"
+
 #include <QWidget>
 
 #include <cstdlib>
@@ -32,4 +34,15 @@ int CountNear(const QImage& image, const QRect& area, QColor color, int toleranc
         }
     }
     return n;
+}
+
+std::unique_ptr<CTestPractice> ScriptedTestPractice(std::deque<std::uint32_t>& randoms) {
+    return std::make_unique<CTestPractice>(
+        [&randoms] {
+            const std::uint32_t r = randoms.empty() ? 0 : randoms.front();
+            if (!randoms.empty())
+                randoms.pop_front();
+            return r;
+        },
+        [] { return std::int64_t{0}; });
 }

@@ -107,14 +107,7 @@ TEST_F(DrawnViewTest, SkimViewClicksAdvanceAndOpenTheListUnderAColumn) {
 TEST_F(DrawnViewTest, TestViewTicksAnswersAndColoursItsRows) {
     std::deque<std::uint32_t> randoms;
     cwd.WriteBytes("CWSKIM.IN2", CounterBytes({0, 0, 0, 0, 3500, 0, 0, kFixtureEntries}));
-    auto practice = std::make_unique<CTestPractice>(
-        [&randoms] {
-            const std::uint32_t r = randoms.empty() ? 0 : randoms.front();
-            if (!randoms.empty())
-                randoms.pop_front();
-            return r;
-        },
-        [] { return std::int64_t{0}; });
+    auto practice = ScriptedTestPractice(randoms);
     CCBTest view(nullptr, nullptr, std::move(practice));
     view.Timer()->stop();
     view.resize(400, 400);
