@@ -30,7 +30,7 @@ public:
     // is then taken over). Forwarded only once the holder answered. A claim that cannot be made
     // at all (no writable runtime folder) is no reason to refuse a start: the result is then
     // First, and Warning() says why.
-    Claim ClaimOrForward(int waitMs = 20000);
+    Claim ClaimOrForward(int waitMs = 30000);
 
     // Why this process runs unguarded, or why it could not reach the holder; "" otherwise.
     QString Warning() const { return warning_; }

@@ -81,7 +81,7 @@ kill -0 "$c" 2>/dev/null || fail "the start after a kill ended"
 
 echo "a later start hands over to the running one"
 code=0
-timeout 30 "$quorin" >"$work/out4" 2>"$work/err4" || code=$?
+timeout 60 "$quorin" >"$work/out4" 2>"$work/err4" || code=$?
 [ "$code" -eq 0 ] || fail "the later start ended with $code, not 0"
 grep -q 'brought forward' "$work/err4" || fail "the later start did not say it handed over"
 kill -0 "$c" 2>/dev/null || fail "the running window ended"
