@@ -662,6 +662,10 @@ def journey_first_minutes(q, table):
     counts = until(lambda: (lambda r: r if r and r[0] > 1000 else None)(
         q.js("kindPage", broken)["result"]), "the words of the page")
     check(counts[1] == 0, "%d of %d word links break over a line" % (counts[1], counts[0]))
+    # Every page comes from one site: the pages shown so far share one renderer process.
+    renderers = {view: q.js(view, "1")["renderer"] for view in ("kindPage", "homePage", "wordPage")}
+    check(len(set(renderers.values())) == 1 and 0 not in renderers.values(),
+          "the pages' renderer processes: %r" % renderers)
 
     q.click_tab("rightTabs", "静态练习")
     list_a = q.probe("drawn", name="CBListA")
