@@ -251,7 +251,16 @@ void CCBPageViewBase::OnRendererGone(QWebEnginePage::RenderProcessTerminationSta
     // document anew, which starts a renderer. Once per successful load, so that a renderer
     // dying while it loads is not restarted without end.
     restartedRenderer_ = true;
-    QMetaObject::invokeMethod(this, &CCBPageViewBase::Reload, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A help file the user went to stays where it was.
+            if (ShowsPage())
+                Reload();
+            else
+                browser_->reload();
+        },
+        Qt::QueuedConnection);
 }
 
 void CCBPageViewBase::OnLoadFinished(bool ok) {

@@ -661,4 +661,25 @@ TEST_F(PageViewE2e, PagesComeBackAfterTheirSharedRendererDies) {
     EXPECT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
 }
 
+TEST_F(PageViewE2e, AHelpFileComesBackAfterItsRendererDies) {
+    CCBPageView<CPageHome> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    const QUrl help(QStringLiteral("res://quorin/help/QUORIN.htm"));
+    ClickLink(view, "使用说明");
+    ASSERT_TRUE(WaitUntil([&] { return view.Browser()->url() == help; }));
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
+                                QStringLiteral("使用说明")));
+
+    QSignalSpy loaded(WebPage(view), &QWebEnginePage::loadFinished);
+    ASSERT_EQ(::kill(static_cast<pid_t>(WebPage(view)->renderProcessPid()), SIGKILL), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !loaded.isEmpty(); }));
+    EXPECT_EQ(view.Browser()->url(), help);
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
+                                QStringLiteral("使用说明")));
+    view.OnCommand(32801); // 后退: our own page, as it stands
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
+}
+
 } // namespace
