@@ -97,7 +97,11 @@ void CMainFrame::Create() {
     ShareActionsWithViews();
     findBox_->ServeMatches(view_->DetailList().Table());
     // The export's key works while the list under the box is open.
-    findBox_->Completer()->popup()->addAction(actions_->Action(cmd::word::kExportMatches));
+    findBox_->AddMatchListAction(actions_->Action(cmd::word::kExportMatches));
+    // Made once the window has painted, while the home page's renderer starts; an edit before
+    // that makes it at once.
+    connect(view_, &CCBView::pagesStarting, findBox_, &CFindComboBox::MakeMatchList,
+            Qt::QueuedConnection);
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
     AddFindCommands();
