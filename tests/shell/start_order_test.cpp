@@ -97,7 +97,7 @@ TEST_F(StartOrderTest, TheWindowPaintsItsFilledViewsBeforeAnyBrowserIsMade) {
     ASSERT_TRUE(loaded.wait(kWaitMs));
     EXPECT_EQ(browsersWhenStarting, 0);
     EXPECT_TRUE(painted);
-    // The list under the find box is no part of the first paint; it is made right after.
+    // The list under the find box holds up neither the first paint nor the pages in view.
     EXPECT_FALSE(matchListWhenStarting);
     EXPECT_TRUE(frame->FindBox()->MatchListMade());
     // Only the two pages in view have browsers; the hidden tabs' pages have none yet.
