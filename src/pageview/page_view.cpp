@@ -93,7 +93,9 @@ CCBPageViewBase::~CCBPageViewBase() {
         scheme_->RemoveSource(viewNumber_);
     if (!browser_)
         return;
-    // The browser goes first, while the document its signals reach still exists.
+    // The browser goes first, while the document its signals reach still exists. As its page
+    // goes it answers what it still owes, with nothing: the view no longer listens.
+    closing_ = true;
     webPage_->disconnect(this);
     webPage_->Bridge()->disconnect(this);
     delete browser_;
@@ -127,6 +129,15 @@ bool CCBPageViewBase::OnCommand(int id) {
     return handled;
 }
 
+template <class Handle>
+std::function<void(const QVariant&)> CCBPageViewBase::Answered(Handle handle) {
+    return [self = QPointer<CCBPageViewBase>(this),
+            handle = std::move(handle)](const QVariant& answer) {
+        if (self && !self->closing_)
+            handle(*self, answer);
+    };
+}
+
 void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
     finds_.push_back({word, id});
     if (finds_.size() > 1)
@@ -137,16 +148,15 @@ void CCBPageViewBase::FindWordInPage(const CStr& word, const CStr& id) {
         RunFinds(std::nullopt);
         return;
     }
-    QPointer<CCBPageViewBase> self(this);
-    webPage_->RunIsolated(
-        pageweb::SelectionScript(sync_.Serial()),
-        [self, serial = sync_.Serial(), request = ++findRequest_](const QVariant& answer) {
-            if (!self || request != self->findRequest_)
-                return;
-            // A document served since then numbers its elements afresh.
-            const bool same = self->sync_.Shows(serial);
-            self->RunFinds(same ? pageweb::ParseSelection(answer) : std::nullopt);
-        });
+    webPage_->RunIsolated(pageweb::SelectionScript(sync_.Serial()),
+                          Answered([serial = sync_.Serial(), request = ++findRequest_](
+                                       CCBPageViewBase& view, const QVariant& answer) {
+                              if (request != view.findRequest_)
+                                  return;
+                              // A document served since then numbers its elements afresh.
+                              const bool same = view.sync_.Shows(serial);
+                              view.RunFinds(same ? pageweb::ParseSelection(answer) : std::nullopt);
+                          }));
 }
 
 void CCBPageViewBase::StopAskingForSelection() {
@@ -219,11 +229,10 @@ bool CCBPageViewBase::ShowsPage() const {
 
 void CCBPageViewBase::ApplyBatch(pageweb::SyncStep batch) {
     const QString script = pageweb::PatchScript(batch.serial, batch.patches);
-    QPointer<CCBPageViewBase> self(this);
-    webPage_->RunIsolated(script, [self, batch = std::move(batch)](const QVariant& result) {
-        if (self)
-            self->OnApplied(batch, result);
-    });
+    webPage_->RunIsolated(
+        script, Answered([batch = std::move(batch)](CCBPageViewBase& view, const QVariant& result) {
+            view.OnApplied(batch, result);
+        }));
 }
 
 void CCBPageViewBase::OnApplied(const pageweb::SyncStep& batch, const QVariant& elements) {

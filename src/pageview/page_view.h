@@ -19,6 +19,7 @@
 #include <QWebEnginePage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     void Do(pageweb::SyncStep step);
     // Sends a batch of patches to the copy it was made for.
     void ApplyBatch(pageweb::SyncStep batch);
+    // The callback for an answer of the browser: `handle(view, answer)`, unless the view has
+    // gone or is going.
+    template <class Handle> std::function<void(const QVariant&)> Answered(Handle handle);
     void OnApplied(const pageweb::SyncStep& batch, const QVariant& elements);
     // The shown page document, number `serial`, is parsed and listens.
     void OnDocumentReady(int serial);
@@ -119,6 +123,7 @@ private:
     int findRequest_ = 0;
     // Set when a crash made the page load again, cleared by a load that succeeds.
     bool restartedRenderer_ = false;
+    bool closing_ = false;
 };
 
 template <class Page> class CCBPageView : public CCBPageViewBase {

@@ -375,6 +375,31 @@ TEST_F(PageViewE2e, FindWordInPageStartsFromTheSelectionTheUserMade) {
     }
 }
 
+// A word page that keeps, as it goes, where its selection then started.
+class CClosingWordPage : public CPageWord {
+public:
+    ~CClosingWordPage() override { selectionAtClose = Document()->SelectionStart(); }
+    static inline int selectionAtClose = 0;
+};
+
+// A view closed while the browser still owes it answers: the browser answers them as its page
+// goes, and the half-destroyed view must not act on them.
+TEST_F(PageViewE2e, AViewClosedWithAFindUnderWayIgnoresTheLateAnswer) {
+    auto view = std::make_unique<CCBPageView<CClosingWordPage>>();
+    Show(*view);
+    view->Create();
+    WordRecord record;
+    FillRecord(record, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                        "并列", "自然", "自然", "天文", "雨天 下雨 雨天"});
+    view->Change([&](CClosingWordPage& page) { page.ShowRecord(record); });
+    ASSERT_TRUE(ShowsEventually(*view, WordLinkTexts(), QStringLiteral("雨天 下雨 雨天")));
+    const int before = view->Document().Document()->SelectionStart();
+
+    view->FindWordInPage(CStr::FromUtf8("下雨"), "tx"); // asks the browser first
+    view.reset();
+    EXPECT_EQ(CClosingWordPage::selectionAtClose, before);
+}
+
 TEST_F(PageViewE2e, ADarkPaletteGivesThePagesTheDarkStyleSheetAndLeavesTheirElementsAlone) {
     CCBPageView<CPageWord> view;
     Show(view);
