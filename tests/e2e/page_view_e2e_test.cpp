@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -109,11 +110,27 @@ QPoint LinkCentre(CCBPageViewBase& view, const char* text) {
     return CentreOf(view, LinkScript(text));
 }
 
-// A real left click in the middle of the link showing `text`.
+// A real left click in the middle of the link showing `text`, once the page shows the link
+// there: the click is aimed at what the browser has drawn, and a large page scrolled by a
+// script may not have drawn it yet.
 void ClickLink(CCBPageViewBase& view, const char* text) {
     QWidget* target = view.Browser()->focusProxy();
     ASSERT_TRUE(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, LinkCentre(view, text));
+    const QPoint centre = LinkCentre(view, text);
+    EXPECT_TRUE(ShowsEventually(
+        view,
+        QStringLiteral("(function () { var e = document.elementFromPoint(%1, %2);"
+                       " var a = e && e.closest('a'); return !!a && a.textContent === '%3'; })()")
+            .arg(centre.x())
+            .arg(centre.y())
+            .arg(QString::fromUtf8(text)),
+        true));
+    // Two animation frames: one drawn since the scroll.
+    RunJs(view, QStringLiteral("window.quorinFramesDrawn = false; requestAnimationFrame(function"
+                               " () { requestAnimationFrame(function () {"
+                               " window.quorinFramesDrawn = true; }); }); true"));
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("window.quorinFramesDrawn"), true));
+    QTest::mouseClick(target, Qt::LeftButton, {}, centre);
 }
 
 // Right-clicks the page at `point`, chooses command `id` from the menu that opens and returns
@@ -635,12 +652,24 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
             RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[500].textContent"))
                 .toString();
         ASSERT_EQ(word.size(), 2);
-        ClickLink(*view, word.toUtf8().constData());
-        ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+        // The page may load twice (its template, then the built page): a click reaching the copy
+        // being replaced is lost, so the user clicks again while nothing was reported.
+        for (int click = 0; click < 5 && links.isEmpty(); ++click) {
+            ClickLink(*view, word.toUtf8().constData());
+            links.wait(kTimeoutMs / 5);
+        }
+        ASSERT_FALSE(links.isEmpty());
         EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
     }
     qunsetenv("QUORIN_DATA_ROOT");
     EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
+}
+
+// Whether a load spied on has succeeded. A load the renderer's death cut short ends too, as
+// failed, before the page loads again.
+bool LoadedOnce(const QSignalSpy& loads) {
+    return std::any_of(loads.begin(), loads.end(),
+                       [](const QList<QVariant>& load) { return load.at(0).toBool(); });
 }
 
 // The views share one renderer; when it dies, every page comes back as its document now
@@ -673,9 +702,7 @@ TEST_F(PageViewE2e, PagesComeBackAfterTheirSharedRendererDies) {
     ASSERT_TRUE(gone.count() == 1 || gone.wait(kTimeoutMs));
     one.Change([&](CPageWord& page) { page.ShowRecord(second); });
     // A script sent to a renderer gone is never answered: ask once the pages are back.
-    ASSERT_TRUE(WaitUntil([&] { return !oneLoaded.isEmpty() && !otherLoaded.isEmpty(); }));
-    EXPECT_EQ(oneLoaded.takeFirst().at(0).toBool(), true);
-    EXPECT_EQ(otherLoaded.takeFirst().at(0).toBool(), true);
+    ASSERT_TRUE(WaitUntil([&] { return LoadedOnce(oneLoaded) && LoadedOnce(otherLoaded); }));
 
     EXPECT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("天地")));
     EXPECT_TRUE(ShowsEventually(other, WordLinkTexts(), QStringLiteral("天地")));
@@ -699,7 +726,7 @@ TEST_F(PageViewE2e, AHelpFileComesBackAfterItsRendererDies) {
 
     QSignalSpy loaded(WebPage(view), &QWebEnginePage::loadFinished);
     ASSERT_EQ(::kill(static_cast<pid_t>(WebPage(view)->renderProcessPid()), SIGKILL), 0);
-    ASSERT_TRUE(WaitUntil([&] { return !loaded.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return LoadedOnce(loaded); }));
     EXPECT_EQ(view.Browser()->url(), help);
     EXPECT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
                                 QStringLiteral("使用说明")));
