@@ -6,6 +6,8 @@
 #include "pageweb/web_scripts.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -49,6 +51,21 @@ CPageWebPage::CPageWebPage(QWebEngineProfile* profile, QObject* parent)
     script.setRunsOnSubFrames(false);
     script.setSourceCode(ChannelLibrary() + pageweb::ClickScript() + pageweb::PatchApplierScript());
     scripts().insert(script);
+    // A renderer started after a crash does not always get the scripts of every page it shows
+    // (one renderer shows them all): a document loaded without ours would ignore clicks and
+    // patches. It gets them once it has loaded; the check keeps them from running twice.
+    // The library's "use strict" keeps an eval's declarations to itself: the applier is
+    // published by hand.
+    const QString source = QString::fromUtf8(
+        QJsonDocument(
+            QJsonArray{script.sourceCode() + QStringLiteral("\nwindow.quorinPage = quorinPage;\n")})
+            .toJson(QJsonDocument::Compact));
+    const QString late =
+        QStringLiteral("if (typeof quorinPage === 'undefined') (0, eval)(%1[0]);").arg(source);
+    connect(this, &QWebEnginePage::loadFinished, this, [this, late](bool ok) {
+        if (ok)
+            RunIsolated(late);
+    });
 
     channel_->registerObject(QString::fromLatin1(pageweb::kBridgeName), bridge_);
     setWebChannel(channel_, kWorld);

@@ -708,9 +708,11 @@ TEST_F(PageViewE2e, PagesComeBackAfterTheirSharedRendererDies) {
     EXPECT_TRUE(ShowsEventually(other, WordLinkTexts(), QStringLiteral("天地")));
     EXPECT_EQ(RunJs(one, ShownElements()).toString(), OurElements(one));
     EXPECT_NE(WebPage(one)->renderProcessPid(), renderer);
-    // Patches reach the page again.
+    // Patches reach both pages again.
     one.Change([&](CPageWord& page) { page.ShowRecord(first); });
+    other.Change([&](CPageWord& page) { page.ShowRecord(first); });
     EXPECT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+    EXPECT_TRUE(ShowsEventually(other, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
 }
 
 TEST_F(PageViewE2e, AHelpFileComesBackAfterItsRendererDies) {
