@@ -652,13 +652,8 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
             RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[500].textContent"))
                 .toString();
         ASSERT_EQ(word.size(), 2);
-        // The page may load twice (its template, then the built page): a click reaching the copy
-        // being replaced is lost, so the user clicks again while nothing was reported.
-        for (int click = 0; click < 5 && links.isEmpty(); ++click) {
-            ClickLink(*view, word.toUtf8().constData());
-            links.wait(kTimeoutMs / 5);
-        }
-        ASSERT_FALSE(links.isEmpty());
+        ClickLink(*view, word.toUtf8().constData());
+        ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
         EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
     }
     qunsetenv("QUORIN_DATA_ROOT");
