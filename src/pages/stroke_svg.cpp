@@ -46,20 +46,20 @@ StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
     return t;
 }
 
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips) {
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
     SvgElement defs;
     defs.tag = "defs";
-    for (size_t i = 0; i < strokes.size(); ++i) {
-        const std::string n = Number(static_cast<long>(i));
-        SvgElement& holder = asClips ? defs.Add("clipPath").Set("id", idPrefix + "c" + n) : defs;
-        holder.Add("path").Set("id", idPrefix + "s" + n).Set("d", strokes[i].OutlinePath());
-    }
+    for (size_t i = 0; i < strokes.size(); ++i)
+        defs.Add("path")
+            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
+            .Set("d", strokes[i].OutlinePath());
     return defs;
 }
 
-// Every element costs the browser time at each update, so a picture is built of few: the
-// outlines once (as the pen's clip paths), the strokes still to write as one path, one path
-// per pen.
+// Every element and every byte costs the browser time at each update, so the outlines are
+// written once: drawn as the strokes still to write, referenced by the pens' clip paths and
+// by the steps. They take their colour from the group, so that each reference colours its
+// own copy.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
     SvgElement svg;
     svg.tag = "svg";
@@ -67,13 +67,18 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
         .Set("width", Number(px))
         .Set("height", Number(px));
-    svg.children.push_back(OutlineDefs(strokes, idPrefix, true));
-    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
-    std::string all;
-    for (const Stroke& stroke : strokes)
-        all += stroke.OutlinePath();
-    box.Add("path").Set("class", "bsGhost").Set("d", all);
     const int n = static_cast<int>(strokes.size());
+    SvgElement& clips = svg.Add("defs");
+    for (int i = 0; i < n; ++i)
+        clips.Add("clipPath")
+            .Set("id", idPrefix + "c" + Number(i))
+            .Add("use")
+            .Set("href", Href(idPrefix, i));
+    SvgElement& box = svg.Add("g").Set("class", "bsGhost").Set("transform", FlipTransform());
+    for (int i = 0; i < n; ++i)
+        box.Add("path")
+            .Set("id", idPrefix + "s" + Number(i))
+            .Set("d", strokes[static_cast<size_t>(i)].OutlinePath());
     for (int i = 0; i < n; ++i) {
         const Stroke& stroke = strokes[static_cast<size_t>(i)];
         // The dash starts wholly before the line, its round cap too, and slides along it.
@@ -82,7 +87,6 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         box.Add("path")
             .Set("class", "bsInk")
             .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")
-            .Set("stroke-width", Number(kPenWidth))
             .Set("d", stroke.MedianPath())
             .Set("style",
                  "stroke-dasharray:" + Number(length) + " " + Number(length + 2 * kPenWidth) +
@@ -107,7 +111,7 @@ SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix,
         .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
         .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
     if (ownDefs)
-        svg.children.push_back(OutlineDefs(strokes, idPrefix, false));
+        svg.children.push_back(OutlineDefs(strokes, idPrefix));
     // The frames and the guide lines of all cells, each one path.
     std::string frames, guides;
     for (int step = 0; step < n; ++step) {

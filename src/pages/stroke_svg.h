@@ -23,11 +23,12 @@ struct StrokeTiming {
 };
 StrokeTiming TimingOf(const CharStrokes& strokes, int i);
 
-// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0); with
-// `asClips` each path stands in a clip path idPrefix + "c" + stroke number.
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips);
+// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
 
-// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix, as clips.
+// The animation, `px` CSS pixels square. It draws the outlines with the same ids as
+// OutlineDefs, in a group of class "bsGhost", and clips the pen of stroke i to its outline by
+// the clip path idPrefix + "c" + i.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px);
 
 // One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square. With
