@@ -43,6 +43,7 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
         connect(popup_, &ui::PopupMenu::commandChosen, this,
                 [this](const cmd::Command* command) { OnCommand(command->id); });
     }
+    document_->SetFollowUps(true);
     document_->linkNotify = [this](const CStr& text) {
         Q_EMIT pageLinkNotify(text.ToBytes<QByteArray>());
     };
@@ -189,11 +190,15 @@ void CCBPageViewBase::Do(pageweb::SyncStep step) {
         ApplyBatch(std::move(step));
         return;
     }
-    if (step.shown)
-        Q_EMIT pageShown();
+    if (!step.shown)
+        return;
+    Q_EMIT pageShown();
+    if (document_->WriteFollowUp())
+        UpdateShown();
 }
 
 QByteArray CCBPageViewBase::Serve() {
+    document_->WriteFollowUp(); // a copy served whole
     CDomDocument* dom = document_->Document();
     DomChanges pending = document_->TakeChanges();
     if (!dom) {
