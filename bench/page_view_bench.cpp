@@ -2,10 +2,8 @@
 // through the "res" scheme, the browser's load, the patch round trip), against the browser
 // alone loading the same HTML from a file: what the view adds to the least a display costs.
 // And the word page's update as the user sees it (the record written in and the shown page
-// patched in place) with the stroke order against the same without it, until the record is
-// shown and until its strokes, which follow in the next patch, are; and the whole update
-// against a bare browser making the same changes to the same page with one script of plain
-// DOM calls.
+// patched in place) with the stroke order against the same without it; and that update against
+// a bare browser making the same changes to the same page with a script of plain DOM calls.
 // Needs a display: xvfb-run -a build/bin/page_view_bench (QUORIN_BUNDLED_ROOT picks the data).
 #include "bench_table.h"
 #include "ratio_main.h"
@@ -98,10 +96,8 @@ void TwoRecords(WordRecord (&records)[2]) {
     }
 }
 
-// Two records shown in turn; without strokes the page is given an empty stroke table. The
-// page shows the record first and the strokes in the next patch: timed until the first or,
-// with `toStrokes`, until the second.
-void WordPageShown(benchmark::State& state, bool strokes, bool toStrokes) {
+// Two records shown in turn; without strokes the page is given an empty stroke table.
+void WordPageShown(benchmark::State& state, bool strokes) {
     WordRecord records[2];
     TwoRecords(records);
     StrokeTable table;
@@ -126,17 +122,10 @@ void WordPageShown(benchmark::State& state, bool strokes, bool toStrokes) {
         shown.clear();
         view.Change([&](CPageWord& page) { page.ShowRecord(records[turn]); });
         turn ^= 1;
-        const int moments = strokes && toStrokes ? 2 : 1;
-        while (shown.count() < moments) {
-            if (!shown.wait(kTimeoutMs)) {
-                state.SkipWithError("the page was not shown");
-                break;
-            }
-        }
+        if (!shown.wait(kTimeoutMs))
+            state.SkipWithError("the page was not shown");
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         QTest::qWait(kLookMs);
-        if (strokes && shown.count() < 2)
-            state.SkipWithError("the strokes did not follow the record");
     }
     // The first record fills the template by a reload; every later one patches.
     state.counters["reloads"] = std::max(0, static_cast<int>(loads.count()) - 1);
@@ -248,24 +237,16 @@ void WordPageBarePatch(benchmark::State& state) {
 // times.
 BENCHMARK(ShownByBareBrowser)->Name("FullClassificationPage/reference");
 BENCHMARK(ShownByView)->Name("FullClassificationPage/measured");
-BENCHMARK_CAPTURE(WordPageShown, without, false, false)
+BENCHMARK_CAPTURE(WordPageShown, without, false)
     ->Name("WordPageShown/reference")
     ->UseManualTime()
     ->Iterations(30);
-BENCHMARK_CAPTURE(WordPageShown, record, true, false)
+BENCHMARK_CAPTURE(WordPageShown, with, true)
     ->Name("WordPageShown/measured")
     ->UseManualTime()
     ->Iterations(30);
-BENCHMARK_CAPTURE(WordPageShown, without, false, true)
-    ->Name("WordPageStrokesShown/reference")
-    ->UseManualTime()
-    ->Iterations(30);
-BENCHMARK_CAPTURE(WordPageShown, strokes, true, true)
-    ->Name("WordPageStrokesShown/measured")
-    ->UseManualTime()
-    ->Iterations(30);
 BENCHMARK(WordPageBarePatch)->Name("WordPagePatched/reference")->UseManualTime()->Iterations(30);
-BENCHMARK_CAPTURE(WordPageShown, patched, true, true)
+BENCHMARK_CAPTURE(WordPageShown, patched, true)
     ->Name("WordPagePatched/measured")
     ->UseManualTime()
     ->Iterations(30);

@@ -38,11 +38,6 @@ public:
     virtual CStr GetPageName() const { return CStr(); }
     virtual bool OnDocumentReady() { return false; }
     virtual bool BuildPage(int /*count*/) { return false; }
-    // With `followUps` set (by a view showing the page), an edit may leave its slower part for
-    // this call, which the view makes once the browser shows the rest: what the reader came
-    // for reaches the screen first. True when it changed the document.
-    virtual bool WriteFollowUp() { return false; }
-    void SetFollowUps(bool on) { followUps = on; }
 
     void SetPageMode(PageMode mode) { pageMode = mode; }
     void SetCountLimit(int count) { countLimit = count; }
@@ -103,7 +98,6 @@ protected:
 
     std::unique_ptr<CDomDocument> document;
     CDomNode body;
-    bool followUps = false;
     PageMode pageMode = PageMode::kByClass;
     int countLimit = 0;
     CWordTable words;

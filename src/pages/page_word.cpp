@@ -32,20 +32,8 @@ void CPageWord::ShowRecord(const WordRecord& record) {
     Guarded("record", [this, &record] {
         WriteFields(record);
         WriteLinkRows(record);
+        WriteStrokes(record.At(0));
     });
-    // The pictures cost the browser several times what the record does.
-    strokesDue_ = record.At(0);
-    if (!followUps)
-        WriteFollowUp();
-}
-
-bool CPageWord::WriteFollowUp() {
-    if (!document || !strokesDue_)
-        return false;
-    const CStr word = *strokesDue_;
-    strokesDue_.reset();
-    Guarded("strokes", [this, &word] { WriteStrokes(word); });
-    return true;
 }
 
 const StrokeTable& CPageWord::Strokes() {

@@ -26,9 +26,7 @@ public:
     // Asks the container for the word "啊".
     bool OnDocumentReady() override;
     // Writes a record of at least eleven items; field texts are shown as text, never markup.
-    // With follow-ups the strokes of its characters wait for WriteFollowUp.
     void ShowRecord(const WordRecord& record);
-    bool WriteFollowUp() override;
     // The stroke order the page shows; without this call it reads BiShun.DAT of the data root
     // at the first record. An empty table shows no strokes.
     void SetStrokes(StrokeTable table) { strokes_ = std::move(table); }
@@ -62,6 +60,4 @@ private:
     // The characters drawn now, head first; whether the steps of each place are open.
     std::vector<CharStrokes> shown_;
     std::array<bool, 2> stepsOpen_{};
-    // The word whose strokes the page is to show next.
-    std::optional<CStr> strokesDue_;
 };

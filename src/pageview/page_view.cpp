@@ -43,7 +43,6 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
         connect(popup_, &ui::PopupMenu::commandChosen, this,
                 [this](const cmd::Command* command) { OnCommand(command->id); });
     }
-    document_->SetFollowUps(true);
     document_->linkNotify = [this](const CStr& text) {
         Q_EMIT pageLinkNotify(text.ToBytes<QByteArray>());
     };
@@ -190,15 +189,11 @@ void CCBPageViewBase::Do(pageweb::SyncStep step) {
         ApplyBatch(std::move(step));
         return;
     }
-    if (!step.shown)
-        return;
-    Q_EMIT pageShown();
-    if (document_->WriteFollowUp())
-        UpdateShown();
+    if (step.shown)
+        Q_EMIT pageShown();
 }
 
 QByteArray CCBPageViewBase::Serve() {
-    document_->WriteFollowUp(); // a copy served whole
     CDomDocument* dom = document_->Document();
     DomChanges pending = document_->TakeChanges();
     if (!dom) {

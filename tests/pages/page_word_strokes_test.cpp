@@ -211,49 +211,6 @@ TEST_F(PageWordStrokesTest, StepsOpenOnAClickAndStayOpenForTheNextWords) {
     EXPECT_EQ(page.SerializeHtml(), before);
 }
 
-// Shown by a view, the page sends the record first and the strokes in the next patch; a record
-// that comes before them takes their place, so that only the last word's strokes are drawn.
-TEST_F(PageWordStrokesTest, WithFollowUpsTheStrokesComeInTheNextPatch) {
-    Use({{"地", SampleStrokes(3)}, {"方", SampleStrokes(4)}, {"天", SampleStrokes(2)}});
-    page.SetFollowUps(true);
-    Show("天地");
-    ASSERT_TRUE(page.WriteFollowUp());
-    page.TakeChanges();
-    const auto pens = [this] {
-        std::vector<size_t> counts;
-        for (CDomNode figure : Figures())
-            counts.push_back(Below(figure, "PATH", "bsInk").size());
-        return counts;
-    };
-    ASSERT_EQ(pens(), (std::vector<size_t>{2, 3}));
-    Show("方天");
-    // The record is on the page, the last word's strokes still beside it.
-    EXPECT_EQ(Utf8(page.Document()
-                       ->GetElementById("main")
-                       .FirstChild()
-                       .FirstChild()
-                       .LastChild()
-                       .InnerText()),
-              "方天");
-    EXPECT_EQ(pens(), (std::vector<size_t>{2, 3}));
-    const DomChanges record = page.TakeChanges();
-    EXPECT_FALSE(record.reload);
-    EXPECT_FALSE(record.patches.empty());
-    Show("地方");
-    ASSERT_TRUE(page.WriteFollowUp());
-    EXPECT_FALSE(page.WriteFollowUp()) << "the strokes written twice";
-    const DomChanges strokes = page.TakeChanges();
-    EXPECT_FALSE(strokes.reload);
-    ASSERT_EQ(Figures().size(), 2u);
-    ExpectDrawn(Figures()[0], SampleStrokes(3), "bs0");
-    ExpectDrawn(Figures()[1], SampleStrokes(4), "bs1");
-    // Without follow-ups the record comes with its strokes.
-    page.SetFollowUps(false);
-    Show("天地");
-    EXPECT_FALSE(page.WriteFollowUp());
-    ExpectDrawn(Figures()[0], SampleStrokes(2), "bs0");
-}
-
 // A click on the animation turns the hidden checkbox of its label; the style sheet gives the
 // checked state another animation name, which starts the drawing again.
 TEST_F(PageWordStrokesTest, TheAnimationReplaysThroughItsLabelWithoutScript) {
