@@ -38,12 +38,15 @@ SvgElement& Use(SvgElement& parent, const std::string& idPrefix, int i, const ch
 
 } // namespace
 
-StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
-    StrokeTiming t{kStartMs, 0};
-    for (int k = 0; k < i; ++k)
-        t.delayMs += DurationOf(strokes[static_cast<size_t>(k)]) + kPauseMs;
-    t.durationMs = DurationOf(strokes[static_cast<size_t>(i)]);
-    return t;
+std::vector<StrokeTiming> Timings(const CharStrokes& strokes) {
+    std::vector<StrokeTiming> out;
+    out.reserve(strokes.size());
+    int delay = kStartMs;
+    for (const Stroke& stroke : strokes) {
+        out.push_back({delay, DurationOf(stroke)});
+        delay += out.back().durationMs + kPauseMs;
+    }
+    return out;
 }
 
 SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
@@ -79,11 +82,12 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         box.Add("path")
             .Set("id", idPrefix + "s" + Number(i))
             .Set("d", strokes[static_cast<size_t>(i)].OutlinePath());
+    const std::vector<StrokeTiming> timings = Timings(strokes);
     for (int i = 0; i < n; ++i) {
         const Stroke& stroke = strokes[static_cast<size_t>(i)];
         // The dash starts wholly before the line, its round cap too, and slides along it.
         const long length = std::lround(std::ceil(stroke.MedianLength())) + 1;
-        const StrokeTiming t = TimingOf(strokes, i);
+        const StrokeTiming& t = timings[static_cast<size_t>(i)];
         box.Add("path")
             .Set("class", "bsInk")
             .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")

@@ -9,6 +9,7 @@
 #include "pages/svg_tree.h"
 
 #include <string>
+#include <vector>
 
 namespace strokes {
 
@@ -16,12 +17,12 @@ namespace strokes {
 inline constexpr int kBox = 1024;
 inline constexpr int kBoxTop = 900;
 
-// When the pen draws stroke i of the animation, in milliseconds from its start.
+// When the pen draws each stroke of the animation, in milliseconds from its start.
 struct StrokeTiming {
     int delayMs = 0;
     int durationMs = 0;
 };
-StrokeTiming TimingOf(const CharStrokes& strokes, int i);
+std::vector<StrokeTiming> Timings(const CharStrokes& strokes);
 
 // The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
 SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
