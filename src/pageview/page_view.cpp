@@ -48,8 +48,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
     };
 }
 
-// The browser and the engine's profile cost more than the rest of the window together, and
-// every view holds its own renderer: they are made when the page is first loaded.
+// The browser and the engine's profile cost more than the rest of the window together (the
+// renderer is shared by every page): they are made when the page is first loaded.
 void CCBPageViewBase::MakeBrowser() {
     browser_ = new QWebEngineView(this);
     webPage_ = new CPageWebPage(PageProfile(), browser_);
@@ -64,7 +64,7 @@ void CCBPageViewBase::MakeBrowser() {
     // A page that goes away may never answer what it was asked.
     connect(webPage_, &QWebEnginePage::loadStarted, this, &CCBPageViewBase::StopAskingForSelection);
     connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
-            &CCBPageViewBase::StopAskingForSelection);
+            &CCBPageViewBase::OnRendererGone);
     connect(webPage_->Bridge(), &CPageBridge::clicked, this, &CCBPageViewBase::OnClick);
     connect(webPage_->Bridge(), &CPageBridge::documentReady, this,
             &CCBPageViewBase::OnDocumentReady);
@@ -243,7 +243,29 @@ void CCBPageViewBase::OnDocumentReady(int serial) {
     Do(sync_.Ready(serial, ShowsPage()));
 }
 
+void CCBPageViewBase::OnRendererGone(QWebEnginePage::RenderProcessTerminationStatus status) {
+    StopAskingForSelection();
+    if (status == QWebEnginePage::NormalTerminationStatus || restartedRenderer_)
+        return;
+    // One renderer shows every page, so one crash would blank them all: each loads its
+    // document anew, which starts a renderer. Once per successful load, so that a renderer
+    // dying while it loads is not restarted without end.
+    restartedRenderer_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A help file the user went to stays where it was.
+            if (ShowsPage())
+                Reload();
+            else
+                browser_->reload();
+        },
+        Qt::QueuedConnection);
+}
+
 void CCBPageViewBase::OnLoadFinished(bool ok) {
+    if (ok)
+        restartedRenderer_ = false;
     Do(sync_.LoadFinished(ok, ShowsPage()));
 }
 

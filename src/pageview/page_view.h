@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWidget>
 
 #include <memory>
@@ -86,6 +87,8 @@ private:
     void OnDocumentReady(int serial);
     bool ShowsPage() const;
     void OnLoadFinished(bool ok);
+    // A crashed renderer is replaced: the page loads its document again.
+    void OnRendererGone(QWebEnginePage::RenderProcessTerminationStatus status);
     void OnClick(int element);
     void OnContextMenu(const QPoint& pos);
     // The link element number `element` lies in, resolved against the shown address; empty
@@ -114,6 +117,8 @@ private:
     // the last question.
     std::vector<Find> finds_;
     int findRequest_ = 0;
+    // Set when a crash made the page load again, cleared by a load that succeeds.
+    bool restartedRenderer_ = false;
 };
 
 template <class Page> class CCBPageView : public CCBPageViewBase {

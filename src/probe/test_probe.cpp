@@ -305,12 +305,16 @@ private:
         }
         const QJsonObject origin = RectJson(browser);
         QPointer<TestProbe> self(this);
-        static_cast<CPageWebPage*>(page.Browser()->page())
-            ->RunIsolated(script, [self, origin](const QVariant& result) {
-                if (self)
-                    self->Reply({{QStringLiteral("result"), QJsonValue::fromVariant(result)},
-                                 {QStringLiteral("browser"), origin}});
-            });
+        auto* webPage = static_cast<CPageWebPage*>(page.Browser()->page());
+        QPointer<CPageWebPage> shown(webPage);
+        webPage->RunIsolated(script, [self, origin, shown](const QVariant& result) {
+            if (self)
+                self->Reply({{QStringLiteral("result"), QJsonValue::fromVariant(result)},
+                             {QStringLiteral("browser"), origin},
+                             // Which process renders the page: the pages share one.
+                             {QStringLiteral("renderer"),
+                              shown ? static_cast<double>(shown->renderProcessPid()) : 0.0}});
+        });
     }
 
     QJsonObject State() const {

@@ -2,6 +2,7 @@
 
 #include "data/startup_check.h"
 #include "pageview/page_view_scheme.h"
+#include "pageweb/renderer_flags.h"
 #include "platform/paths.h"
 #include "platform/skin/skin_file.h"
 #include "platform/skin/skin_name.h"
@@ -69,6 +70,7 @@ int RunQuorin(int argc, char** argv, const std::function<void(CMainFrame&)>& sho
         return *answered;
 
     RegisterPageScheme();
+    pageweb::ShareOneRendererAmongPages();
     QApplication::setOrganizationName(QStringLiteral("quorin"));
     QApplication::setApplicationName(QStringLiteral("quorin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kQuorinVersion));

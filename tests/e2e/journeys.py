@@ -511,7 +511,8 @@ def peak_memory_mb(q):
 
 def journey_big_picture(q, table):
     """Prop → Image with an 8192 x 8192 PNG: the window answers clicks while the picture is
-    read, the picture is shown no larger than the screen and the import takes little memory."""
+    read, the picture is shown no larger than the screen and the import takes little
+    memory: the program stays under 300 MB."""
     path = os.path.join(q.home, "big.png")
     write_big_png(path)
     q.click_tab("rightTabs", "静态练习")
@@ -554,6 +555,7 @@ def journey_big_picture(q, table):
     # The browser alone holds most of the program's memory; decoded whole, the picture would
     # add its 256 MB on top.
     check(peak - before < 64, "the import took %.0f MB more" % (peak - before))
+    check(peak < 300, "the program's peak through the import was %.0f MB" % peak)
     until(lambda: near(dominant_colour(q, local_rect(skim["rect"], 20, 60, 60, 60)),
                        (200, 30, 30)), "the picture in the skim view")
     q.screenshot("journey_big_picture")
@@ -669,6 +671,10 @@ def journey_first_minutes(q, table):
     counts = until(lambda: (lambda r: r if r and r[0] > 1000 else None)(
         q.js("kindPage", broken)["result"]), "the words of the page")
     check(counts[1] == 0, "%d of %d word links break over a line" % (counts[1], counts[0]))
+    # Every page comes from one site: the pages shown so far share one renderer process.
+    renderers = {view: q.js(view, "1")["renderer"] for view in ("kindPage", "homePage", "wordPage")}
+    check(len(set(renderers.values())) == 1 and 0 not in renderers.values(),
+          "the pages' renderer processes: %r" % renderers)
 
     q.click_tab("rightTabs", "静态练习")
     list_a = q.probe("drawn", name="CBListA")

@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,19 +38,24 @@ CPageWebPage* WebPage(CCBPageViewBase& view) {
 // Runs JavaScript in the world of the view's own script (the page's world has no JavaScript)
 // and waits for its result.
 QVariant RunJs(CCBPageViewBase& view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    QEventLoop loop;
-    WebPage(view)->RunIsolated(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-        loop.quit();
+    // An answer may come after the wait is over (or never, from a renderer gone): it lands in
+    // what outlives this call.
+    struct Answer {
+        QVariant result;
+        bool done = false;
+        QEventLoop loop;
+    };
+    const auto answer = std::make_shared<Answer>();
+    WebPage(view)->RunIsolated(script, [answer](const QVariant& value) {
+        answer->result = value;
+        answer->done = true;
+        answer->loop.quit();
     });
-    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    EXPECT_TRUE(done) << "no answer to " << script.toStdString();
-    return result;
+    QTimer::singleShot(kTimeoutMs, &answer->loop, &QEventLoop::quit);
+    if (!answer->done)
+        answer->loop.exec();
+    EXPECT_TRUE(answer->done) << "no answer to " << script.toStdString();
+    return answer->result;
 }
 
 // Waits until `script` answers `expected` in the shown page.
@@ -609,6 +616,70 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
     }
     qunsetenv("QUORIN_DATA_ROOT");
     EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
+}
+
+// The views share one renderer; when it dies, every page comes back as its document now
+// stands, also one changed while no renderer was there to show it.
+TEST_F(PageViewE2e, PagesComeBackAfterTheirSharedRendererDies) {
+    CCBPageView<CPageWord> one;
+    CCBPageView<CPageWord> other;
+    WordRecord first;
+    FillRecord(first, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                       "并列", "自然", "自然", "天文", "地下 下雨", "雨天"});
+    WordRecord second;
+    FillRecord(second, {"雨天", "下雨的天", "雨水", "天空", "rainy day", "yǔ tiān", "名词", "偏正",
+                        "天气", "天气", "气象", "天地"});
+    for (auto* view : {&one, &other}) {
+        Show(*view);
+        view->Create();
+    }
+    one.Change([&](CPageWord& page) { page.ShowRecord(first); });
+    other.Change([&](CPageWord& page) { page.ShowRecord(second); });
+    ASSERT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+    ASSERT_TRUE(ShowsEventually(other, WordLinkTexts(), QStringLiteral("天地")));
+    const qint64 renderer = WebPage(one)->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    EXPECT_EQ(WebPage(other)->renderProcessPid(), renderer);
+
+    QSignalSpy gone(WebPage(other), &QWebEnginePage::renderProcessTerminated);
+    QSignalSpy oneLoaded(WebPage(one), &QWebEnginePage::loadFinished);
+    QSignalSpy otherLoaded(WebPage(other), &QWebEnginePage::loadFinished);
+    ASSERT_EQ(::kill(static_cast<pid_t>(renderer), SIGKILL), 0);
+    ASSERT_TRUE(gone.count() == 1 || gone.wait(kTimeoutMs));
+    one.Change([&](CPageWord& page) { page.ShowRecord(second); });
+    // A script sent to a renderer gone is never answered: ask once the pages are back.
+    ASSERT_TRUE(WaitUntil([&] { return !oneLoaded.isEmpty() && !otherLoaded.isEmpty(); }));
+    EXPECT_EQ(oneLoaded.takeFirst().at(0).toBool(), true);
+    EXPECT_EQ(otherLoaded.takeFirst().at(0).toBool(), true);
+
+    EXPECT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("天地")));
+    EXPECT_TRUE(ShowsEventually(other, WordLinkTexts(), QStringLiteral("天地")));
+    EXPECT_EQ(RunJs(one, ShownElements()).toString(), OurElements(one));
+    EXPECT_NE(WebPage(one)->renderProcessPid(), renderer);
+    // Patches reach the page again.
+    one.Change([&](CPageWord& page) { page.ShowRecord(first); });
+    EXPECT_TRUE(ShowsEventually(one, WordLinkTexts(), QStringLiteral("地下 下雨 雨天")));
+}
+
+TEST_F(PageViewE2e, AHelpFileComesBackAfterItsRendererDies) {
+    CCBPageView<CPageHome> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    const QUrl help(QStringLiteral("res://quorin/help/QUORIN.htm"));
+    ClickLink(view, "使用说明");
+    ASSERT_TRUE(WaitUntil([&] { return view.Browser()->url() == help; }));
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
+                                QStringLiteral("使用说明")));
+
+    QSignalSpy loaded(WebPage(view), &QWebEnginePage::loadFinished);
+    ASSERT_EQ(::kill(static_cast<pid_t>(WebPage(view)->renderProcessPid()), SIGKILL), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !loaded.isEmpty(); }));
+    EXPECT_EQ(view.Browser()->url(), help);
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("document.getElementById('help').textContent"),
+                                QStringLiteral("使用说明")));
+    view.OnCommand(32801); // 后退: our own page, as it stands
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A0')"), true));
 }
 
 } // namespace
