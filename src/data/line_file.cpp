@@ -15,9 +15,10 @@ bool CLineFile::Open(const std::string& path, const CStr& mode, platform::FileFa
 }
 
 CStr CLineFile::ReadLine() {
+    // Every path below ends the text it leaves; no need to clear 1200 bytes a line.
     char buffer[1200];
-    std::memset(buffer, 0, sizeof buffer);
     buffer[0] = '\n';
+    buffer[1] = '\0';
     if (file_) {
         if (textMode_)
             platform::TextModeGets(buffer, static_cast<int>(sizeof buffer), file_);

@@ -59,7 +59,8 @@ DetailRow DetailRowOf(const CWordTable& words, const CKindName& names, int i) {
         words.English(i),
     };
     for (CStr& cell : row)
-        cell = LimitCellText(cell);
+        if (cell.Length() > kCellTextLimit)
+            cell = LimitCellText(cell);
     return row;
 }
 

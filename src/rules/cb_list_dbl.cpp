@@ -31,8 +31,10 @@ void CCBListDbl::FillDetails(int count) {
         words.LoadExtra(kind);
     rows_.SetRows(CStr());
     rows_.Reserve(count);
-    for (int i = 0; i < count; ++i)
-        rows_.AddRow(DetailRowOf(words, *this, i));
+    for (int i = 0; i < count; ++i) {
+        DetailRow row = DetailRowOf(words, *this, i);
+        rows_.TakeRow(row);
+    }
 }
 
 bool CCBListDbl::OnCommand(int id) {

@@ -52,10 +52,24 @@ int CListRows::AddRow(const CStr& column0) {
 }
 
 int CListRows::AddRow(std::span<const CStr> cells) {
-    const int row = AddRow(cells.empty() ? CStr() : cells[0]);
-    for (size_t c = 1; c < cells.size(); ++c)
-        SetCell(row, static_cast<int>(c), cells[c]);
+    const int row = AddRow(CStr());
+    if (row >= 0)
+        std::copy_n(cells.begin(), std::min(cells.size(), columns_.size()), RowStart(row));
     return row;
+}
+
+int CListRows::TakeRow(std::span<CStr> cells) {
+    const int row = AddRow(CStr());
+    if (row >= 0)
+        std::move(cells.begin(),
+                  cells.begin() +
+                      static_cast<std::ptrdiff_t>(std::min(cells.size(), columns_.size())),
+                  RowStart(row));
+    return row;
+}
+
+std::vector<CStr>::iterator CListRows::RowStart(int row) {
+    return cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * columns_.size());
 }
 
 void CListRows::SetCell(int row, int column, const CStr& text) {

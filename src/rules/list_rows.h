@@ -42,6 +42,8 @@ public:
     // Appends a row holding `cells` from column 0 on (cells past the last column are dropped)
     // and returns its index, or -1 without columns.
     int AddRow(std::span<const CStr> cells);
+    // The same, moving the cells in: a fill of thousands of rows copies no text.
+    int TakeRow(std::span<CStr> cells);
     // Sets one cell; cells outside the table are ignored.
     void SetCell(int row, int column, const CStr& text);
     // The whole stored text of a cell; "" outside the table.
@@ -58,6 +60,9 @@ public:
     std::vector<int> SortByColumn(int column);
 
 private:
+    // The first cell of a row.
+    std::vector<CStr>::iterator RowStart(int row);
+
     std::vector<ListColumn> columns_;
     std::vector<CStr> cells_; // row-major, ColumnCount() cells per row
 };

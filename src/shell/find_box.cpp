@@ -3,6 +3,7 @@
 #include "rules/word_search.h"
 #include "shell/find_completer.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -91,22 +92,49 @@ void CFindComboBox::ShowCount(int matches) {
 }
 
 void CFindComboBox::ServeMatches(const CWordTable& table) {
-    if (completer_)
+    if (table_)
         return;
-    search_ = std::make_unique<CWordSearch>(table);
-    completer_ = new CFindCompleter(table, *search_, this);
+    table_ = &table;
+    // Text typed before the list is made is listed as it comes: the list is made for it.
+    connect(combo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (completer_)
+            return;
+        MakeMatchList();
+        // The list listens from the next edit on.
+        completer_->Update(text);
+    });
+}
+
+void CFindComboBox::MakeMatchList() {
+    if (completer_ || !table_)
+        return;
+    search_ = std::make_unique<CWordSearch>(*table_);
+    completer_ = new CFindCompleter(*table_, *search_, this);
     completer_->Attach(combo_->lineEdit());
     connect(completer_, &CFindCompleter::wordChosen, this, [this](const QString& word) {
         combo_->setEditText(word);
         FindFromBox();
     });
     connect(completer_, &CFindCompleter::listed, this, &CFindComboBox::ShowCount);
+    completer_->popup()->addActions(listActions_);
 }
 
-std::vector<int> CFindComboBox::Matches(const QString& text) const {
+std::vector<int> CFindComboBox::Matches(const QString& text) {
+    MakeMatchList();
     if (!search_)
         return {};
     return search_->Find(text.trimmed().toStdString());
+}
+
+CFindCompleter* CFindComboBox::Completer() {
+    MakeMatchList();
+    return completer_;
+}
+
+void CFindComboBox::AddMatchListAction(QAction* action) {
+    listActions_.append(action);
+    if (completer_)
+        completer_->popup()->addAction(action);
 }
 
 QStringList CFindComboBox::History() const {

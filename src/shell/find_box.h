@@ -16,6 +16,7 @@
 class CFindCompleter;
 class CWordSearch;
 class CWordTable;
+class QAction;
 class QLabel;
 class QToolButton;
 
@@ -39,11 +40,19 @@ public:
 
     // Searches the entries of `table` (with kinds 1 and 2 loaded; it must outlive the box) and
     // lists the matches of the text under the box while it is edited; choosing one searches
-    // for its word as Enter would. Only the first call counts.
+    // for its word as Enter would. Only the first call counts. The search and its list are
+    // made by MakeMatchList or by the first use that needs them (an edit of the box, Matches,
+    // Completer), so that the window need not wait for them.
     void ServeMatches(const CWordTable& table);
+    // Makes the search and the list of matches now, unless they are made or nothing is served.
+    void MakeMatchList();
+    bool MatchListMade() const { return completer_ != nullptr; }
     // The entries the list shows for `text`, best first; none before ServeMatches.
-    std::vector<int> Matches(const QString& text) const;
-    CFindCompleter* Completer() const { return completer_; }
+    std::vector<int> Matches(const QString& text);
+    // nullptr before ServeMatches.
+    CFindCompleter* Completer();
+    // An action of the list under the box: its key works while the list is open.
+    void AddMatchListAction(QAction* action);
 
     QComboBox* Combo() const { return combo_; }
     // "N 个" beside the button while the box holds a text.
@@ -60,7 +69,9 @@ private:
     QComboBox* combo_;
     QToolButton* button_;
     QLabel* count_;
+    const CWordTable* table_ = nullptr;
     std::unique_ptr<CWordSearch> search_;
     CFindCompleter* completer_ = nullptr;
+    QList<QAction*> listActions_;
     Finder finder_;
 };

@@ -97,7 +97,10 @@ void CMainFrame::Create() {
     ShareActionsWithViews();
     findBox_->ServeMatches(view_->DetailList().Table());
     // The export's key works while the list under the box is open.
-    findBox_->Completer()->popup()->addAction(actions_->Action(cmd::word::kExportMatches));
+    findBox_->AddMatchListAction(actions_->Action(cmd::word::kExportMatches));
+    // Made once the pages in view have loaded, so that neither the first paint nor the pages
+    // wait for it; an edit before that makes it at once.
+    connect(view_, &CCBView::pagesLoaded, findBox_, &CFindComboBox::MakeMatchList);
     tools_ = new CToolCommands(*view_, *findBox_, *actions_, this);
     tools_->ExtendViewPopups();
     AddFindCommands();

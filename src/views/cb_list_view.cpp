@@ -18,7 +18,8 @@ void CCBListView::FillList(int count) {
     CListRows rows = NewRows();
     rows.Reserve(count);
     for (int i = 0; i < count; ++i) {
-        rows.AddRow(WordListRowOf(words, *this, i));
+        WordListRow row = WordListRowOf(words, *this, i);
+        rows.TakeRow(row);
     }
     Fill(std::move(rows));
 }

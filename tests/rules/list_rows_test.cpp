@@ -72,6 +72,33 @@ TEST(ListRows, CellsOutsideTheTableAreEmptyAndIgnored) {
     EXPECT_EQ(none.RowCount(), 0);
 }
 
+// A row taken in holds what the same row added holds; only the source gives its text up.
+TEST(ListRows, ATakenRowHoldsWhatAnAddedRowHolds) {
+    struct Case {
+        std::vector<const char*> cells;
+    };
+    const Case cases[] = {
+        {{}}, {{"天地"}}, {{"天地", "x"}}, {{"天地", "x", "past the last column"}}};
+    for (const Case& c : cases) {
+        std::vector<CStr> added;
+        for (const char* cell : c.cells)
+            added.push_back(G(cell));
+        std::vector<CStr> taken = added;
+        CListRows byAdd = RowsOf({"前"});
+        CListRows byTake = RowsOf({"前"});
+        EXPECT_EQ(byAdd.AddRow(added), 1);
+        EXPECT_EQ(byTake.TakeRow(taken), 1);
+        ASSERT_EQ(byTake.RowCount(), 2);
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(Column(byTake, column), Column(byAdd, column)) << c.cells.size();
+        }
+    }
+    CListRows none;
+    std::vector<CStr> cells = {G("w")};
+    EXPECT_EQ(none.TakeRow(cells), -1);
+    EXPECT_EQ(none.RowCount(), 0);
+}
+
 TEST(ListRows, CellTextIsCutAt511BytesOnACharacter) {
     CListRows rows = RowsOf({"a"});
     std::string text = "a"; // 1 + 2 * 300 bytes: byte 511 would split a character

@@ -5,15 +5,19 @@
 #include "platform/skin/skin_file.h"
 #include "rules/cb_list_dbl.h"
 #include "shell/find_box.h"
+#include "shell/find_completer.h"
 #include "shell/main_frame.h"
 #include "shell/tab_view.h"
 #include "shell/view_container.h"
+#include "test_window.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_view.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,15 +86,20 @@ TEST_F(StartOrderTest, TheWindowPaintsItsFilledViewsBeforeAnyBrowserIsMade) {
     const PaintCounter* paints = new PaintCounter(frame->FindBox()->Combo());
     qsizetype browsersWhenStarting = -1;
     bool painted = false;
+    bool matchListWhenStarting = true;
     QObject::connect(View(), &CCBView::pagesStarting, frame.get(), [&] {
         browsersWhenStarting = Browsers();
         painted = paints->Count() > 0;
+        matchListWhenStarting = frame->FindBox()->MatchListMade();
     });
     QSignalSpy loaded(View(), &CCBView::pagesLoaded);
     frame->show();
     ASSERT_TRUE(loaded.wait(kWaitMs));
     EXPECT_EQ(browsersWhenStarting, 0);
     EXPECT_TRUE(painted);
+    // The list under the find box holds up neither the first paint nor the pages in view.
+    EXPECT_FALSE(matchListWhenStarting);
+    EXPECT_TRUE(frame->FindBox()->MatchListMade());
     // Only the two pages in view have browsers; the hidden tabs' pages have none yet.
     EXPECT_NE(View()->HomePage()->Browser(), nullptr);
     EXPECT_NE(View()->WordPage()->Browser(), nullptr);
@@ -143,6 +152,22 @@ TEST_F(StartOrderTest, KeysTypedWhileThePagesLoadStayInTheFindBox) {
     Type(QStringLiteral("guo"));
     EXPECT_EQ(QApplication::focusWidget(), frame->FindBox()->Combo());
     EXPECT_EQ(frame->FindBox()->Combo()->currentText(), QStringLiteral("zhongguo"));
+}
+
+// The window need not wait for the list under the find box: the first edit makes it, and what
+// that edit typed is listed at once.
+TEST_F(StartOrderTest, TextTypedBeforeTheMatchListIsMadeIsListed) {
+    CFindComboBox* box = frame->FindBox();
+    ASSERT_FALSE(box->MatchListMade());
+    frame->show();
+    // One edit with the whole text, as an input method commits it: nothing later lists it.
+    TypeInto(box->Combo()->lineEdit(), QStringLiteral("中国"));
+    ASSERT_TRUE(box->MatchListMade());
+    const std::vector<int> expected = box->Matches(QStringLiteral("中国"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(box->Completer()->Matches(), expected);
+    EXPECT_EQ(box->Count()->text(), QStringLiteral("%1 个").arg(expected.size()));
+    EXPECT_EQ(box->Combo()->currentText(), QStringLiteral("中国"));
 }
 
 } // namespace
