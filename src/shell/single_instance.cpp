@@ -10,11 +10,17 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
 
 constexpr char kActivate[] = "activate\n";
+// The holder's answer once its window was asked forward. Without it a connection the kernel
+// took for a holder that is ending (or hung) would pass for a hand-over, and the second start
+// would end without any window left.
+constexpr char kActivated[] = "activated\n";
 
 QString Canonical(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -62,20 +68,11 @@ SingleInstance::Claim SingleInstance::ClaimOrForward(int waitMs) {
                            .arg(lock_.fileName());
             return Claim::First;
         }
-        QLocalSocket socket;
-        socket.connectToServer(path_);
-        if (socket.waitForConnected(500)) {
-            socket.write(kActivate);
-            if (socket.waitForBytesWritten(1000)) {
-                socket.disconnectFromServer();
-                if (socket.state() != QLocalSocket::UnconnectedState)
-                    socket.waitForDisconnected(1000);
-                return Claim::Forwarded;
-            }
-        }
+        if (Forward(deadline))
+            return Claim::Forwarded;
         if (deadline.hasExpired())
             break;
-        // The holder may be between its claim and its socket, or just ending.
+        // The holder may be between its claim and its socket, still starting, or ending.
         QThread::msleep(100);
     }
     qint64 pid = 0;
@@ -84,6 +81,24 @@ SingleInstance::Claim SingleInstance::ClaimOrForward(int waitMs) {
     warning_ =
         QStringLiteral("Quorin (process %1) holds this user folder and does not answer").arg(pid);
     return Claim::Unreachable;
+}
+
+bool SingleInstance::Forward(const QDeadlineTimer& deadline) {
+    QLocalSocket socket;
+    socket.connectToServer(path_);
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(kActivate);
+    socket.flush();
+    // A holder still starting answers once its event loop runs, so the wait may last the whole
+    // deadline; a holder that ends meanwhile drops the connection, and its claim is free to take.
+    const QDeadlineTimer answer(std::max<qint64>(deadline.remainingTime(), 500));
+    while (!socket.canReadLine() && !answer.hasExpired() &&
+           socket.waitForReadyRead(static_cast<int>(std::max<qint64>(answer.remainingTime(), 1)))) {
+    }
+    const bool answered = socket.canReadLine() && socket.readLine(64) == kActivated;
+    socket.abort();
+    return answered;
 }
 
 void SingleInstance::Listen() {
@@ -100,8 +115,11 @@ void SingleInstance::AnswerConnection() {
         // Only a whole request counts; anything else from the socket is ignored.
         const auto read = [this, socket] {
             while (socket->canReadLine()) {
-                if (socket->readLine(64) == kActivate)
+                if (socket->readLine(64) == kActivate) {
                     Q_EMIT activationRequested();
+                    if (socket->state() == QLocalSocket::ConnectedState)
+                        socket->write(kActivated);
+                }
             }
             if (socket->bytesAvailable() > 64)
                 socket->abort();

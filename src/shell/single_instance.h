@@ -6,6 +6,7 @@
 // forward, and ends. The claim is a lock file (a killed instance's lock is found stale by its
 // process id); the hand-over is a local socket beside it.
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -25,9 +26,11 @@ public:
     explicit SingleInstance(const QString& path);
 
     // Claims the user folder, or asks its holder to come forward, trying for up to `waitMs`
-    // while the holder is starting. A claim that cannot be made at all (no writable runtime
-    // folder) is no reason to refuse a start: the result is then First, and Warning() says why.
-    Claim ClaimOrForward(int waitMs = 5000);
+    // while the holder is starting (it answers once its event loop runs) or ending (its claim
+    // is then taken over). Forwarded only once the holder answered. A claim that cannot be made
+    // at all (no writable runtime folder) is no reason to refuse a start: the result is then
+    // First, and Warning() says why.
+    Claim ClaimOrForward(int waitMs = 30000);
 
     // Why this process runs unguarded, or why it could not reach the holder; "" otherwise.
     QString Warning() const { return warning_; }
@@ -41,6 +44,8 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    // Asks the holder to come forward; true once it answered that it did.
+    bool Forward(const QDeadlineTimer& deadline);
     void Listen();
     void AnswerConnection();
 

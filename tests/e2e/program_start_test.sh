@@ -11,11 +11,6 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 # shellcheck source=installed_program.sh
 source "$(dirname "$0")/installed_program.sh"
 
-# The main window's title, once the window is mapped.
-wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-
 echo "--version"
 "$quorin" --version | grep -q '^quorin ' || fail "--version"
 
@@ -35,15 +30,12 @@ grep -q 'CiBiao.DAT' "$work/err" || fail "standard error does not name the file"
 echo "a normal start and close"
 "$quorin" >"$work/out" 2>"$work/err" &
 pid=$!
-window=$(wait_window 'QUORIN（VARNEK探索升级版）') || fail "no main window"
+window=$(wait_window 'QUORIN（VARNEK探索升级版）' "$pid") || fail "no main window"
 sleep 2
 skin=$XDG_DATA_HOME/quorin/quorin/Skins/普通风格.skn
 [ -s "$skin" ] || fail "the Skins folder was not seeded"
 before=$(stat -c %i "$skin")
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key x
+quit_through_menu "$window" "$pid"
 code=0
 timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid" || code=$?

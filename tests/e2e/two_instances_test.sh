@@ -6,26 +6,26 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+title='QUORIN（VARNEK探索升级版）'
+# A failure shows what each start printed and which windows were up, for a race seen once.
+report() {
+    for err in "$work"/err*; do
+        [ -s "$err" ] && { echo "--- $(basename "$err"):"; cat "$err"; }
+    done
+    echo "--- windows named $title:"
+    for id in $(xdotool search --name "$title" 2>/dev/null); do
+        echo "$id pid $(xdotool getwindowpid "$id" 2>/dev/null || echo ?)"
+    done
+} >&2
+trap 'code=$?; [ "$code" -eq 0 ] || report; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # shellcheck source=installed_program.sh
 source "$(dirname "$0")/installed_program.sh"
-title='QUORIN（VARNEK探索升级版）'
 skins=$XDG_DATA_HOME/quorin/quorin/Skins
 shipped=$work/prefix/share/quorin/Skins
 
 windows() {
-    xdotool search --onlyvisible --name "$title" 2>/dev/null | wc -l
-}
-
-# Waits for a main window. xdotool's own --sync gives up when a window it walks past vanishes
-# (BadWindow), as the browser's short-lived windows do, so the search is simply repeated.
-wait_window() {
-    for _ in $(seq 600); do
-        [ "$(windows)" -ge 1 ] && return 0
-        sleep 0.1
-    done
-    return 1
+    find_windows "$title" | wc -l
 }
 
 # Waits for one of the two pids to end; prints it.
@@ -47,11 +47,11 @@ b=$!
 ended=$(first_to_end "$a" "$b") || fail "neither start ended"
 code=0
 wait "$ended" || code=$?
-[ "$code" -eq 0 ] || { cat "$work"/err* >&2; fail "the second start ended with $code, not 0"; }
-grep -q 'brought forward' "$work"/err* || fail "the second start did not say it handed over"
-survivor=$a
-[ "$ended" = "$a" ] && survivor=$b
-wait_window || fail "no main window"
+[ "$code" -eq 0 ] || fail "the second start ended with $code, not 0"
+survivor=$a said=$work/err2
+[ "$ended" = "$a" ] && survivor=$b said=$work/err1
+grep -q 'brought forward' "$said" || fail "the second start did not say it handed over"
+wait_window "$title" "$survivor" >/dev/null || fail "no main window"
 sleep 2
 kill -0 "$survivor" 2>/dev/null || fail "the first window ended too"
 [ "$(windows)" -eq 1 ] || fail "$(windows) main windows, not 1"
@@ -67,30 +67,32 @@ done
 echo "a killed instance leaves nothing that blocks the next start"
 kill -9 "$survivor"
 wait "$survivor" 2>/dev/null || true
+# The X server drops a killed client's window when it reads the hang-up, which may come late.
+for _ in $(seq 300); do
+    [ "$(windows)" -eq 0 ] && break
+    sleep 0.1
+done
+[ "$(windows)" -eq 0 ] || fail "the killed instance's window stayed"
 "$quorin" >"$work/out3" 2>"$work/err3" &
 c=$!
-wait_window || fail "no main window after a killed instance"
-window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+window=$(wait_window "$title" "$c") || fail "no main window after a killed instance"
 sleep 2
-kill -0 "$c" 2>/dev/null || { cat "$work/err3" >&2; fail "the start after a kill ended"; }
+kill -0 "$c" 2>/dev/null || fail "the start after a kill ended"
 
 echo "a later start hands over to the running one"
 code=0
-timeout 30 "$quorin" >"$work/out4" 2>"$work/err4" || code=$?
-[ "$code" -eq 0 ] || { cat "$work/err4" >&2; fail "the later start ended with $code, not 0"; }
+timeout 60 "$quorin" >"$work/out4" 2>"$work/err4" || code=$?
+[ "$code" -eq 0 ] || fail "the later start ended with $code, not 0"
 grep -q 'brought forward' "$work/err4" || fail "the later start did not say it handed over"
 kill -0 "$c" 2>/dev/null || fail "the running window ended"
 
 echo "the one window's close commits the skin"
 skin=$skins/普通风格.skn
 before=$(stat -c %i "$skin")
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key x
+quit_through_menu "$window" "$c"
 timeout 30 tail --pid="$c" -f /dev/null || fail "the program did not end"
 code=0
 wait "$c" || code=$?
-[ "$code" -eq 0 ] || { cat "$work/err3" >&2; fail "exit code $code after a normal close, not 0"; }
+[ "$code" -eq 0 ] || fail "exit code $code after a normal close, not 0"
 [ "$(stat -c %i "$skin")" != "$before" ] || fail "the skin file was not written"
 echo "ok"
