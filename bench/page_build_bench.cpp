@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <libxml/HTMLtree.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -116,11 +117,18 @@ void WordUpdate(benchmark::State& state, bool strokes) {
     page.LoadTemplate();
     page.SerializeHtml(); // shown once: later records are patches
     int turn = 0;
+    size_t bytes = 0;
     for (auto _ : state) {
         page.ShowRecord(records[turn]);
         turn ^= 1;
-        benchmark::DoNotOptimize(page.TakeChanges());
+        const DomChanges changes = page.TakeChanges();
+        for (const DomPatch& p : changes.patches)
+            bytes += p.value.size();
+        benchmark::DoNotOptimize(changes);
     }
+    // What the browser is sent to parse, per update.
+    state.counters["patchBytes"] =
+        static_cast<double>(bytes) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     if (strokes && !page.Document()->GetElementById(CPageWord::kStrokesId))
         state.SkipWithError("no strokes were shown");
 }

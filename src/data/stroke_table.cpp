@@ -120,26 +120,59 @@ std::string RowPlace(std::uint16_t key, int i) {
 
 } // namespace
 
+namespace {
+
+// A point relative to `from`, the numbers apart by a space only where no minus sign parts them.
+void AppendRelative(std::string& out, const StrokePoint& p, const StrokePoint& from, bool first) {
+    const int dx = p.x - from.x;
+    const int dy = p.y - from.y;
+    if (!first && dx >= 0)
+        out += ' ';
+    AppendNumber(out, dx);
+    if (dy >= 0)
+        out += ' ';
+    AppendNumber(out, dy);
+}
+
+} // namespace
+
+// Relative commands: the page sends and the browser parses a quarter fewer bytes.
 std::string Stroke::OutlinePath() const {
     std::string out;
-    out.reserve(outline.size() * 16);
+    out.reserve(outline.size() * 12);
+    StrokePoint current, start;
     for (const StrokeCommand& c : outline) {
-        out += c.op;
-        for (int i = 0; i < c.count; ++i) {
-            if (i > 0)
-                out += ' ';
-            AppendPoint(out, c.points[static_cast<std::size_t>(i)]);
+        if (c.op == 'M' && c.count == 1) {
+            out += 'M';
+            AppendPoint(out, c.points[0]);
+            current = start = c.points[0];
+            continue;
         }
+        if (c.op == 'Z') {
+            out += 'z';
+            current = start;
+            continue;
+        }
+        out += static_cast<char>(c.op - 'A' + 'a');
+        for (int i = 0; i < c.count; ++i)
+            AppendRelative(out, c.points[static_cast<std::size_t>(i)], current, i == 0);
+        if (c.count > 0)
+            current = c.points[static_cast<std::size_t>(c.count - 1)];
     }
     return out;
 }
 
 std::string Stroke::MedianPath() const {
     std::string out;
-    out.reserve(median.size() * 9);
+    out.reserve(median.size() * 7);
     for (std::size_t i = 0; i < median.size(); ++i) {
-        out += i == 0 ? 'M' : 'L';
-        AppendPoint(out, median[i]);
+        if (i == 0) {
+            out += 'M';
+            AppendPoint(out, median[0]);
+        } else {
+            out += 'l';
+            AppendRelative(out, median[i], median[i - 1], true);
+        }
     }
     return out;
 }

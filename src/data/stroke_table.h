@@ -32,9 +32,10 @@ struct Stroke {
     std::vector<StrokeCommand> outline; // one closed figure, M first, Z last
     std::vector<StrokePoint> median;    // the centre line the pen follows, in writing order
 
-    // The outline as SVG path data ("M388 486Q319 225 74 56…Z"), in the file's coordinates.
+    // The outline as SVG path data in the file's coordinates, the first point absolute and the
+    // others relative ("M388 486q-69-261-314-430…z").
     std::string OutlinePath() const;
-    // The median as an open SVG polyline ("M402 808L428 792…").
+    // The median as an open SVG polyline, the same way ("M402 808l26-16…").
     std::string MedianPath() const;
     // The length of the median polyline, in box units.
     double MedianLength() const;

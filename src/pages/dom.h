@@ -88,6 +88,9 @@ public:
     CStr Attribute(const char* name) const;
     bool HasAttribute(const char* name) const;
     void SetAttribute(const char* name, const CStr& value);
+    // The same for a value already in UTF-8 (markup of our own, such as a picture's numbers):
+    // no round trip through GBK.
+    void SetAttributeUtf8(const char* name, const std::string& utf8);
     CStr Id() const { return Attribute("id"); }
     void SetId(const CStr& value) { SetAttribute("id", value); }
     CStr ClassName() const { return Attribute("class"); }
@@ -116,6 +119,7 @@ public:
     CDomNode InsertElement(const char* tag, CDomNode reference);
     // Appends a text node holding `text`, never parsed as markup.
     void AppendText(const CStr& text);
+    void AppendTextUtf8(const std::string& utf8);
     // Moves child (a detached one: CreateElement, CloneNode) before `reference`, one of this
     // node's children, or to the end when `reference` is null; returns it. A subtree built
     // detached reaches the shown page as one patch.

@@ -79,7 +79,10 @@ bool CDomNode::HasAttribute(const char* name) const {
 }
 
 void CDomNode::SetAttribute(const char* name, const CStr& value) {
-    const std::string utf8 = Utf8(value);
+    SetAttributeUtf8(name, Utf8(value));
+}
+
+void CDomNode::SetAttributeUtf8(const char* name, const std::string& utf8) {
     xmlSetProp(Checked(), reinterpret_cast<const xmlChar*>(name), Xml(utf8));
     document_->NoteAttribute(node_, DomPatch::kAttribute, name, utf8);
 }
@@ -163,8 +166,11 @@ CDomNode CDomNode::InsertElement(const char* tag, CDomNode reference) {
 }
 
 void CDomNode::AppendText(const CStr& text) {
+    AppendTextUtf8(Utf8(text));
+}
+
+void CDomNode::AppendTextUtf8(const std::string& utf8) {
     xmlNode* node = Checked();
-    const std::string utf8 = Utf8(text);
     if (utf8.empty())
         return;
     xmlNode* textNode = xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size()));

@@ -56,7 +56,7 @@ public:
 
     // A click on element number `element`: true lets the browser do its default action
     // (in-page jumps, help links), false cancels it (word links).
-    bool OnClick(int element);
+    virtual bool OnClick(int element);
     // Whether the browser shows its own context menu (no menu of ours).
     bool AllowsBrowserContextMenu() const { return GetMenuId() == 0; }
 

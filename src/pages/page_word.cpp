@@ -12,6 +12,15 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The ids of character k's pictures begin with it.
+std::string Prefix(size_t k) {
+    return "bs" + std::to_string(k);
+}
+
+} // namespace
+
 bool CPageWord::OnDocumentReady() {
     PageLinkNotify(CStr::FromUtf8("啊"));
     return false;
@@ -43,7 +52,7 @@ const StrokeTable& CPageWord::Strokes() {
 void CPageWord::WriteStrokes(const CStr& word) {
     if (CDomNode old = document->GetElementById(kStrokesId))
         old.ParentNode().RemoveChild(old);
-    std::vector<CharStrokes> shown;
+    shown_.clear();
     CStr previous;
     for (int at : {0, 2}) {
         const CStr c = word.Mid(at, 2);
@@ -51,9 +60,9 @@ void CPageWord::WriteStrokes(const CStr& word) {
             continue;
         previous = c;
         if (std::optional<CharStrokes> s = Strokes().Find(c))
-            shown.push_back(std::move(*s));
+            shown_.push_back(std::move(*s));
     }
-    if (shown.empty())
+    if (shown_.empty())
         return;
     // Built apart and put in place at once: the shown page takes it as one change.
     CDomNode block = document->CreateElement("div");
@@ -61,10 +70,7 @@ void CPageWord::WriteStrokes(const CStr& word) {
     block.SetClassName("bsBlock");
     static const CStr replay =
         CStr::FromUtf8(QCoreApplication::translate("CPageWord", "点击再写一遍").toStdString());
-    static const CStr steps =
-        CStr::FromUtf8(QCoreApplication::translate("CPageWord", "分步笔顺").toStdString());
-    for (size_t k = 0; k < shown.size(); ++k) {
-        const std::string prefix = "bs" + std::to_string(k);
+    for (size_t k = 0; k < shown_.size(); ++k) {
         CDomNode figure = block.AppendElement("div");
         figure.SetClassName("bsChar");
         CDomNode label = figure.AppendElement("label");
@@ -73,17 +79,59 @@ void CPageWord::WriteStrokes(const CStr& word) {
         CDomNode toggle = label.AppendElement("input");
         toggle.SetAttribute("type", "checkbox");
         toggle.SetClassName("bsReplay");
-        AppendSvg(label, strokes::AnimationPicture(shown[k], prefix, kAnimationPx));
-        // The numbered steps wait behind a closed disclosure: a browser lays out and paints
-        // none of them until the reader opens it.
-        CDomNode more = figure.AppendElement("details");
-        more.SetClassName("bsMore");
-        more.AppendElement("summary").AppendText(steps);
-        AppendSvg(more, strokes::StepsPicture(shown[k], prefix, kStepColumns, kStepPx, false));
+        AppendSvg(label, strokes::AnimationPicture(shown_[k], Prefix(k), kAnimationPx));
+        figure.AppendChild(NewSteps(k));
     }
     // Below the record's table, so that its fields keep the page's width.
     CDomNode main = ElementById("main");
     main.ParentNode().InsertBefore(block, main.NextSibling());
+}
+
+// The numbered steps of character k behind their disclosure. Closed, it holds no picture:
+// most readers never open it, and each word would otherwise send and build them all.
+CDomNode CPageWord::NewSteps(size_t k) {
+    static const CStr steps =
+        CStr::FromUtf8(QCoreApplication::translate("CPageWord", "分步笔顺").toStdString());
+    CDomNode more = document->CreateElement("details");
+    more.SetClassName("bsMore");
+    more.AppendElement("summary").AppendText(steps);
+    if (stepsOpen_[k]) {
+        more.SetAttribute("open", "");
+        AppendSvg(more, strokes::StepsPicture(shown_[k], Prefix(k), kStepColumns, kStepPx, false));
+    }
+    return more;
+}
+
+// The browser opens or closes a disclosure itself; the page takes the new state as a new copy
+// of it, with the steps or without, so that what it shows and ours never differ.
+bool CPageWord::ToggleSteps(CDomNode clicked) {
+    if (clicked.TagName() != "SUMMARY")
+        return false;
+    CDomNode more = clicked.ParentNode();
+    if (more.IsNull() || more.ClassName() != "bsMore")
+        return false;
+    CDomNode figure = more.ParentNode();
+    CDomNode block = document->GetElementById(kStrokesId);
+    if (figure.IsNull() || block.IsNull() || figure.ParentNode() != block)
+        return false;
+    size_t k = 0;
+    for (CDomNode f = block.FirstChild(); f && f != figure; f = f.NextSibling())
+        ++k;
+    if (k >= shown_.size())
+        return false;
+    stepsOpen_[k] = !stepsOpen_[k];
+    figure.InsertBefore(NewSteps(k), more);
+    figure.RemoveChild(more);
+    return true;
+}
+
+bool CPageWord::OnClick(int element) {
+    if (!document)
+        return true;
+    const CDomNode clicked = document->ElementAt(element);
+    if (!clicked.IsNull() && ToggleSteps(clicked))
+        return false;
+    return CPageDocument::OnClick(element);
 }
 
 // Field texts come from the data files: they are shown as text, never read as markup.

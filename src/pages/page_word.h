@@ -30,9 +30,14 @@ public:
     // The stroke order the page shows; without this call it reads BiShun.DAT of the data root
     // at the first record. An empty table shows no strokes.
     void SetStrokes(StrokeTable table) { strokes_ = std::move(table); }
+    // A click on the "分步笔顺" of a character opens or closes its numbered steps; the head's
+    // and the tail's stay so for the next words.
+    bool OnClick(int element) override;
 
 private:
     void WriteStrokes(const CStr& word);
+    CDomNode NewSteps(size_t k);
+    bool ToggleSteps(CDomNode clicked);
     const StrokeTable& Strokes();
 
     void WriteFields(const WordRecord& record);
@@ -52,4 +57,7 @@ private:
     void WriteLinkRows(const WordRecord& record);
 
     std::optional<StrokeTable> strokes_;
+    // The characters drawn now, head first; whether the steps of each place are open.
+    std::vector<CharStrokes> shown_;
+    std::array<bool, 2> stepsOpen_{};
 };

@@ -38,28 +38,31 @@ SvgElement& Use(SvgElement& parent, const std::string& idPrefix, int i, const ch
 
 } // namespace
 
-StrokeTiming TimingOf(const CharStrokes& strokes, int i) {
-    StrokeTiming t{kStartMs, 0};
-    for (int k = 0; k < i; ++k)
-        t.delayMs += DurationOf(strokes[static_cast<size_t>(k)]) + kPauseMs;
-    t.durationMs = DurationOf(strokes[static_cast<size_t>(i)]);
-    return t;
+std::vector<StrokeTiming> Timings(const CharStrokes& strokes) {
+    std::vector<StrokeTiming> out;
+    out.reserve(strokes.size());
+    int delay = kStartMs;
+    for (const Stroke& stroke : strokes) {
+        out.push_back({delay, DurationOf(stroke)});
+        delay += out.back().durationMs + kPauseMs;
+    }
+    return out;
 }
 
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips) {
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
     SvgElement defs;
     defs.tag = "defs";
-    for (size_t i = 0; i < strokes.size(); ++i) {
-        const std::string n = Number(static_cast<long>(i));
-        SvgElement& holder = asClips ? defs.Add("clipPath").Set("id", idPrefix + "c" + n) : defs;
-        holder.Add("path").Set("id", idPrefix + "s" + n).Set("d", strokes[i].OutlinePath());
-    }
+    for (size_t i = 0; i < strokes.size(); ++i)
+        defs.Add("path")
+            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
+            .Set("d", strokes[i].OutlinePath());
     return defs;
 }
 
-// Every element costs the browser time at each update, so a picture is built of few: the
-// outlines once (as the pen's clip paths), the strokes still to write as one path, one path
-// per pen.
+// Every element and every byte costs the browser time at each update, so the outlines are
+// written once: drawn as the strokes still to write, referenced by the pens' clip paths and
+// by the steps. They take their colour from the group, so that each reference colours its
+// own copy.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
     SvgElement svg;
     svg.tag = "svg";
@@ -67,22 +70,27 @@ SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPre
         .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
         .Set("width", Number(px))
         .Set("height", Number(px));
-    svg.children.push_back(OutlineDefs(strokes, idPrefix, true));
-    SvgElement& box = svg.Add("g").Set("transform", FlipTransform());
-    std::string all;
-    for (const Stroke& stroke : strokes)
-        all += stroke.OutlinePath();
-    box.Add("path").Set("class", "bsGhost").Set("d", all);
     const int n = static_cast<int>(strokes.size());
+    SvgElement& clips = svg.Add("defs");
+    for (int i = 0; i < n; ++i)
+        clips.Add("clipPath")
+            .Set("id", idPrefix + "c" + Number(i))
+            .Add("use")
+            .Set("href", Href(idPrefix, i));
+    SvgElement& box = svg.Add("g").Set("class", "bsGhost").Set("transform", FlipTransform());
+    for (int i = 0; i < n; ++i)
+        box.Add("path")
+            .Set("id", idPrefix + "s" + Number(i))
+            .Set("d", strokes[static_cast<size_t>(i)].OutlinePath());
+    const std::vector<StrokeTiming> timings = Timings(strokes);
     for (int i = 0; i < n; ++i) {
         const Stroke& stroke = strokes[static_cast<size_t>(i)];
         // The dash starts wholly before the line, its round cap too, and slides along it.
         const long length = std::lround(std::ceil(stroke.MedianLength())) + 1;
-        const StrokeTiming t = TimingOf(strokes, i);
+        const StrokeTiming& t = timings[static_cast<size_t>(i)];
         box.Add("path")
             .Set("class", "bsInk")
             .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")
-            .Set("stroke-width", Number(kPenWidth))
             .Set("d", stroke.MedianPath())
             .Set("style",
                  "stroke-dasharray:" + Number(length) + " " + Number(length + 2 * kPenWidth) +
@@ -107,7 +115,7 @@ SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix,
         .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
         .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
     if (ownDefs)
-        svg.children.push_back(OutlineDefs(strokes, idPrefix, false));
+        svg.children.push_back(OutlineDefs(strokes, idPrefix));
     // The frames and the guide lines of all cells, each one path.
     std::string frames, guides;
     for (int step = 0; step < n; ++step) {

@@ -9,6 +9,7 @@
 #include "pages/svg_tree.h"
 
 #include <string>
+#include <vector>
 
 namespace strokes {
 
@@ -16,18 +17,19 @@ namespace strokes {
 inline constexpr int kBox = 1024;
 inline constexpr int kBoxTop = 900;
 
-// When the pen draws stroke i of the animation, in milliseconds from its start.
+// When the pen draws each stroke of the animation, in milliseconds from its start.
 struct StrokeTiming {
     int delayMs = 0;
     int durationMs = 0;
 };
-StrokeTiming TimingOf(const CharStrokes& strokes, int i);
+std::vector<StrokeTiming> Timings(const CharStrokes& strokes);
 
-// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0); with
-// `asClips` each path stands in a clip path idPrefix + "c" + stroke number.
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix, bool asClips);
+// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
 
-// The animation, `px` CSS pixels square. It holds OutlineDefs with the same prefix, as clips.
+// The animation, `px` CSS pixels square. It draws the outlines with the same ids as
+// OutlineDefs, in a group of class "bsGhost", and clips the pen of stroke i to its outline by
+// the clip path idPrefix + "c" + i.
 SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px);
 
 // One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square. With

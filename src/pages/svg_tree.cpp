@@ -77,9 +77,9 @@ std::string SvgFileText(const SvgElement& root) {
 CDomNode AppendSvg(CDomNode parent, const SvgElement& element) {
     CDomNode node = parent.AppendElement(element.tag.c_str());
     for (const auto& [name, value] : element.attributes)
-        node.SetAttribute(name.c_str(), CStr::FromUtf8(value));
+        node.SetAttributeUtf8(name.c_str(), value);
     if (!element.text.empty())
-        node.AppendText(CStr::FromUtf8(element.text));
+        node.AppendTextUtf8(element.text);
     for (const SvgElement& child : element.children)
         AppendSvg(node, child);
     return node;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,8 +47,8 @@ TEST(StrokeTable, BundledStrokesComeInWritingOrder) {
     const Stroke& second = (*nine)[1];
     EXPECT_GT(first.median.front().y, first.median.back().y);
     EXPECT_LT(second.median.front().x, first.median.front().x);
-    EXPECT_EQ(first.OutlinePath().rfind("M388 486Q319 225 74 56", 0), 0u) << first.OutlinePath();
-    EXPECT_EQ(first.MedianPath().rfind("M402 808L428 792L451 765", 0), 0u);
+    EXPECT_EQ(first.OutlinePath().rfind("M388 486q-69-261-314-430", 0), 0u) << first.OutlinePath();
+    EXPECT_EQ(first.MedianPath().rfind("M402 808l26-16l23-27", 0), 0u) << first.MedianPath();
 }
 
 // Every head and next character of the bundled table has a sound record.
@@ -73,11 +74,85 @@ TEST(StrokeTable, BundledFileCoversEveryCharacterOfTheTable) {
 
 TEST(StrokeTable, PathsAreWrittenAsSvgPathData) {
     const Stroke s = TriangleStroke(-5, 20);
-    EXPECT_EQ(s.OutlinePath(), "M-5 20L95 20Q45 70 45 120Z");
-    EXPECT_EQ(s.MedianPath(), "M5 30L45 100");
+    EXPECT_EQ(s.OutlinePath(), "M-5 20l100 0q-50 50-50 100z");
+    EXPECT_EQ(s.MedianPath(), "M5 30l40 70");
     Stroke line;
     line.median = {{0, 0}, {3, 4}, {3, 10}};
     EXPECT_DOUBLE_EQ(line.MedianLength(), 11.0);
+}
+
+// SVG path data read back the way a browser reads it: letters and integers, a lower-case
+// command's points relative to the current point. Returns the commands with absolute points.
+std::vector<StrokeCommand> ReadPath(const std::string& d) {
+    std::vector<StrokeCommand> out;
+    StrokePoint current, start;
+    size_t at = 0;
+    const auto number = [&d, &at] {
+        while (at < d.size() && d[at] == ' ')
+            ++at;
+        size_t used = 0;
+        const int value = std::stoi(d.substr(at), &used);
+        at += used;
+        return value;
+    };
+    while (at < d.size()) {
+        const char letter = d[at++];
+        const char op = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        const bool relative = letter != op;
+        StrokeCommand c{op, op == 'Z' ? 0 : op == 'Q' ? 2 : op == 'C' ? 3 : 1, {}};
+        for (int i = 0; i < c.count; ++i) {
+            const int x = number();
+            const int y = number();
+            c.points[static_cast<size_t>(i)] =
+                relative ? StrokePoint{current.x + x, current.y + y} : StrokePoint{x, y};
+        }
+        if (op == 'Z')
+            current = start;
+        else
+            current = c.points[static_cast<size_t>(c.count - 1)];
+        if (op == 'M')
+            start = current;
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool SameCommands(const std::vector<StrokeCommand>& a, const std::vector<StrokeCommand>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].op != b[i].op || a[i].count != b[i].count)
+            return false;
+        for (int k = 0; k < a[i].count; ++k) {
+            if (!(a[i].points[static_cast<size_t>(k)] == b[i].points[static_cast<size_t>(k)]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The short relative path data draws exactly the data's points: signs, zeros and the point
+// a closed figure returns to included.
+TEST(StrokeTable, PathDataReadsBackAsTheDataPoints) {
+    std::vector<Stroke> strokes = {TriangleStroke(-5, 20), TriangleStroke(0, 0)};
+    Stroke twoFigures = TriangleStroke(-300, -100);
+    const Stroke second = TriangleStroke(500, 600);
+    twoFigures.outline.insert(twoFigures.outline.end(), second.outline.begin(),
+                              second.outline.end());
+    strokes.push_back(twoFigures);
+    const StrokeTable table = BundledStrokes();
+    for (const char* c : {"学", "永", "必", "火", "九", "鼎"}) {
+        const std::optional<CharStrokes> bundled = table.Find(CStr::FromUtf8(c));
+        ASSERT_TRUE(bundled) << c;
+        strokes.insert(strokes.end(), bundled->begin(), bundled->end());
+    }
+    for (const Stroke& s : strokes) {
+        EXPECT_TRUE(SameCommands(ReadPath(s.OutlinePath()), s.outline)) << s.OutlinePath();
+        std::vector<StrokeCommand> median;
+        for (size_t i = 0; i < s.median.size(); ++i)
+            median.push_back({i == 0 ? 'M' : 'L', 1, {{s.median[i]}}});
+        EXPECT_TRUE(SameCommands(ReadPath(s.MedianPath()), median)) << s.MedianPath();
+    }
 }
 
 TEST(StrokeTable, FindsCharactersByTheirGbkBytes) {

@@ -136,9 +136,9 @@ def strokes_of(q, char):
 
 def journey_strokes(q, table):
     """Below the record the word page writes the head and the tail of the word, each with as
-    many strokes and steps as the stroke file holds, the steps behind a closed disclosure; the
-    record keeps the page's width; a click on a character writes it again; the page holds no
-    script."""
+    many strokes as the stroke file holds, its numbered steps behind a closed disclosure that
+    shows as many steps once opened; the record keeps the page's width; a click on a character
+    writes it again; the page holds no script."""
     wait_for_pages(q)
     word = page_word(q)
     expected = [n for n in (strokes_of(q, c) for c in dict.fromkeys(word[:2])) if n]
@@ -147,12 +147,19 @@ def journey_strokes(q, table):
                   " function (f) { return [f.querySelectorAll('.bsAnim .bsInk').length,"
                   " f.querySelectorAll('.bsSteps text').length]; })")
     shown = q.js("wordPage", per_figure)["result"]
-    check(shown == [[n, n] for n in expected],
-          "strokes and steps of %s: %r, the stroke file has %r" % (word, shown, expected))
+    check(shown == [[n, 0] for n in expected],
+          "strokes and closed steps of %s: %r, the stroke file has %r" % (word, shown, expected))
     check(q.js("wordPage", "document.scripts.length")["result"] == 0, "a script in the page")
     check(q.js("wordPage", "Array.prototype.every.call(document.querySelectorAll("
                            "'#strokes details'), function (d) { return !d.open; })")["result"],
           "the numbered steps are open before the reader opens them")
+    q.click(*element_centre(q, "wordPage", "document.querySelector('#strokes summary')"))
+    opened = [[n, expected[0] if k == 0 else 0] for k, n in enumerate(expected)]
+    until(lambda: q.js("wordPage", per_figure)["result"] == opened,
+          "the head's numbered steps after a click on them (%r)"
+          % q.js("wordPage", per_figure)["result"])
+    check(q.js("wordPage", "document.querySelector('#strokes details').open")["result"],
+          "the opened steps closed again")
     widths = q.js("wordPage", "[document.getElementById('main').getBoundingClientRect().width,"
                               " document.body.clientWidth]")["result"]
     check(widths[0] >= 0.95 * widths[1], "the strokes squeeze the record: %r" % widths)

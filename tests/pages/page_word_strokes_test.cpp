@@ -67,25 +67,37 @@ protected:
         return block ? Below(block, "DIV", "bsChar") : std::vector<CDomNode>();
     }
 
-    // The figure draws `strokes` in their order: the outlines as its defs, the pen along each
-    // median one after the other, and step i showing strokes 0..i with i the new one.
+    // The animation of the figure draws `strokes` in their order: each outline once, as the
+    // strokes still to write, each pen along its median clipped to its own outline, one pen
+    // after the other.
     void ExpectDrawn(CDomNode figure, const CharStrokes& strokes, const std::string& prefix) {
         const int n = static_cast<int>(strokes.size());
         const std::vector<CDomNode> anim = Below(figure, "SVG", "bsAnim");
         ASSERT_EQ(anim.size(), 1u);
-        // The outlines stand in the pens' clip paths.
-        const std::vector<CDomNode> outlines = Below(Below(anim[0], "DEFS")[0], "PATH");
+        const std::vector<CDomNode> ghost = Below(anim[0], "G", "bsGhost");
+        ASSERT_EQ(ghost.size(), 1u);
+        std::vector<CDomNode> outlines;
+        for (CDomNode c = ghost[0].FirstChild(); c; c = c.NextSibling()) {
+            if (c.TagName() == CStr("PATH") && !c.HasAttribute("class"))
+                outlines.push_back(c);
+        }
         const std::vector<CDomNode> clips = Below(Below(anim[0], "DEFS")[0], "CLIPPATH");
         const std::vector<CDomNode> pens = Below(anim[0], "PATH", "bsInk");
         ASSERT_EQ(static_cast<int>(outlines.size()), n);
+        ASSERT_EQ(static_cast<int>(clips.size()), n);
         ASSERT_EQ(static_cast<int>(pens.size()), n);
+        EXPECT_EQ(static_cast<int>(Below(anim[0], "PATH").size()), 2 * n)
+            << "an outline written twice";
         int lastDelay = -1;
         for (int i = 0; i < n; ++i) {
             const Stroke& s = strokes[static_cast<size_t>(i)];
-            EXPECT_EQ(Attr(outlines[i], "id"), prefix + "s" + std::to_string(i));
-            EXPECT_EQ(outlines[i].ParentNode(), clips[i]);
-            EXPECT_EQ(Attr(clips[i], "id"), prefix + "c" + std::to_string(i));
+            const std::string id = prefix + "s" + std::to_string(i);
+            EXPECT_EQ(Attr(outlines[i], "id"), id);
             EXPECT_EQ(Attr(outlines[i], "d"), s.OutlinePath()) << "outline " << i;
+            const std::vector<CDomNode> clipUses = Below(clips[i], "USE");
+            ASSERT_EQ(clipUses.size(), 1u);
+            EXPECT_EQ(Attr(clipUses[0], "href"), "#" + id);
+            EXPECT_EQ(Attr(clips[i], "id"), prefix + "c" + std::to_string(i));
             EXPECT_EQ(Attr(pens[i], "d"), s.MedianPath()) << "pen " << i;
             EXPECT_EQ(Attr(pens[i], "clip-path"), "url(#" + prefix + "c" + std::to_string(i) + ")");
             const int delay = StyleNumber(Attr(pens[i], "style"), "animation-delay");
@@ -94,7 +106,19 @@ protected:
             EXPECT_GT(duration, 0);
             lastDelay = delay + duration;
         }
-        const std::vector<CDomNode> steps = Below(figure, "SVG", "bsSteps");
+    }
+
+    // The disclosure of the figure, open and holding step i for each stroke i (strokes 0..i,
+    // i the new one, each a reference to the animation's outline) or closed and empty.
+    void ExpectSteps(CDomNode figure, int n, const std::string& prefix, bool open) {
+        const std::vector<CDomNode> more = Below(figure, "DETAILS", "bsMore");
+        ASSERT_EQ(more.size(), 1u);
+        EXPECT_EQ(more[0].HasAttribute("open"), open);
+        const std::vector<CDomNode> steps = Below(more[0], "SVG", "bsSteps");
+        if (!open) {
+            EXPECT_TRUE(steps.empty()) << "closed steps drawn";
+            return;
+        }
         ASSERT_EQ(steps.size(), 1u);
         EXPECT_TRUE(Below(steps[0], "DEFS").empty()) << "the steps draw the animation's outlines";
         // One group per step, each followed by its number.
@@ -118,6 +142,15 @@ protected:
         }
     }
 
+    // A click on the summary of figure k's steps, as the view reports it.
+    void ClickSteps(size_t k) {
+        const std::vector<CDomNode> figures = Figures();
+        ASSERT_LT(k, figures.size());
+        const std::vector<CDomNode> summary = Below(figures[k], "SUMMARY");
+        ASSERT_EQ(summary.size(), 1u);
+        EXPECT_FALSE(page.OnClick(page.Document()->IndexOf(summary[0])));
+    }
+
     FixtureRoot root;
     CPageWord page;
 };
@@ -136,6 +169,46 @@ TEST_F(PageWordStrokesTest, HeadAndTailStandBelowTheRecordInWritingOrder) {
     ASSERT_EQ(figures.size(), 2u);
     ExpectDrawn(figures[0], tian, "bs0");
     ExpectDrawn(figures[1], di, "bs1");
+    ExpectSteps(figures[0], 4, "bs0", false);
+    ExpectSteps(figures[1], 6, "bs1", false);
+}
+
+// The steps are drawn when the reader opens them, and a place once opened stays open for the
+// next words until it is closed.
+TEST_F(PageWordStrokesTest, StepsOpenOnAClickAndStayOpenForTheNextWords) {
+    Use({{"地", SampleStrokes(3)}, {"方", SampleStrokes(4)}, {"天", SampleStrokes(2)}});
+    Show("天地");
+    page.TakeChanges();
+    ClickSteps(1);
+    // The shown page takes the new disclosure as a patch, not a reload.
+    EXPECT_FALSE(page.TakeChanges().reload);
+    ExpectSteps(Figures()[0], 2, "bs0", false);
+    ExpectSteps(Figures()[1], 3, "bs1", true);
+    const struct {
+        const char* word;
+        int head, tail;
+    } words[] = {{"方天", 4, 2}, {"地方", 3, 4}};
+    for (const auto& w : words) {
+        Show(w.word);
+        ExpectSteps(Figures()[0], w.head, "bs0", false);
+        ExpectSteps(Figures()[1], w.tail, "bs1", true);
+    }
+    ClickSteps(0);
+    ExpectSteps(Figures()[0], 3, "bs0", true);
+    ClickSteps(1);
+    ExpectSteps(Figures()[1], 4, "bs1", false);
+    Show("天地");
+    ExpectSteps(Figures()[0], 2, "bs0", true);
+    ExpectSteps(Figures()[1], 3, "bs1", false);
+    // A word of one character draws it alone, in the head's place.
+    Show("天天");
+    ASSERT_EQ(Figures().size(), 1u);
+    ExpectSteps(Figures()[0], 2, "bs0", true);
+    // Other clicks on the strokes change nothing.
+    const std::string before = page.SerializeHtml();
+    for (CDomNode e : Below(Block(), "SVG"))
+        EXPECT_TRUE(page.OnClick(page.Document()->IndexOf(e)));
+    EXPECT_EQ(page.SerializeHtml(), before);
 }
 
 // A click on the animation turns the hidden checkbox of its label; the style sheet gives the
@@ -227,6 +300,12 @@ TEST_F(PageWordStrokesTest, BundledCharactersAreDrawnInTheDataOrder) {
         EXPECT_EQ(static_cast<int>(tail->size()), c.tail) << c.word;
         ExpectDrawn(figures[0], *head, "bs0");
         ExpectDrawn(figures[1], *tail, "bs1");
+        ClickSteps(0);
+        ClickSteps(1);
+        ExpectSteps(Figures()[0], c.head, "bs0", true);
+        ExpectSteps(Figures()[1], c.tail, "bs1", true);
+        ClickSteps(0);
+        ClickSteps(1);
     }
 }
 
