@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int p = 0; p < cmd.count; ++p)
                     Require(InBox(cmd.points[static_cast<std::size_t>(p)]), "points in the box");
             const std::string path = s.OutlinePath();
-            Require(path.front() == 'M' && path.back() == 'Z', "the path is closed");
+            // Relative commands since the page sends fewer bytes: a lower-case z closes it.
+            Require(path.front() == 'M' && path.back() == 'z', "the path is closed");
         }
     }
     Require(static_cast<int>(table.CheckRecords().size()) == damaged,
