@@ -359,10 +359,109 @@
     </message>
 </context>
 <context>
+    <name>CPageHome</name>
+    <message>
+        <source>QUORIN 建立在一张收有7476个词条的汉语词表之上：每个汉字按一种读音领起一个词，词的第二个字又领起下一个词，词词相连，串成词链。它是VARNEK探索程序的升级版，把词表、分类、构词模式、词链、阅读和练习放在同一个窗口里，希望让学习汉字和输入汉字都变得更加轻松。欢迎使用！</source>
+        <translation>QUORIN is built on a table of 7476 Chinese words: each character, read in one syllable, heads a word, and the word's second character heads the next word, so that the words link into chains. It is the upgraded edition of the VARNEK explorer and puts the word table, its categories, word formation, the word chains, reading and practice into one window, to make learning and typing Chinese characters easier. Welcome!</translation>
+    </message>
+    <message>
+        <source>功能：</source>
+        <translation>Views:</translation>
+    </message>
+    <message>
+        <source>阅读：</source>
+        <translation>Reading (texts in Chinese):</translation>
+    </message>
+    <message>
+        <source>新增功能</source>
+        <translation>What is new</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>How to use QUORIN</translation>
+    </message>
+    <message>
+        <source>类别排成的树</source>
+        <translation>the categories as a tree</translation>
+    </message>
+    <message>
+        <source>全部词语列成一张表</source>
+        <translation>every word in a table</translation>
+    </message>
+    <message>
+        <source>词链排成的树</source>
+        <translation>the word chains as a tree</translation>
+    </message>
+    <message>
+        <source>释义的表格</source>
+        <translation>tables of meanings</translation>
+    </message>
+    <message>
+        <source>按类别排列的页面</source>
+        <translation>a page by category</translation>
+    </message>
+    <message>
+        <source>按构词模式排列的页面</source>
+        <translation>a page by word formation</translation>
+    </message>
+    <message>
+        <source>词语连成的长诗</source>
+        <translation>the words as a long verse</translation>
+    </message>
+    <message>
+        <source>关雎</source>
+        <translation>The Ospreys</translation>
+    </message>
+    <message>
+        <source>劝学</source>
+        <translation>An Exhortation to Learning</translation>
+    </message>
+    <message>
+        <source>鱼我所欲也</source>
+        <translation>Fish Is What I Want</translation>
+    </message>
+    <message>
+        <source>桃花源记</source>
+        <translation>The Peach Blossom Spring</translation>
+    </message>
+    <message>
+        <source>荷塘月色</source>
+        <translation>Moonlight over the Lotus Pond</translation>
+    </message>
+    <message>
+        <source>从百草园到三味书屋</source>
+        <translation>From the Hundred-Plant Garden to the Three-Flavour Study</translation>
+    </message>
+    <message>
+        <source>雨巷</source>
+        <translation>The Rainy Alley</translation>
+    </message>
+    <message>
+        <source>我愿意是急流</source>
+        <translation>I Would Be a Torrent</translation>
+    </message>
+    <message>
+        <source>热爱生命（节选）</source>
+        <translation>Love of Life (excerpt)</translation>
+    </message>
+    <message>
+        <source>我有一个梦想</source>
+        <translation>I Have a Dream</translation>
+    </message>
+</context>
+<context>
     <name>CPageKind</name>
     <message>
         <source>VARNEK构词模式</source>
         <translation>VARNEK Word Formation</translation>
+    </message>
+    <message>
+        <source>VARNEK分类视图</source>
+        <translation>VARNEK Categories</translation>
+    </message>
+    <message>
+        <source>（使用菜单功能选择字数）</source>
+        <translation>(choose the number of characters in the context menu)</translation>
     </message>
 </context>
 <context>
@@ -403,6 +502,18 @@
         <source>九、特殊</source>
         <translation>9. Special</translation>
     </message>
+    <message>
+        <source>中 华 字 词 经</source>
+        <translation>The Classic of Chinese Words</translation>
+    </message>
+    <message>
+        <source>（使用菜单功能）</source>
+        <translation>(see the context menu)</translation>
+    </message>
+    <message>
+        <source>返回目录</source>
+        <translation>Back to the contents</translation>
+    </message>
 </context>
 <context>
     <name>CPageWord</name>
@@ -413,6 +524,50 @@
     <message>
         <source>分步笔顺</source>
         <translation>Stroke by stroke</translation>
+    </message>
+    <message>
+        <source>词语：</source>
+        <translation>Word:</translation>
+    </message>
+    <message>
+        <source>解释：</source>
+        <translation>Meaning:</translation>
+    </message>
+    <message>
+        <source>首字解释：</source>
+        <translation>First character:</translation>
+    </message>
+    <message>
+        <source>尾字解释：</source>
+        <translation>Last character:</translation>
+    </message>
+    <message>
+        <source>英语对照：</source>
+        <translation>English:</translation>
+    </message>
+    <message>
+        <source>拼音 ：</source>
+        <translation>Pinyin:</translation>
+    </message>
+    <message>
+        <source>词性 ：</source>
+        <translation>Part of speech:</translation>
+    </message>
+    <message>
+        <source>构词模式：</source>
+        <translation>Formation:</translation>
+    </message>
+    <message>
+        <source>语义模式：</source>
+        <translation>Semantic pattern:</translation>
+    </message>
+    <message>
+        <source>大类 ：</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>小类 ：</source>
+        <translation>Subcategory:</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,8 @@ public:
     CStr InnerText() const;
     // Replaces the content by one text node: the text is never parsed as markup.
     void SetInnerText(const CStr& text);
+    // The same for a text already in UTF-8 (a translation may hold characters GBK lacks).
+    void SetInnerTextUtf8(const std::string& utf8);
     // Replaces the content by the parsed markup. Only for markup of our own; text from the
     // data files goes through SetInnerText.
     void SetInnerHtml(const CStr& html);
@@ -120,6 +122,8 @@ public:
     // Appends a text node holding `text`, never parsed as markup.
     void AppendText(const CStr& text);
     void AppendTextUtf8(const std::string& utf8);
+    // Puts a text node holding `utf8` right after this node, never parsed as markup.
+    void InsertTextAfterUtf8(const std::string& utf8);
     // Moves child (a detached one: CreateElement, CloneNode) before `reference`, one of this
     // node's children, or to the end when `reference` is null; returns it. A subtree built
     // detached reaches the shown page as one patch.

@@ -117,9 +117,12 @@ CStr CDomNode::InnerText() const {
 }
 
 void CDomNode::SetInnerText(const CStr& text) {
+    SetInnerTextUtf8(Utf8(text));
+}
+
+void CDomNode::SetInnerTextUtf8(const std::string& utf8) {
     xmlNode* node = Checked();
     const bool hadElements = HasElementChild(node);
-    const std::string utf8 = Utf8(text);
     FreeChildren(node);
     if (!utf8.empty())
         xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
@@ -176,6 +179,17 @@ void CDomNode::AppendTextUtf8(const std::string& utf8) {
     xmlNode* textNode = xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size()));
     document_->NoteInsert(node, textNode, nullptr);
     xmlAddChild(node, textNode);
+}
+
+void CDomNode::InsertTextAfterUtf8(const std::string& utf8) {
+    xmlNode* node = Checked();
+    if (utf8.empty())
+        return;
+    if (!node->parent)
+        throw CDomError("a node outside the tree has no place after it");
+    xmlNode* textNode = xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size()));
+    document_->NoteInsert(node->parent, textNode, node->next);
+    xmlAddNextSibling(node, textNode);
 }
 
 CDomNode CDomNode::CloneNode(bool deep) const {

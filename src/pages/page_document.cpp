@@ -1,7 +1,7 @@
 #include "pages/page_document.h"
 
+#include "pages/page_labels.h"
 #include "pages/page_log.h"
-#include "platform/qtcore/interface_language.h"
 
 #include <QFile>
 
@@ -50,14 +50,7 @@ std::string PageTemplateBytes(const CStr& pageName) {
     InitPageResources();
     if (pageName.IsEmpty())
         return std::string();
-    const QString name = QString::fromUtf8(pageName.ToUtf8());
-    // An English interface takes the English copy of a template; the Chinese one otherwise.
-    if (platform::InterfaceLanguage() == platform::Language::kEnglish) {
-        QFile english(QStringLiteral(":/pages/en/") + name);
-        if (english.open(QIODevice::ReadOnly))
-            return english.readAll().toStdString();
-    }
-    QFile file(QStringLiteral(":/pages/") + name);
+    QFile file(QStringLiteral(":/pages/") + QString::fromUtf8(pageName.ToUtf8()));
     if (!file.open(QIODevice::ReadOnly))
         return std::string();
     return file.readAll().toStdString();
@@ -79,6 +72,8 @@ bool CPageDocument::LoadDocument(std::string_view gbkHtml) {
     }
     document = std::move(fresh);
     body = document->Body();
+    // The labels first: the builders clone labelled elements, and the page is served after.
+    Guarded("page labels", [this] { FillPageLabels(GetPageName(), *document); });
     Guarded("page set-up", [this] { OnDocumentReady(); });
     return true;
 }

@@ -3,7 +3,7 @@
 LANG=en_US.UTF-8 under Xvfb, its window is read through AT-SPI (atspi_read.py, as the journeys
 read it, on the session bus this script runs on: dbus-run-session). The English texts expected
 come from the translation file, never from the program: the window's title, the thirteen tab
-captions, the menu bar and the exercise's prompt.
+captions, the menu bar, the pages' labels as the browser shows them and the exercise's prompt.
 
 usage: dbus-run-session -- english_journey.py --prefix PREFIX --shots FOLDER --ts QUORIN_EN_TS"""
 
@@ -14,7 +14,7 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
-from journeys import cell_rect, read_accessible
+from journeys import cell_rect, element_centre, link_with_text, read_accessible, wait_for_pages
 from quorin_e2e import JourneyFailed, Quorin, WordTable, check, remove, scratch_home, until
 
 # The tabs in the order the container adds them: left, then right.
@@ -24,6 +24,13 @@ MENU_TITLES = ["文件(&F)", "视图(&V)", "分类视图", "树形视图", "界�
                "帮助(&H)"]
 SKIM_PROMPT = "静态练习：键入「？」处那个字的拼音首字母（词语记为隐藏），空格只看不藏，回车换一个字头"
 HAN = re.compile(r"[\u3400-\u9fff]")
+WORD_PAGE_LABELS = ["词语：", "解释：", "首字解释：", "尾字解释：", "英语对照：", "拼音 ：", "词性 ：",
+                    "构词模式：", "语义模式：", "大类 ：", "小类 ："]
+HOME_VIEW_LINKS = ["分类目录", "表形视图", "树形视图", "释义研究", "分类视图", "构词模式", "中华字词经"]
+LABEL_CELLS = ("Array.prototype.map.call(document.getElementById('main').rows,"
+               " function (r) { return r.cells[0].textContent; })")
+VIEW_LINKS = ("Array.prototype.map.call(document.querySelectorAll('a#tx'),"
+              " function (a) { return a.textContent; }).slice(0, 7)")
 
 
 def translations(ts):
@@ -71,6 +78,21 @@ def journey_english(q, english, table):
     chinese = [m for m in menus if HAN.search(m) and m != "中文 (Chinese)"]
     check(not chinese, "Chinese in the menus: %r" % chinese)
     q.screenshot("journey_english")
+    # The pages as the browser holds them: the word page's labels, and the home page's view
+    # links, which name the English tabs; a click on one brings that tab forward.
+    wait_for_pages(q)
+    labels = q.js("wordPage", LABEL_CELLS)["result"]
+    expected_labels = [english[("CPageWord", label)] for label in WORD_PAGE_LABELS]
+    check(labels == expected_labels, "the word page's labels read %r, expected %r"
+          % (labels, expected_labels))
+    views = q.js("homePage", VIEW_LINKS)["result"]
+    expected_views = [english[("CCBView", caption)] for caption in HOME_VIEW_LINKS]
+    check(views == expected_views, "the home page's view links read %r, expected %r"
+          % (views, expected_views))
+    tree = english[("CCBView", "树形视图")]
+    q.click(*element_centre(q, "homePage", link_with_text(tree)))
+    until(lambda: (lambda t: t["tabs"][t["current"]]["text"])(q.widget("leftTabs")["tabs"])
+          == tree, "the tab %s brought forward by the home page's link" % tree)
     # The exercise tells in English what to type, and which letter a wrong key missed.
     q.click_tab("rightTabs", english[("CCBView", "静态练习")])
     q.click_rect(cell_rect(q.probe("drawn", name="CBListA"), 0, 0))

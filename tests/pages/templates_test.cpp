@@ -2,10 +2,6 @@
 #include "page_test_util.h"
 
 #include "pages/page_document.h"
-#include "platform/qtcore/interface_language.h"
-
-#include <QRegularExpression>
-#include <QString>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -193,52 +189,8 @@ TEST(Templates, WordPage) {
     for (const char* rule :
          {".tdStyle1 { font-family: 楷体_GB2312", "color: #FF9966; width: 80px; }",
           ".style2 { table-layout: fixed; }", ".trStyle2 { vertical-align: top; }",
-          ".tdStyle2 { font-family: 楷体_GB2312", "width: 38px; }"})
+          ".tdStyle2 { font-family: 楷体_GB2312", "width: 38px; }",
+          // the wider label column of a translated page
+          ".wideLabels .tdStyle1 { width: 130px; }"})
         EXPECT_THAT(css, HasSubstr(rule));
 }
-
-namespace {
-
-// An element as the builders find it: tag, id and class, in document order.
-std::vector<std::string> Skeleton(CDomDocument& doc) {
-    std::vector<std::string> elements;
-    for (CDomNode node : doc.All())
-        elements.push_back(Utf8(node.TagName()) + "#" + Utf8(node.Id()) + "." +
-                           Utf8(node.ClassName()) + " " + Utf8(node.Href()));
-    return elements;
-}
-
-bool HasHan(const std::string& utf8) {
-    return QString::fromStdString(utf8).contains(
-        QRegularExpression(QStringLiteral("[\\x{3400}-\\x{9fff}]")));
-}
-
-// The English copies are the same pages with English labels: every element the builders step
-// to is where it is in the Chinese template, and no label is left in Chinese (the home page's
-// reading texts keep their names, which are the names of their files).
-TEST(Templates, TheEnglishCopiesHaveTheSameElementsAndEnglishLabels) {
-    for (const char* name : {"DTFFTab.htm", "DTZHZCJ.htm", "HOMEPAGE.htm", "WORDPAGE.htm"}) {
-        SCOPED_TRACE(name);
-        const std::unique_ptr<CDomDocument> chinese = Template(name);
-        platform::SetInterfaceLanguage(platform::Language::kEnglish);
-        const std::unique_ptr<CDomDocument> english = Template(name);
-        platform::SetInterfaceLanguage(platform::Language::kChinese);
-        ASSERT_TRUE(chinese && english);
-        EXPECT_EQ(Skeleton(*english), Skeleton(*chinese));
-        EXPECT_NE(Utf8(english->Body().InnerText()), Utf8(chinese->Body().InnerText()));
-        // The labels: texts of elements without elements inside, and the help links. Links
-        // to words and categories are place holders the builders fill with data, and the
-        // home page's reading texts are named after their files.
-        for (CDomNode node : english->All()) {
-            const std::string tag = Utf8(node.TagName());
-            const bool label = tag == "A" ? Utf8(node.Href()).rfind("res:", 0) == 0
-                                          : node.FirstChild().IsNull() && tag != "STYLE";
-            if (label) {
-                EXPECT_FALSE(HasHan(Utf8(node.InnerText())))
-                    << tag << ": " << Utf8(node.InnerText());
-            }
-        }
-    }
-}
-
-} // namespace

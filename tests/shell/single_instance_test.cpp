@@ -32,6 +32,20 @@ pid_t DeadPid() {
     return child;
 }
 
+// The claim's lock held by a live holder (this process), as one that does not answer keeps it.
+void HoldLiveLock(QLockFile& lock) {
+    lock.setStaleLockTime(0);
+    ASSERT_TRUE(lock.tryLock(0));
+}
+
+// A claim against that holder: not forwarded, and the warning names the holder's process.
+void ExpectUnanswered(const QString& path) {
+    SingleInstance instance(path);
+    EXPECT_EQ(instance.ClaimOrForward(300), SingleInstance::Claim::Unreachable);
+    EXPECT_TRUE(instance.Warning().contains(QString::number(getpid())))
+        << instance.Warning().toStdString();
+}
+
 // The running program: a claim made and answered from an event loop of its own, as the
 // program's window answers while a second start waits for it.
 class RunningHolder {
@@ -89,15 +103,11 @@ TEST(SingleInstance, AHolderThatTakesTheConnectionButNeverAnswersIsNotForwarded)
     QTemporaryDir dir;
     const QString path = SocketPath(dir);
     QLockFile holder(path + QStringLiteral(".lock"));
-    holder.setStaleLockTime(0);
-    ASSERT_TRUE(holder.tryLock(0));
+    ASSERT_NO_FATAL_FAILURE(HoldLiveLock(holder));
     QLocalServer silent; // listens, but nothing here runs an event loop to answer
     ASSERT_TRUE(silent.listen(path)) << silent.errorString().toStdString();
 
-    SingleInstance instance(path);
-    EXPECT_EQ(instance.ClaimOrForward(300), SingleInstance::Claim::Unreachable);
-    EXPECT_TRUE(instance.Warning().contains(QString::number(getpid())))
-        << instance.Warning().toStdString();
+    ExpectUnanswered(path);
 }
 
 // The holder's window has closed and it commits its files, its event loop over, while a later
@@ -161,13 +171,9 @@ TEST(SingleInstance, AHolderThatDoesNotAnswerIsToldNotForwarded) {
     const QString path = SocketPath(dir);
     // A live holder (this process) that never listens.
     QLockFile holder(path + QStringLiteral(".lock"));
-    holder.setStaleLockTime(0);
-    ASSERT_TRUE(holder.tryLock(0));
+    ASSERT_NO_FATAL_FAILURE(HoldLiveLock(holder));
 
-    SingleInstance instance(path);
-    EXPECT_EQ(instance.ClaimOrForward(300), SingleInstance::Claim::Unreachable);
-    EXPECT_TRUE(instance.Warning().contains(QString::number(getpid())))
-        << instance.Warning().toStdString();
+    ExpectUnanswered(path);
 }
 
 TEST(SingleInstance, NoWritableFolderStillStarts) {
