@@ -188,7 +188,12 @@ void CDomNode::InsertTextAfterUtf8(const std::string& utf8) {
     if (!node->parent)
         throw CDomError("a node outside the tree has no place after it");
     xmlNode* textNode = xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size()));
-    document_->NoteInsert(node->parent, textNode, node->next);
+    // A patch inserts before an element or at the end; before a text node the shown page would
+    // get the new text after that one, so it is served anew instead.
+    if (node->next && !dom::IsElement(node->next))
+        document_->NoteStructure();
+    else
+        document_->NoteInsert(node->parent, textNode, node->next);
     xmlAddNextSibling(node, textNode);
 }
 

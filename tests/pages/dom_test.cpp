@@ -192,6 +192,9 @@ TEST(Dom, ChangesBecomePatchesThatTheShownCopyReplays) {
             tbody.InsertBefore(row, tbody.FirstChild());
             tbody.RemoveChild(tbody.LastChild());
         },
+        [](CDomDocument& d) { // a text right after an element
+            d.GetElementById("d1").AppendElement("b").InsertTextAfterUtf8("后 <i>");
+        },
         [](CDomDocument& d) { // numbers shift under later patches
             d.Body().InsertBefore(d.CreateElement("p"), d.GetElementById("d1"));
             d.GetElementById("s2").SetClassName("aStyle2");
@@ -233,6 +236,20 @@ TEST(Dom, ChangesBecomePatchesThatTheShownCopyReplays) {
     changes = doc->TakeChanges();
     EXPECT_FALSE(changes.reload);
     EXPECT_TRUE(changes.patches.empty());
+}
+
+// A text put right after an element, before the text that follows it: in its place, never
+// parsed, and a shown page gets it by being served anew (a patch cannot put it there).
+TEST(Dom, TextAfterAnElementGoesBeforeTheTextThatFollows) {
+    auto doc = ParseTestPage(kPage);
+    doc->SerializeHtml();
+    doc->GetElementById("s1").InsertTextAfterUtf8(" <b>后</b>");
+    EXPECT_THAT(doc->SerializeHtml(),
+                ::testing::HasSubstr("<span id=\"s1\">天地</span> &lt;b&gt;后&lt;/b&gt;\n  <span"));
+    doc->GetElementById("s1").InsertTextAfterUtf8("再");
+    EXPECT_TRUE(doc->TakeChanges().reload);
+    EXPECT_EQ(Utf8(doc->GetElementById("d1").InnerText()), "\n  天地再 <b>后</b>\n  地方\n");
+    EXPECT_THROW(doc->CreateElement("b").InsertTextAfterUtf8("x"), CDomError);
 }
 
 TEST(Dom, TextRangeFindsSelectsAndNamesItsElement) {
