@@ -5,6 +5,7 @@
 #include "page_test_util.h"
 
 #include "fixture.h"
+#include "occurrences.h"
 #include "pages/page_home.h"
 #include "pages/page_kind.h"
 #include "pages/page_poem.h"
@@ -91,13 +92,6 @@ const std::vector<PageCase>& Cases() {
     return cases;
 }
 
-int Occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // The elements as the builders and the container step to them: tag, id and link, in order.
 std::vector<std::string> Skeleton(CDomDocument& doc) {
     std::vector<std::string> elements;
@@ -134,11 +128,11 @@ TEST_F(PageLabelsTest, EachPageIsServedWithTheLabelsOfTheInterfaceLanguage) {
         }
         for (const Label& label : c.labels) {
             SCOPED_TRACE(label.english);
-            const int shown = Occurrences(chinese, label.chinese);
-            EXPECT_GE(shown, 1);
+            const size_t shown = Occurrences(chinese, label.chinese);
+            EXPECT_GE(shown, 1u);
             EXPECT_EQ(Occurrences(english, label.english), shown);
-            EXPECT_EQ(Occurrences(english, label.chinese), 0);
-            EXPECT_EQ(Occurrences(chinese, label.english), 0);
+            EXPECT_EQ(Occurrences(english, label.chinese), 0u);
+            EXPECT_EQ(Occurrences(chinese, label.english), 0u);
         }
         // What a browser makes of each: the same elements, ids and links.
         const auto chineseShown = ParseTestPage(chinese);

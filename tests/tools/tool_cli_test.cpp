@@ -1,5 +1,6 @@
 // quorin-tool run as a separate program, the way data authors use it.
 #include "fixture.h"
+#include "occurrences.h"
 #include "rules/word_search.h"
 #include "stroke_fixture.h"
 
@@ -32,13 +33,6 @@ Output RunTool(const std::string& arguments, const char* redirect = " 2>/dev/nul
     const int status = pclose(pipe);
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
-}
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 constexpr const char* kStandardError = " 2>&1 >/dev/null";
