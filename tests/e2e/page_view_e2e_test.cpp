@@ -7,6 +7,7 @@
 #include "ui/popup_menu.h"
 
 #include "dark_palette.h"
+#include "english_interface.h"
 #include "fixture.h"
 #include "stroke_fixture.h"
 
@@ -494,6 +495,48 @@ TEST_F(PageViewE2e, HomePageOpensHelpInTheSameViewAndGoesBackAndForward) {
     ClickLink(view, "劝学");
     ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
     EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes("劝学"));
+}
+
+// In an English interface the pages are served with their English labels and the browser
+// holds what our DOM holds: a record shown later reaches it in place, labels and all, and the
+// home page's view link, the gloss beside it, reports the English tab caption.
+TEST_F(PageViewE2e, EnglishPagesAreServedWithTheirLabelsAndPatchedInPlace) {
+    ScopedEnglish language;
+    ASSERT_TRUE(language.Loaded());
+    CCBPageView<CPageWord> word;
+    Show(word);
+    word.Create();
+    QSignalSpy loads(word.Browser()->page(), &QWebEnginePage::loadStarted);
+    const QString labels =
+        QStringLiteral("Array.prototype.map.call(document.getElementById('main').rows,"
+                       " function (r) { return r.cells[0].textContent; }).join('|')");
+    const QString shown = QStringLiteral("Word:|Meaning:|First character:|Last character:|"
+                                         "English:|Pinyin:|Part of speech:|Formation:|"
+                                         "Semantic pattern:|Category:|Subcategory:");
+    ASSERT_TRUE(ShowsEventually(word, labels, shown));
+    EXPECT_EQ(RunJs(word, QStringLiteral("document.getElementById('main').className")),
+              QStringLiteral("style1 wideLabels"));
+    const int loadsBefore = loads.count();
+    WordRecord record;
+    FillRecord(record, {"天地", "天和地", "天空", "土地", "heaven and earth", "tiān dì", "名词",
+                        "并列", "自然", "自然", "天文", "地下 下雨"});
+    word.Change([&](CPageWord& page) { page.ShowRecord(record); });
+    ASSERT_TRUE(ShowsEventually(word, WordLinkTexts(), QStringLiteral("地下 下雨")));
+    EXPECT_EQ(RunJs(word, ShownElements()).toString(), OurElements(word));
+    EXPECT_EQ(RunJs(word, labels), shown);
+    EXPECT_EQ(RunJs(word, QStringLiteral("document.getElementById('main').rows[0].textContent")),
+              QStringLiteral("Word:天地"));
+    EXPECT_EQ(loads.count(), loadsBefore);
+
+    CCBPageView<CPageHome> home;
+    QSignalSpy links(&home, &CCBPageViewBase::pageLinkNotify);
+    Show(home);
+    home.Create();
+    ASSERT_TRUE(ShowsEventually(home, QStringLiteral("document.getElementById('A1').textContent"),
+                                QStringLiteral("How to use QUORIN")));
+    ClickLink(home, "Tree");
+    ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
+    EXPECT_EQ(links.takeFirst().at(0).toByteArray(), QByteArray("Tree"));
 }
 
 TEST_F(PageViewE2e, InPageJumpsStayOnTheDocumentAndLaterPatchesStillShow) {
