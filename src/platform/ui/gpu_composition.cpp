@@ -1,6 +1,8 @@
 #include "platform/ui/gpu_composition.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
+#include <QQuickWidget>
 #include <QSurface>
 #include <QWidget>
 #include <QWindow>
@@ -8,7 +10,25 @@
 
 namespace ui {
 
+namespace {
+
+// X11 takes a raster frame into a window made for OpenGL (and the offscreen platform shows
+// nothing). Elsewhere (Wayland) the window is not flushed both ways.
+bool FlushesRasterIntoGpuWindow() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
+} // namespace
+
 void PrepareForGpuViews(QWidget& window) {
+    if (!FlushesRasterIntoGpuWindow()) {
+        // A hidden child of the GPU kind makes Qt compose the window from its creation.
+        auto* composed = new QQuickWidget(&window);
+        composed->setObjectName(QStringLiteral("qt_compositing"));
+        composed->hide();
+        return;
+    }
     // The attribute makes the widget's QWindow now, without its native window, so that its
     // kind can be set before the native window is made at the first show.
     window.setAttribute(Qt::WA_NativeWindow);

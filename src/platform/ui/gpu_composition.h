@@ -13,7 +13,8 @@ class QWidget;
 namespace ui {
 
 // Before `window` (a top-level widget) is created, that is before it is first shown: its
-// native window will be of the kind GPU-drawn views need.
+// native window will be of the kind GPU-drawn views need. Where the window system cannot take
+// raster frames into such a window, the window is composed from its creation instead.
 void PrepareForGpuViews(QWidget& window);
 
 // Before the first GPU-drawn view joins the shown `window`: makes the graphics context its
