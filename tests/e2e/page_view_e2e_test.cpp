@@ -655,6 +655,21 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
         ClickLink(*view, word.toUtf8().constData());
         ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
         EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
+        // A word far below the view is found, selected and brought into view, although the
+        // blocks of links out of view are not laid out until they come near it.
+        const QString far =
+            RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[3000].textContent"))
+                .toString();
+        ASSERT_EQ(far.size(), 2);
+        view->FindWordInPage(CStr::FromUtf8(far.toStdString()), "tx");
+        EXPECT_TRUE(ShowsEventually(
+            *view,
+            QStringLiteral("(function () { var s = getSelection();"
+                           " if (!s.rangeCount) return 'nothing selected';"
+                           " var box = s.getRangeAt(0).getBoundingClientRect();"
+                           " return box.height > 0 && box.top >= 0 &&"
+                           " box.bottom <= innerHeight ? s.toString() : 'out of view'; })()"),
+            far));
     }
     qunsetenv("QUORIN_DATA_ROOT");
     EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);
