@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -70,6 +72,18 @@ void CCBPageViewBase::MakeBrowser() {
             &CCBPageViewBase::OnDocumentReady);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
     FollowPalette();
+}
+
+// A hidden page keeps its document and renderer, but its browser lets go of what it draws
+// with (the scene graph and its textures, several MB a view) and makes it anew when shown.
+void CCBPageViewBase::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The view is told before the drawing widget, which looks at the setting as it hides; that
+    // widget comes and goes with the renderer, so every hide sets it.
+    if (browser_) {
+        for (QQuickWidget* drawing : browser_->findChildren<QQuickWidget*>())
+            drawing->quickWindow()->setPersistentSceneGraph(false);
+    }
 }
 
 void CCBPageViewBase::changeEvent(QEvent* event) {
