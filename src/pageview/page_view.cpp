@@ -7,14 +7,17 @@
 #include "pageweb/web_address.h"
 #include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
+#include "platform/free_memory.h"
 #include "platform/ui/colour_scheme.h"
 #include "ui/popup_menu.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -25,6 +28,23 @@ namespace {
 int NextViewNumber() {
     static int next = 0;
     return next++;
+}
+
+// How long after the last page hidden the heap is given back: tabs switched in a row wait for
+// the last switch.
+constexpr int kReturnMemoryMs = 1000;
+
+// What the hidden pages' drawing freed goes back to the system once, after a quiet second.
+void ReturnMemoryLater() {
+    // The application's: it goes with the application.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kReturnMemoryMs);
+        QObject::connect(timer, &QTimer::timeout, [] { platform::ReturnFreedMemory(); });
+    }
+    timer->start();
 }
 
 int ElementCount(CPageDocument& page) {
@@ -83,6 +103,7 @@ void CCBPageViewBase::hideEvent(QHideEvent* event) {
     if (browser_) {
         for (QQuickWidget* drawing : browser_->findChildren<QQuickWidget*>())
             drawing->quickWindow()->setPersistentSceneGraph(false);
+        ReturnMemoryLater();
     }
 }
 
