@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -530,6 +532,24 @@ TEST_F(PageViewE2e, PageWithoutAMenuGetsTheBrowsersOwn) {
     const QStringList labels = ChooseFromContextMenu(view, QPoint(400, 500), -1);
     EXPECT_TRUE(labels.contains(WebPage(view)->action(QWebEnginePage::Reload)->text()))
         << labels.join(QLatin1Char('|')).toStdString();
+}
+
+// Hidden, a page keeps its document but not its drawing; shown again, it is the same document.
+TEST_F(PageViewE2e, AHiddenPageLetsGoOfItsDrawingAndKeepsItsDocument) {
+    CCBPageView<CPlainPage> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    // A mark in the shown document, which a load would replace.
+    ASSERT_EQ(RunJs(view, QStringLiteral("window.quorinKept = true")), true);
+    const QList<QQuickWidget*> drawing = view.Browser()->findChildren<QQuickWidget*>();
+    ASSERT_FALSE(drawing.isEmpty());
+    view.hide();
+    for (QQuickWidget* widget : drawing)
+        EXPECT_FALSE(widget->quickWindow()->isPersistentSceneGraph());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("window.quorinKept === true"), true));
 }
 
 // Warnings of the view that the browser numbered the elements otherwise than our DOM.
