@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -231,8 +230,7 @@ private:
     BodyTextIndex index_;
     bool reload_ = false;
     std::vector<DomPatch> patches_;
-    // Element numbers, valid until the tree of the page changes.
-    std::unordered_map<const _xmlNode*, int> numbers_;
+    // Whether the elements' numbers (NumberOf) hold: until the tree of the page changes.
     bool numbersValid_ = false;
     int selectionStart_ = 0;
     int selectionEnd_ = 0;
