@@ -85,6 +85,8 @@ public:
     CStr TagName() const { return NodeName(); }
 
     CStr Attribute(const char* name) const;
+    // The same in the tree's own UTF-8 ("" when absent), for comparing without converting.
+    std::string AttributeUtf8(const char* name) const;
     bool HasAttribute(const char* name) const;
     void SetAttribute(const char* name, const CStr& value);
     // The same for a value already in UTF-8 (markup of our own, such as a picture's numbers):
@@ -106,8 +108,10 @@ public:
 
     // The text of all descendant text nodes.
     CStr InnerText() const;
+    std::string InnerTextUtf8() const;
     // Replaces the content by one text node: the text is never parsed as markup.
     void SetInnerText(const CStr& text);
+    void SetInnerTextUtf8(const std::string& utf8);
     // Replaces the content by the parsed markup. Only for markup of our own; text from the
     // data files goes through SetInnerText.
     void SetInnerHtml(const CStr& html);

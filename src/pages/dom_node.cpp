@@ -74,6 +74,10 @@ CStr CDomNode::Attribute(const char* name) const {
     return CStr::FromUtf8(dom::AttributeUtf8(Checked(), name));
 }
 
+std::string CDomNode::AttributeUtf8(const char* name) const {
+    return dom::AttributeUtf8(Checked(), name);
+}
+
 bool CDomNode::HasAttribute(const char* name) const {
     return xmlHasProp(Checked(), reinterpret_cast<const xmlChar*>(name)) != nullptr;
 }
@@ -108,18 +112,25 @@ void CDomNode::SetStyleDisplay(const CStr& value) {
 }
 
 CStr CDomNode::InnerText() const {
+    return CStr::FromUtf8(InnerTextUtf8());
+}
+
+std::string CDomNode::InnerTextUtf8() const {
     xmlChar* content = xmlNodeGetContent(Checked());
     if (!content)
-        return CStr();
-    CStr text = CStr::FromUtf8(reinterpret_cast<const char*>(content));
+        return {};
+    std::string text(reinterpret_cast<const char*>(content));
     xmlFree(content);
     return text;
 }
 
 void CDomNode::SetInnerText(const CStr& text) {
+    SetInnerTextUtf8(Utf8(text));
+}
+
+void CDomNode::SetInnerTextUtf8(const std::string& utf8) {
     xmlNode* node = Checked();
     const bool hadElements = HasElementChild(node);
-    const std::string utf8 = Utf8(text);
     FreeChildren(node);
     if (!utf8.empty())
         xmlAddChild(node, xmlNewDocTextLen(node->doc, Xml(utf8), static_cast<int>(utf8.size())));
