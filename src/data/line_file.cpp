@@ -25,8 +25,8 @@ CStr CLineFile::ReadLine() {
         else if (!std::fgets(buffer, static_cast<int>(sizeof buffer), file_))
             std::strcpy(buffer, "\n"); // nothing read (end or error): an empty line
     }
-    CStr line(buffer, static_cast<int>(std::strlen(buffer)));
-    return line.Mid(0, line.Length() - 1);
+    // The last byte read is dropped (the line feed, or a long line's last byte): one copy.
+    return CStr(buffer, static_cast<int>(std::strlen(buffer)) - 1);
 }
 
 void CLineFile::Close() {

@@ -8,6 +8,7 @@
 #include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
 #include "platform/ui/colour_scheme.h"
+#include "platform/ui/gpu_composition.h"
 #include "ui/popup_menu.h"
 
 #include <QEvent>
@@ -51,6 +52,8 @@ CCBPageViewBase::CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidge
 // The browser and the engine's profile cost more than the rest of the window together (the
 // renderer is shared by every page): they are made when the page is first loaded.
 void CCBPageViewBase::MakeBrowser() {
+    // The window composes the browser's texture from now on.
+    ui::StartGpuComposition(*window());
     browser_ = new QWebEngineView(this);
     webPage_ = new CPageWebPage(PageProfile(), browser_);
     layout()->addWidget(browser_);

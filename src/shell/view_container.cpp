@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/qtcore/gbk_text.h"
 #include "platform/qtcore/interface_language.h"
+#include "platform/ui/gpu_composition.h"
 #include "shell/tab_view.h"
 #include "views/cb_edit_dbl.h"
 #include "views/cb_list_file.h"
@@ -13,7 +14,6 @@
 #include "views/cb_tree_view.h"
 
 #include <QFileInfo>
-#include <QQuickWidget>
 #include <QTabBar>
 #include <QTimer>
 
@@ -108,12 +108,9 @@ void CCBView::Create() {
 
     // A page of a hidden tab is loaded when its tab first comes forward.
     connect(leftTabs, &QTabWidget::currentChanged, this, &CCBView::LoadPageOfTab);
-    // A browser draws through the GPU path, and the first one to join a shown window would
-    // make Qt replace the window with one of that kind (a new X window, mapped again). A hidden
-    // widget of the same kind makes the window of that kind from the start; it never renders.
-    auto* compositing = new QQuickWidget(leftTabs);
-    compositing->setObjectName(QStringLiteral("qt_compositing"));
-    compositing->hide();
+    // The browsers draw through the GPU and join the window once it has shown: it is made of
+    // their kind from the start, but draws its first frames without a graphics context.
+    ui::PrepareForGpuViews(*window());
 }
 
 // The window is usable once it has painted its native views; only then do the browsers start

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,21 @@ TEST_F(StartOrderTest, TheWindowPaintsItsFilledViewsBeforeAnyBrowserIsMade) {
     EXPECT_NE(View()->HomePage()->Browser(), nullptr);
     EXPECT_NE(View()->WordPage()->Browser(), nullptr);
     EXPECT_EQ(Browsers(), 2);
+}
+
+// The browsers draw through the GPU: the window is of their kind before it first shows, so that
+// the first of them joining it does not make Qt replace it with a new native window.
+TEST_F(StartOrderTest, TheBrowsersJoinTheShownWindowWithoutReplacingIt) {
+    const QWindow* handle = frame->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->surfaceType(), QSurface::OpenGLSurface);
+    QSignalSpy loaded(View(), &CCBView::pagesLoaded);
+    frame->show();
+    const WId shown = frame->winId();
+    ASSERT_TRUE(loaded.wait(kWaitMs));
+    EXPECT_EQ(Browsers(), 2);
+    EXPECT_EQ(frame->windowHandle(), handle);
+    EXPECT_EQ(frame->winId(), shown);
 }
 
 TEST_F(StartOrderTest, APageOfAHiddenTabLoadsWhenItsTabFirstComesForward) {
