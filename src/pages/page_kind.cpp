@@ -28,12 +28,17 @@ CStr Bracketed(const CStr& text) {
 
 } // namespace
 
-CPageKind::CPageKind()
-    : wordGroups(std::make_unique<std::array<CStrList, kFirstLevels * kSecondLevels * kDigits>>()) {
-}
+CPageKind::CPageKind() = default;
 
 const CStrList& CPageKind::Group(int first, int second, int digit) const {
-    return (*wordGroups)[GroupIndex(first, second, digit)];
+    static const CStrList none;
+    return wordGroups ? (*wordGroups)[GroupIndex(first, second, digit)] : none;
+}
+
+void CPageKind::MakeGroups() {
+    if (!wordGroups)
+        wordGroups =
+            std::make_unique<std::array<CStrList, kFirstLevels * kSecondLevels * kDigits>>();
 }
 
 // Class codes that decode outside the groups have no place on the page and are skipped.
@@ -52,6 +57,7 @@ bool CPageKind::OnDocumentReady() {
 }
 
 void CPageKind::GroupByClass(int count) {
+    MakeGroups();
     std::vector<int> capacity(wordGroups->size(), 0);
     for (int i = 0; i < std::min(majorNames.Count(), kFirstLevels); ++i) {
         for (int j = 0; j < std::min(minorNames[i].Count(), kSecondLevels); ++j) {
@@ -70,6 +76,7 @@ void CPageKind::GroupByClass(int count) {
 }
 
 void CPageKind::GroupByFormation(int count) {
+    MakeGroups();
     majorNames = formationNames;
     for (int i = 0; i < std::min(majorNames.Count(), kSlots); ++i)
         minorNames[i] = posNames;

@@ -21,7 +21,8 @@ public:
     bool OnDocumentReady() override;
     bool BuildPage(int count) override;
 
-    // Group [first][second][digit]: 8-byte record texts of the entries, in table order.
+    // Group [first][second][digit]: 8-byte record texts of the entries, in table order; empty
+    // before the first build.
     const CStrList& Group(int first, int second, int digit) const;
 
 private:
@@ -36,6 +37,8 @@ private:
     void WriteSubSection(CDomNode small, int i, int j);
     void WriteWords(CDomNode list, int i, int j);
     static bool InGroups(int first, int second, int digit);
+    // The groups, made by the first build: a page no count was chosen for never needs them.
+    void MakeGroups();
 
     std::unique_ptr<std::array<CStrList, kFirstLevels * kSecondLevels * kDigits>> wordGroups;
 };

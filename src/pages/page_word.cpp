@@ -79,7 +79,7 @@ void CPageWord::WriteStrokes(const CStr& word) {
         CDomNode toggle = label.AppendElement("input");
         toggle.SetAttribute("type", "checkbox");
         toggle.SetClassName("bsReplay");
-        AppendSvg(label, strokes::AnimationPicture(shown_[k], Prefix(k), kAnimationPx));
+        AppendSvg(label, strokes::AnimationPicture(shown_[k], kAnimationPx));
         figure.AppendChild(NewSteps(k));
     }
     // Below the record's table, so that its fields keep the page's width.
@@ -97,7 +97,7 @@ CDomNode CPageWord::NewSteps(size_t k) {
     more.AppendElement("summary").AppendText(steps);
     if (stepsOpen_[k]) {
         more.SetAttribute("open", "");
-        AppendSvg(more, strokes::StepsPicture(shown_[k], Prefix(k), kStepColumns, kStepPx, false));
+        AppendSvg(more, strokes::StepsPicture(shown_[k], Prefix(k), kStepColumns, kStepPx));
     }
     return more;
 }

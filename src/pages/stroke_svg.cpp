@@ -7,8 +7,6 @@ namespace strokes {
 
 namespace {
 
-// The pen is wider than any stroke; the outline clips it to the stroke's shape.
-constexpr int kPenWidth = 150;
 constexpr int kStartMs = 300;
 constexpr int kPauseMs = 150;
 // Cells of the steps are this many units apart; the numbers stand in their top left corner.
@@ -36,6 +34,17 @@ SvgElement& Use(SvgElement& parent, const std::string& idPrefix, int i, const ch
     return parent.Add("use").Set("href", Href(idPrefix, i)).Set("class", cls);
 }
 
+// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number.
+SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
+    SvgElement defs;
+    defs.tag = "defs";
+    for (size_t i = 0; i < strokes.size(); ++i)
+        defs.Add("path")
+            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
+            .Set("d", strokes[i].OutlinePath());
+    return defs;
+}
+
 } // namespace
 
 std::vector<StrokeTiming> Timings(const CharStrokes& strokes) {
@@ -49,59 +58,40 @@ std::vector<StrokeTiming> Timings(const CharStrokes& strokes) {
     return out;
 }
 
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix) {
-    SvgElement defs;
-    defs.tag = "defs";
-    for (size_t i = 0; i < strokes.size(); ++i)
-        defs.Add("path")
-            .Set("id", idPrefix + "s" + Number(static_cast<long>(i)))
-            .Set("d", strokes[i].OutlinePath());
-    return defs;
-}
-
-// Every element and every byte costs the browser time at each update, so the outlines are
-// written once: drawn as the strokes still to write, referenced by the pens' clip paths and
-// by the steps. They take their colour from the group, so that each reference colours its
-// own copy.
-SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px) {
+// Every element costs the browser time at each update, so each stroke is two paths and no
+// more: its outline, drawn as the stroke still to write until its pen has passed and then in
+// the ink (the colour of the group), and the pen, a line along the median whose dash slides
+// along it. The pen is narrower than the stroke and unclipped: a clip path a stroke doubled
+// the browser's work, and the outline takes the stroke's true shape when its pen ends.
+// Later strokes come first, under the earlier ones, so that an outline still to write never
+// covers a stroke already written where the two cross.
+SvgElement AnimationPicture(const CharStrokes& strokes, int px) {
     SvgElement svg;
     svg.tag = "svg";
     svg.Set("class", "bsAnim")
         .Set("viewBox", "0 0 " + Number(kBox) + " " + Number(kBox))
         .Set("width", Number(px))
         .Set("height", Number(px));
-    const int n = static_cast<int>(strokes.size());
-    SvgElement& clips = svg.Add("defs");
-    for (int i = 0; i < n; ++i)
-        clips.Add("clipPath")
-            .Set("id", idPrefix + "c" + Number(i))
-            .Add("use")
-            .Set("href", Href(idPrefix, i));
     SvgElement& box = svg.Add("g").Set("class", "bsGhost").Set("transform", FlipTransform());
-    for (int i = 0; i < n; ++i)
-        box.Add("path")
-            .Set("id", idPrefix + "s" + Number(i))
-            .Set("d", strokes[static_cast<size_t>(i)].OutlinePath());
     const std::vector<StrokeTiming> timings = Timings(strokes);
-    for (int i = 0; i < n; ++i) {
-        const Stroke& stroke = strokes[static_cast<size_t>(i)];
-        // The dash starts wholly before the line, its round cap too, and slides along it.
-        const long length = std::lround(std::ceil(stroke.MedianLength())) + 1;
-        const StrokeTiming& t = timings[static_cast<size_t>(i)];
+    for (size_t i = strokes.size(); i-- > 0;) {
+        const StrokeTiming& t = timings[i];
+        box.Add("path")
+            .Set("d", strokes[i].OutlinePath())
+            .Set("style", "animation-delay:" + Number(t.delayMs + t.durationMs) + "ms");
+        // A path length of 1 lets the style sheet give every pen the same dash.
         box.Add("path")
             .Set("class", "bsInk")
-            .Set("clip-path", "url(#" + idPrefix + "c" + Number(i) + ")")
-            .Set("d", stroke.MedianPath())
-            .Set("style",
-                 "stroke-dasharray:" + Number(length) + " " + Number(length + 2 * kPenWidth) +
-                     ";stroke-dashoffset:" + Number(length + kPenWidth) + ";animation-duration:" +
-                     Number(t.durationMs) + "ms;animation-delay:" + Number(t.delayMs) + "ms");
+            .Set("pathLength", "1")
+            .Set("d", strokes[i].MedianPath())
+            .Set("style", "animation-duration:" + Number(t.durationMs) +
+                              "ms;animation-delay:" + Number(t.delayMs) + "ms");
     }
     return svg;
 }
 
 SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix, int columns,
-                        int cellPx, bool ownDefs) {
+                        int cellPx) {
     const int n = static_cast<int>(strokes.size());
     const int across = std::max(1, std::min(n, columns));
     const int rows = std::max(1, (n + across - 1) / across);
@@ -114,8 +104,7 @@ SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix,
         .Set("viewBox", "0 0 " + Number(width) + " " + Number(height))
         .Set("width", Number(static_cast<long>(width) * cellPx / kBox))
         .Set("height", Number(static_cast<long>(height) * cellPx / kBox));
-    if (ownDefs)
-        svg.children.push_back(OutlineDefs(strokes, idPrefix));
+    svg.children.push_back(OutlineDefs(strokes, idPrefix));
     // The frames and the guide lines of all cells, each one path.
     std::string frames, guides;
     for (int step = 0; step < n; ++step) {

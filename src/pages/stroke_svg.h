@@ -2,8 +2,9 @@
 
 // The stroke-order pictures of one character: an animation that writes it stroke by stroke
 // (CSS animation only, no script) and a row of numbered steps, each the strokes so far with
-// the newest one marked. Colours come from the classes "bsGhost" (strokes still to write),
-// "bsInk" (the pen), "bsDone", "bsNew", "bsCell", "bsGuide" and "bsNum".
+// the newest one marked. Colours come from the classes "bsGhost" (its fill the strokes still
+// to write, its colour the ink of the pen and of the strokes written), "bsDone", "bsNew",
+// "bsCell", "bsGuide" and "bsNum".
 
 #include "data/stroke_table.h"
 #include "pages/svg_tree.h"
@@ -24,19 +25,16 @@ struct StrokeTiming {
 };
 std::vector<StrokeTiming> Timings(const CharStrokes& strokes);
 
-// The outlines as <defs> of paths with the ids idPrefix + "s" + stroke number (from 0).
-SvgElement OutlineDefs(const CharStrokes& strokes, const std::string& idPrefix);
+// The animation, `px` CSS pixels square: in a group of class "bsGhost", for each stroke its
+// outline, whose fill animation is delayed to the end of its pen, and the pen, of class
+// "bsInk", along its median with its own duration and delay; the later strokes first.
+SvgElement AnimationPicture(const CharStrokes& strokes, int px);
 
-// The animation, `px` CSS pixels square. It draws the outlines with the same ids as
-// OutlineDefs, in a group of class "bsGhost", and clips the pen of stroke i to its outline by
-// the clip path idPrefix + "c" + i.
-SvgElement AnimationPicture(const CharStrokes& strokes, const std::string& idPrefix, int px);
-
-// One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square. With
-// `ownDefs` it holds the outlines itself (a file of its own); otherwise it draws those of the
-// animation with the same prefix on the same page.
+// One numbered cell per stroke, `columns` a row, each `cellPx` CSS pixels square, drawn from
+// the outlines it holds as <defs> with the ids idPrefix + "s" + stroke number (from 0). (The
+// animation's outlines cannot serve: the references would copy their fill animation.)
 SvgElement StepsPicture(const CharStrokes& strokes, const std::string& idPrefix, int columns,
-                        int cellPx, bool ownDefs);
+                        int cellPx);
 
 // The colours of the classes for a picture printed on its own: dark strokes on white, the new
 // one red. (The word page takes its colours from its style sheets.)

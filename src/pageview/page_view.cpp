@@ -7,13 +7,18 @@
 #include "pageweb/web_address.h"
 #include "pageweb/web_patch.h"
 #include "pageweb/web_scripts.h"
+#include "platform/free_memory.h"
 #include "platform/ui/colour_scheme.h"
 #include "platform/ui/gpu_composition.h"
 #include "ui/popup_menu.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -24,6 +29,23 @@ namespace {
 int NextViewNumber() {
     static int next = 0;
     return next++;
+}
+
+// How long after the last page hidden the heap is given back: tabs switched in a row wait for
+// the last switch.
+constexpr int kReturnMemoryMs = 1000;
+
+// What the hidden pages' drawing freed goes back to the system once, after a quiet second.
+void ReturnMemoryLater() {
+    // The application's: it goes with the application.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kReturnMemoryMs);
+        QObject::connect(timer, &QTimer::timeout, [] { platform::ReturnFreedMemory(); });
+    }
+    timer->start();
 }
 
 int ElementCount(CPageDocument& page) {
@@ -73,6 +95,19 @@ void CCBPageViewBase::MakeBrowser() {
             &CCBPageViewBase::OnDocumentReady);
     connect(browser_, &QWidget::customContextMenuRequested, this, &CCBPageViewBase::OnContextMenu);
     FollowPalette();
+}
+
+// A hidden page keeps its document and renderer, but its browser lets go of what it draws
+// with (the scene graph and its textures, several MB a view) and makes it anew when shown.
+void CCBPageViewBase::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The view is told before the drawing widget, which looks at the setting as it hides; that
+    // widget comes and goes with the renderer, so every hide sets it.
+    if (browser_) {
+        for (QQuickWidget* drawing : browser_->findChildren<QQuickWidget*>())
+            drawing->quickWindow()->setPersistentSceneGraph(false);
+        ReturnMemoryLater();
+    }
 }
 
 void CCBPageViewBase::changeEvent(QEvent* event) {

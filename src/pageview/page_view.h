@@ -73,6 +73,7 @@ protected:
     CCBPageViewBase(std::unique_ptr<CPageDocument> document, QWidget* parent);
     // Follows the desktop between light and dark (the dark style sheet).
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void MakeBrowser();

@@ -39,7 +39,7 @@ int RunStrokes(const ToolArgs& args) {
                                                 : "is not in the stroke file");
         return 1;
     }
-    SvgElement svg = strokes::StepsPicture(*strokes, "bs", kColumns, kCellPx, true);
+    SvgElement svg = strokes::StepsPicture(*strokes, "bs", kColumns, kCellPx);
     SvgElement title;
     title.tag = "title";
     title.text = args[0] + ": " + std::to_string(strokes->size()) + " strokes";

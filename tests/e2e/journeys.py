@@ -706,6 +706,31 @@ def journey_first_minutes(q, table):
           "the window came back at %r, left at %r" % (again, placed))
 
 
+def journey_tab_back(q, table):
+    """A page's tab brought forward again shows its page as it was left, at the same place,
+    without loading it again: a hidden page only lets go of its drawing."""
+    wait_for_pages(q)
+    # Dark pixels in the page's part of the screen: its text, drawn.
+    drawn = lambda: Picture.grab(q.js("scripturePage", "1")["browser"]).count(
+        lambda c: max(c) < 100)
+    q.click_tab("leftTabs", "中华字词经")
+    until(lambda: (q.js("scripturePage", "document.querySelectorAll('a#tx').length")["result"]
+                   or 0) > 1000, "the scripture page")
+    # A mark in the shown document, which a load would replace.
+    y = q.js("scripturePage", "window.quorinKept = true; window.scrollTo(0, 2000); window.scrollY")
+    check(y["result"] == 2000, "the page scrolled to %r" % y["result"])
+    # Lines of verse fill the view: thousands of dark pixels.
+    before = until(lambda: (lambda n: n if n > 2000 else None)(drawn()), "the scripture page drawn")
+    q.click_tab("leftTabs", "开始")
+    until(lambda: not q.widget("scripturePage")["visible"], "the scripture page hidden")
+    q.click_tab("leftTabs", "中华字词经")
+    until(lambda: drawn() >= before * 0.9, "the scripture page drawn again")
+    kept = q.js("scripturePage", "[window.quorinKept === true, window.scrollY]")["result"]
+    check(kept == [True, 2000], "the page shown again: [the same document, scrolled to] %r"
+          % kept)
+    q.screenshot("journey_tab_back")
+
+
 def journey_close(q, table):
     """Closing the window ends with 0 and writes the skin; the next start shows that skin."""
     q.click_tab("rightTabs", "静态练习")

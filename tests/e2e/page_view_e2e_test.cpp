@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -608,6 +610,24 @@ TEST_F(PageViewE2e, PatchBatchesKeepTheBrowsersElementsOursAndTheirTextsWhole) {
     }
 }
 
+// Hidden, a page keeps its document but not its drawing; shown again, it is the same document.
+TEST_F(PageViewE2e, AHiddenPageLetsGoOfItsDrawingAndKeepsItsDocument) {
+    CCBPageView<CPlainPage> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    // A mark in the shown document, which a load would replace.
+    ASSERT_EQ(RunJs(view, QStringLiteral("window.quorinKept = true")), true);
+    const QList<QQuickWidget*> drawing = view.Browser()->findChildren<QQuickWidget*>();
+    ASSERT_FALSE(drawing.isEmpty());
+    view.hide();
+    for (QQuickWidget* widget : drawing)
+        EXPECT_FALSE(widget->quickWindow()->isPersistentSceneGraph());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(ShowsEventually(view, QStringLiteral("window.quorinKept === true"), true));
+}
+
 // Warnings of the view that the browser numbered the elements otherwise than our DOM.
 class NumberingWarnings {
 public:
@@ -731,6 +751,21 @@ TEST(BundledPageViewE2e, FullPagesKeepTheirNumberingAndReportTheClickedWord) {
         ClickLink(*view, word.toUtf8().constData());
         ASSERT_TRUE(links.count() == 1 || links.wait(kTimeoutMs));
         EXPECT_EQ(links.takeFirst().at(0).toByteArray(), GbkBytes(word.toUtf8().constData()));
+        // A word far below the view is found, selected and brought into view, although the
+        // blocks of links out of view are not laid out until they come near it.
+        const QString far =
+            RunJs(*view, QStringLiteral("document.querySelectorAll('a#tx')[3000].textContent"))
+                .toString();
+        ASSERT_EQ(far.size(), 2);
+        view->FindWordInPage(CStr::FromUtf8(far.toStdString()), "tx");
+        EXPECT_TRUE(ShowsEventually(
+            *view,
+            QStringLiteral("(function () { var s = getSelection();"
+                           " if (!s.rangeCount) return 'nothing selected';"
+                           " var box = s.getRangeAt(0).getBoundingClientRect();"
+                           " return box.height > 0 && box.top >= 0 &&"
+                           " box.bottom <= innerHeight ? s.toString() : 'out of view'; })()"),
+            far));
     }
     qunsetenv("QUORIN_DATA_ROOT");
     EXPECT_EQ(NumberingWarnings::Count(), warningsBefore);

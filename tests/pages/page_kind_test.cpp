@@ -93,6 +93,8 @@ TEST_F(PageKindTest, WithoutACountOnlyTheHeadingShows) {
         EXPECT_EQ(Sections(*page).size(), 1u);
         EXPECT_EQ(Sections(*page)[0].StyleDisplay(), "none");
         EXPECT_THAT(WordLinkTexts(doc), ElementsAre("……"));
+        // Nothing grouped: the groups are made by the first build.
+        EXPECT_EQ(page->Group(1, 0, 0).Count(), 0);
     }
 }
 

@@ -67,49 +67,48 @@ protected:
         return block ? Below(block, "DIV", "bsChar") : std::vector<CDomNode>();
     }
 
-    // The animation of the figure draws `strokes` in their order: each outline once, as the
-    // strokes still to write, each pen along its median clipped to its own outline, one pen
-    // after the other.
-    void ExpectDrawn(CDomNode figure, const CharStrokes& strokes, const std::string& prefix) {
+    // The animation of the figure draws `strokes` in their order, two paths a stroke and
+    // nothing else: the outline, filled in as its pen ends, and the pen along the median,
+    // after the pen before it; the later strokes first, so that an outline still to write
+    // never covers a stroke written.
+    void ExpectDrawn(CDomNode figure, const CharStrokes& strokes) {
         const int n = static_cast<int>(strokes.size());
         const std::vector<CDomNode> anim = Below(figure, "SVG", "bsAnim");
         ASSERT_EQ(anim.size(), 1u);
         const std::vector<CDomNode> ghost = Below(anim[0], "G", "bsGhost");
         ASSERT_EQ(ghost.size(), 1u);
-        std::vector<CDomNode> outlines;
-        for (CDomNode c = ghost[0].FirstChild(); c; c = c.NextSibling()) {
-            if (c.TagName() == CStr("PATH") && !c.HasAttribute("class"))
-                outlines.push_back(c);
-        }
-        const std::vector<CDomNode> clips = Below(Below(anim[0], "DEFS")[0], "CLIPPATH");
-        const std::vector<CDomNode> pens = Below(anim[0], "PATH", "bsInk");
-        ASSERT_EQ(static_cast<int>(outlines.size()), n);
-        ASSERT_EQ(static_cast<int>(clips.size()), n);
-        ASSERT_EQ(static_cast<int>(pens.size()), n);
-        EXPECT_EQ(static_cast<int>(Below(anim[0], "PATH").size()), 2 * n)
-            << "an outline written twice";
-        int lastDelay = -1;
+        std::vector<CDomNode> paths;
+        for (CDomNode c = ghost[0].FirstChild(); c; c = c.NextSibling())
+            paths.push_back(c);
+        ASSERT_EQ(static_cast<int>(paths.size()), 2 * n);
+        EXPECT_EQ(static_cast<int>(Below(anim[0], "PATH").size()), 2 * n);
+        for (const char* other : {"DEFS", "CLIPPATH", "USE"})
+            EXPECT_TRUE(Below(anim[0], other).empty()) << other;
+        int lastEnd = -1;
         for (int i = 0; i < n; ++i) {
             const Stroke& s = strokes[static_cast<size_t>(i)];
-            const std::string id = prefix + "s" + std::to_string(i);
-            EXPECT_EQ(Attr(outlines[i], "id"), id);
-            EXPECT_EQ(Attr(outlines[i], "d"), s.OutlinePath()) << "outline " << i;
-            const std::vector<CDomNode> clipUses = Below(clips[i], "USE");
-            ASSERT_EQ(clipUses.size(), 1u);
-            EXPECT_EQ(Attr(clipUses[0], "href"), "#" + id);
-            EXPECT_EQ(Attr(clips[i], "id"), prefix + "c" + std::to_string(i));
-            EXPECT_EQ(Attr(pens[i], "d"), s.MedianPath()) << "pen " << i;
-            EXPECT_EQ(Attr(pens[i], "clip-path"), "url(#" + prefix + "c" + std::to_string(i) + ")");
-            const int delay = StyleNumber(Attr(pens[i], "style"), "animation-delay");
-            const int duration = StyleNumber(Attr(pens[i], "style"), "animation-duration");
-            EXPECT_GE(delay, lastDelay) << "pen " << i << " starts before the one before ends";
+            const CDomNode outline = paths[static_cast<size_t>(2 * (n - 1 - i))];
+            const CDomNode pen = paths[static_cast<size_t>(2 * (n - 1 - i) + 1)];
+            ASSERT_EQ(Utf8(outline.TagName()), "PATH");
+            EXPECT_FALSE(outline.HasAttribute("class"));
+            EXPECT_EQ(Attr(outline, "d"), s.OutlinePath()) << "outline " << i;
+            ASSERT_EQ(Utf8(pen.TagName()), "PATH");
+            EXPECT_EQ(Attr(pen, "class"), "bsInk");
+            EXPECT_EQ(Attr(pen, "d"), s.MedianPath()) << "pen " << i;
+            EXPECT_EQ(Attr(pen, "pathLength"), "1");
+            const int delay = StyleNumber(Attr(pen, "style"), "animation-delay");
+            const int duration = StyleNumber(Attr(pen, "style"), "animation-duration");
+            EXPECT_GE(delay, lastEnd) << "pen " << i << " starts before the one before ends";
             EXPECT_GT(duration, 0);
-            lastDelay = delay + duration;
+            lastEnd = delay + duration;
+            EXPECT_EQ(StyleNumber(Attr(outline, "style"), "animation-delay"), lastEnd)
+                << "outline " << i << " is not filled in as its pen ends";
         }
     }
 
     // The disclosure of the figure, open and holding step i for each stroke i (strokes 0..i,
-    // i the new one, each a reference to the animation's outline) or closed and empty.
+    // i the new one, each a reference to the picture's own copy of the animation's outline)
+    // or closed and empty.
     void ExpectSteps(CDomNode figure, int n, const std::string& prefix, bool open) {
         const std::vector<CDomNode> more = Below(figure, "DETAILS", "bsMore");
         ASSERT_EQ(more.size(), 1u);
@@ -120,7 +119,23 @@ protected:
             return;
         }
         ASSERT_EQ(steps.size(), 1u);
-        EXPECT_TRUE(Below(steps[0], "DEFS").empty()) << "the steps draw the animation's outlines";
+        const std::vector<CDomNode> defs = Below(steps[0], "DEFS");
+        ASSERT_EQ(defs.size(), 1u);
+        const std::vector<CDomNode> outlines = Below(defs[0], "PATH");
+        ASSERT_EQ(static_cast<int>(outlines.size()), n);
+        std::vector<CDomNode> drawn; // the animation's outlines in writing order
+        for (CDomNode p : Below(Below(figure, "G", "bsGhost")[0], "PATH")) {
+            if (!p.HasAttribute("class"))
+                drawn.insert(drawn.begin(), p);
+        }
+        ASSERT_EQ(static_cast<int>(drawn.size()), n);
+        for (int j = 0; j < n; ++j) {
+            const std::string id = prefix + "s" + std::to_string(j);
+            EXPECT_EQ(Attr(outlines[j], "id"), id);
+            EXPECT_EQ(Attr(outlines[j], "d"), Attr(drawn[j], "d")) << "outline " << j;
+            // The first element of an id is the one a reference draws.
+            EXPECT_EQ(page.Document()->GetElementById(CStr(id.c_str())), outlines[j]) << id;
+        }
         // One group per step, each followed by its number.
         std::vector<CDomNode> cells, numbers;
         for (CDomNode c = steps[0].FirstChild(); c; c = c.NextSibling()) {
@@ -167,8 +182,8 @@ TEST_F(PageWordStrokesTest, HeadAndTailStandBelowTheRecordInWritingOrder) {
     EXPECT_EQ(Below(Block(), "DETAILS", "bsMore").size(), 2u);
     const std::vector<CDomNode> figures = Figures();
     ASSERT_EQ(figures.size(), 2u);
-    ExpectDrawn(figures[0], tian, "bs0");
-    ExpectDrawn(figures[1], di, "bs1");
+    ExpectDrawn(figures[0], tian);
+    ExpectDrawn(figures[1], di);
     ExpectSteps(figures[0], 4, "bs0", false);
     ExpectSteps(figures[1], 6, "bs1", false);
 }
@@ -223,10 +238,13 @@ TEST_F(PageWordStrokesTest, TheAnimationReplaysThroughItsLabelWithoutScript) {
     EXPECT_EQ(Attr(toggle, "type"), "checkbox");
     EXPECT_EQ(toggle.NextSibling(), Below(labels[0], "SVG", "bsAnim")[0]);
     const std::string html = page.SerializeHtml();
-    EXPECT_NE(html.find(".bsReplay:checked + .bsAnim .bsInk { animation-name: bsDrawB; }"),
-              std::string::npos);
-    EXPECT_NE(html.find("@keyframes bsDrawA"), std::string::npos);
-    EXPECT_NE(html.find("@keyframes bsDrawB"), std::string::npos);
+    // The pens and the outlines they fill in, both started again.
+    for (const char* rule :
+         {".bsReplay:checked + .bsAnim .bsInk { animation-name: bsDrawB; }",
+          ".bsReplay:checked + .bsAnim .bsGhost > path:not(.bsInk) { "
+          "animation-name: bsFillB; }",
+          "@keyframes bsDrawA", "@keyframes bsDrawB", "@keyframes bsFillA", "@keyframes bsFillB"})
+        EXPECT_NE(html.find(rule), std::string::npos) << rule;
     EXPECT_EQ(html.find("<script"), std::string::npos);
     for (CDomNode e : page.Document()->All()) {
         EXPECT_NE(Utf8(e.TagName()), "SCRIPT");
@@ -298,8 +316,8 @@ TEST_F(PageWordStrokesTest, BundledCharactersAreDrawnInTheDataOrder) {
         ASSERT_TRUE(head && tail);
         EXPECT_EQ(static_cast<int>(head->size()), c.head) << c.word;
         EXPECT_EQ(static_cast<int>(tail->size()), c.tail) << c.word;
-        ExpectDrawn(figures[0], *head, "bs0");
-        ExpectDrawn(figures[1], *tail, "bs1");
+        ExpectDrawn(figures[0], *head);
+        ExpectDrawn(figures[1], *tail);
         ClickSteps(0);
         ClickSteps(1);
         ExpectSteps(Figures()[0], c.head, "bs0", true);
@@ -310,7 +328,7 @@ TEST_F(PageWordStrokesTest, BundledCharactersAreDrawnInTheDataOrder) {
 }
 
 TEST(StrokePictures, TheFileOfStepsHoldsItsOwnOutlinesAndColours) {
-    SvgElement svg = strokes::StepsPicture(SampleStrokes(3), "x", 2, 50, true);
+    SvgElement svg = strokes::StepsPicture(SampleStrokes(3), "x", 2, 50);
     svg.children.insert(svg.children.begin(), strokes::PrintStyle());
     const std::string text = SvgFileText(svg);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "

@@ -110,7 +110,9 @@ TEST(Templates, ClassificationPage) {
           ".aStyle2 { font-family: 宋体; background-color: #FFFFCC; }",
           ".divStyle1 { margin-left: 40px; margin-top: 8px; margin-bottom: 8px; }",
           // a word is never split over two lines
-          "a#tx { white-space: nowrap; }"})
+          "a#tx { white-space: nowrap; }",
+          // the browser lays out only the blocks of links near the view
+          "div#a1div { content-visibility: auto; contain-intrinsic-size: auto 40px; }"})
         EXPECT_THAT(css, HasSubstr(rule));
 }
 
@@ -134,6 +136,9 @@ TEST(Templates, ScripturePage) {
     EXPECT_THAT(StyleSheet(*doc),
                 HasSubstr(".divStyle1 { margin-left: 8px; margin-top: 8px; margin-bottom: 8px; }"));
     EXPECT_THAT(StyleSheet(*doc), HasSubstr("a#tx { white-space: nowrap; }"));
+    // One verse a line: out of view, a verse holds the height of one.
+    EXPECT_THAT(StyleSheet(*doc), HasSubstr("div#a1div { content-visibility: auto;"
+                                            " contain-intrinsic-size: auto 20px; }"));
 }
 
 TEST(Templates, HomePage) {
