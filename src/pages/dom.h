@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -86,6 +85,8 @@ public:
     CStr TagName() const { return NodeName(); }
 
     CStr Attribute(const char* name) const;
+    // The same in the tree's own UTF-8 ("" when absent), for comparing without converting.
+    std::string AttributeUtf8(const char* name) const;
     bool HasAttribute(const char* name) const;
     void SetAttribute(const char* name, const CStr& value);
     // The same for a value already in UTF-8 (markup of our own, such as a picture's numbers):
@@ -107,9 +108,9 @@ public:
 
     // The text of all descendant text nodes.
     CStr InnerText() const;
+    std::string InnerTextUtf8() const;
     // Replaces the content by one text node: the text is never parsed as markup.
     void SetInnerText(const CStr& text);
-    // The same for a text already in UTF-8 (a translation may hold characters GBK lacks).
     void SetInnerTextUtf8(const std::string& utf8);
     // Replaces the content by the parsed markup. Only for markup of our own; text from the
     // data files goes through SetInnerText.
@@ -235,8 +236,7 @@ private:
     BodyTextIndex index_;
     bool reload_ = false;
     std::vector<DomPatch> patches_;
-    // Element numbers, valid until the tree of the page changes.
-    std::unordered_map<const _xmlNode*, int> numbers_;
+    // Whether the elements' numbers (NumberOf) hold: until the tree of the page changes.
     bool numbersValid_ = false;
     int selectionStart_ = 0;
     int selectionEnd_ = 0;

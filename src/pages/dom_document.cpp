@@ -6,6 +6,8 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/HTMLtree.h>
 
+#include <cstdint>
+
 namespace {
 
 constexpr int kParseOptions = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
@@ -169,18 +171,21 @@ bool CDomDocument::Shown(const xmlNode* node) const {
     return false;
 }
 
+// Each element keeps its number + 1 in the node's application field: renumbering after an
+// insert or a removal is then one walk, with no table to rebuild.
 int CDomDocument::NumberOf(const xmlNode* element) {
     if (!numbersValid_) {
-        numbers_.clear();
-        int index = 0;
+        intptr_t number = 0;
         for (xmlNode* n = FirstElementInOrder(doc_); n; n = dom::NextInOrder(n, nullptr)) {
             if (dom::IsElement(n))
-                numbers_.emplace(n, index++);
+                n->_private = reinterpret_cast<void*>(++number);
         }
         numbersValid_ = true;
     }
-    const auto it = numbers_.find(element);
-    return it == numbers_.end() ? -1 : it->second;
+    // A node outside the page may hold a number from before: only those in it count.
+    if (!dom::IsElement(element) || !Shown(element))
+        return -1;
+    return static_cast<int>(reinterpret_cast<intptr_t>(element->_private)) - 1;
 }
 
 void CDomDocument::RecordPatch(DomPatch patch) {

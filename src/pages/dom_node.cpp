@@ -74,6 +74,10 @@ CStr CDomNode::Attribute(const char* name) const {
     return CStr::FromUtf8(dom::AttributeUtf8(Checked(), name));
 }
 
+std::string CDomNode::AttributeUtf8(const char* name) const {
+    return dom::AttributeUtf8(Checked(), name);
+}
+
 bool CDomNode::HasAttribute(const char* name) const {
     return xmlHasProp(Checked(), reinterpret_cast<const xmlChar*>(name)) != nullptr;
 }
@@ -108,10 +112,14 @@ void CDomNode::SetStyleDisplay(const CStr& value) {
 }
 
 CStr CDomNode::InnerText() const {
+    return CStr::FromUtf8(InnerTextUtf8());
+}
+
+std::string CDomNode::InnerTextUtf8() const {
     xmlChar* content = xmlNodeGetContent(Checked());
     if (!content)
-        return CStr();
-    CStr text = CStr::FromUtf8(reinterpret_cast<const char*>(content));
+        return {};
+    std::string text(reinterpret_cast<const char*>(content));
     xmlFree(content);
     return text;
 }

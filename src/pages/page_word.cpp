@@ -135,10 +135,15 @@ bool CPageWord::OnClick(int element) {
 }
 
 // Field texts come from the data files: they are shown as text, never read as markup.
+// A field the next word shares (its part of speech, its class) is left as it stands: the
+// shown page is sent only what differs.
 void CPageWord::WriteFields(const WordRecord& record) {
     CDomNode row = ElementById("main").FirstChild().FirstChild();
     for (int r = 0; r < kFields; ++r) {
-        row.LastChild().SetInnerText(record.At(r));
+        CDomNode value = row.LastChild();
+        const std::string text = record.At(r).ToUtf8();
+        if (value.FirstChild() || value.InnerTextUtf8() != text)
+            value.SetInnerTextUtf8(text);
         row = row.NextSibling();
     }
 }
@@ -156,34 +161,39 @@ static_assert(std::string_view(kLinkAttributes[kHref]) == "href");
 // What every link of a new record starts as: the first link once its title is emptied.
 CPageWord::LinkLook CPageWord::LookOf(CDomNode link) {
     LinkLook look;
-    look.text = link.InnerText();
+    look.text = link.InnerTextUtf8();
     for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
         if (link.HasAttribute(kLinkAttributes[i]))
-            look.values[i] = link.Attribute(kLinkAttributes[i]);
+            look.values[i] = link.AttributeUtf8(kLinkAttributes[i]);
     }
     return look;
 }
 
-bool CPageWord::ShowLink(CDomNode link, const LinkLook& look, const CStr* token) {
+// Compared and written in the tree's UTF-8: most links of the next word differ only in text.
+bool CPageWord::ShowLink(CDomNode link, const LinkLook& look, const std::string* token) {
     for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
         if (!look.values[i] && link.HasAttribute(kLinkAttributes[i]))
             return false; // only a new copy loses it
     }
+    static const std::string ellipsis = Ellipsis().ToUtf8();
+    static const std::string none;
     for (size_t i = 0; i < std::size(kLinkAttributes); ++i) {
         if (!look.values[i])
             continue;
-        const CStr value = token && i == kHref && *token == Ellipsis() ? CStr() : *look.values[i];
-        if (!link.HasAttribute(kLinkAttributes[i]) || link.Attribute(kLinkAttributes[i]) != value)
-            link.SetAttribute(kLinkAttributes[i], value);
+        const std::string& value =
+            token && i == kHref && *token == ellipsis ? none : *look.values[i];
+        if (!link.HasAttribute(kLinkAttributes[i]) ||
+            link.AttributeUtf8(kLinkAttributes[i]) != value)
+            link.SetAttributeUtf8(kLinkAttributes[i], value);
     }
-    const CStr& text = token ? *token : look.text;
-    if (link.InnerText() != text)
-        link.SetInnerText(text);
+    const std::string& text = token ? *token : look.text;
+    if (link.InnerTextUtf8() != text)
+        link.SetInnerTextUtf8(text);
     return true;
 }
 
 // A new cell as a copy of the first one, made up before it reaches the page.
-CDomNode CPageWord::NewCell(CDomNode cell0, const LinkLook& look, const CStr* token) {
+CDomNode CPageWord::NewCell(CDomNode cell0, const LinkLook& look, const std::string* token) {
     CDomNode cell = cell0.CloneNode(true);
     ShowLink(cell.FirstChild(), look, token);
     return cell;
@@ -192,11 +202,11 @@ CDomNode CPageWord::NewCell(CDomNode cell0, const LinkLook& look, const CStr* to
 // Makes `row` show the tokens: its cells are reused, so a new word changes their texts in
 // place; cells are added or taken away only where the count differs.
 void CPageWord::FillRow(CDomNode row, CDomNode cell0, const LinkLook& look,
-                        const std::vector<CStr>& tokens) {
+                        const std::vector<std::string>& tokens) {
     const size_t n = std::max<size_t>(1, tokens.size());
     CDomNode cell = row.FirstChild();
     for (size_t t = 0; t < n; ++t) {
-        const CStr* token = tokens.empty() ? nullptr : &tokens[t];
+        const std::string* token = tokens.empty() ? nullptr : &tokens[t];
         if (!cell) {
             row.AppendChild(NewCell(cell0, look, token));
             continue;
@@ -231,12 +241,12 @@ void CPageWord::WriteLinkRows(const WordRecord& record) {
     const int lines = std::max(1, record.Count() - kFields);
     CDomNode row = row0;
     for (int r = 0; r < lines; ++r) {
-        std::vector<CStr> tokens;
+        std::vector<std::string> tokens;
         if (kFields + r < record.Count()) {
             CTokenList split(kLinksPerRow, " ");
             split.Split(record.At(kFields + r));
             for (int t = 0; t < split.Count(); ++t)
-                tokens.push_back(split.At(t));
+                tokens.push_back(split.At(t).ToUtf8());
         }
         if (!row) {
             CDomNode added = row0.CloneNode(false);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The word page "WORDPAGE.htm": the eleven fields of one word's record and its related words
@@ -42,18 +43,19 @@ private:
 
     void WriteFields(const WordRecord& record);
 
-    // A word link's text and the values of its attributes (none: it has not that attribute).
+    // A word link's text and the values of its attributes (none: it has not that attribute),
+    // in UTF-8.
     struct LinkLook {
-        CStr text;
-        std::array<std::optional<CStr>, 5> values;
+        std::string text;
+        std::array<std::optional<std::string>, 5> values;
     };
     static LinkLook LookOf(CDomNode link);
     // Makes `link` look as a copy of `look` showing `token` (null: the copy's own text); false
     // when the link carries an attribute the copy would not.
-    static bool ShowLink(CDomNode link, const LinkLook& look, const CStr* token);
-    static CDomNode NewCell(CDomNode cell0, const LinkLook& look, const CStr* token);
+    static bool ShowLink(CDomNode link, const LinkLook& look, const std::string* token);
+    static CDomNode NewCell(CDomNode cell0, const LinkLook& look, const std::string* token);
     static void FillRow(CDomNode row, CDomNode cell0, const LinkLook& look,
-                        const std::vector<CStr>& tokens);
+                        const std::vector<std::string>& tokens);
     void WriteLinkRows(const WordRecord& record);
 
     std::optional<StrokeTable> strokes_;

@@ -1,8 +1,8 @@
 #include "pageweb/web_patch.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "pageweb/script_data.h"
+
+#include <string>
 
 namespace pageweb {
 
@@ -30,50 +30,55 @@ const char* KindName(DomPatch::Kind kind) {
     return "";
 }
 
-QJsonObject PatchObject(const DomPatch& patch) {
-    QJsonObject object;
-    object.insert(QStringLiteral("k"), QString::fromLatin1(KindName(patch.kind)));
-    object.insert(QStringLiteral("e"), patch.element);
+void WritePatch(ScriptData& out, const DomPatch& patch) {
+    out.Raw("{\"k\":\"").Raw(KindName(patch.kind)).Raw("\",\"e\":").Number(patch.element);
     switch (patch.kind) {
     case DomPatch::kAttribute:
-        object.insert(QStringLiteral("n"), QString::fromStdString(patch.name));
+        out.Raw(",\"n\":").String(patch.name);
         [[fallthrough]];
     case DomPatch::kText:
     case DomPatch::kClass:
     case DomPatch::kDisplay:
-        object.insert(QStringLiteral("v"), QString::fromStdString(patch.value));
+        out.Raw(",\"v\":").String(patch.value);
         break;
     case DomPatch::kSelect:
-        object.insert(QStringLiteral("s"), patch.start);
-        object.insert(QStringLiteral("l"), patch.length);
+        out.Raw(",\"s\":").Number(patch.start).Raw(",\"l\":").Number(patch.length);
         break;
     case DomPatch::kInsert:
-        object.insert(QStringLiteral("v"), QString::fromStdString(patch.value));
-        object.insert(QStringLiteral("b"), patch.before);
+        out.Raw(",\"v\":").String(patch.value).Raw(",\"b\":").Number(patch.before);
         break;
     case DomPatch::kClearSelection:
     case DomPatch::kRemove:
         break;
     }
-    return object;
+    out.Raw("}");
 }
 
-// Data as a JavaScript expression.
-QString JsonText(const QJsonArray& array) {
-    QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    // JSON lets the line separators stand raw; older JavaScript does not.
-    json.replace(QChar(0x2028), QLatin1String("\\u2028"));
-    json.replace(QChar(0x2029), QLatin1String("\\u2029"));
-    return json;
+// One text as a JavaScript expression: an array holding it.
+std::string OneString(const QString& text) {
+    ScriptData data;
+    data.Raw("[").String(text.toStdString()).Raw("]");
+    return data.Text();
 }
 
 } // namespace
 
+// Written straight from the patches' UTF-8: a pick's batch carries the stroke pictures, and
+// the text is made while the user waits for the page.
 QString PatchScript(int serial, const std::vector<DomPatch>& patches) {
-    QJsonArray array;
+    size_t bytes = 64;
     for (const DomPatch& patch : patches)
-        array.append(PatchObject(patch));
-    return QStringLiteral("quorinPage.apply(%1, %2);").arg(serial).arg(JsonText(array));
+        bytes += patch.value.size() + patch.name.size() + 48;
+    ScriptData out;
+    out.Reserve(bytes + bytes / 8);
+    out.Raw("quorinPage.apply(").Number(serial).Raw(", [");
+    for (size_t i = 0; i < patches.size(); ++i) {
+        if (i)
+            out.Raw(",");
+        WritePatch(out, patches[i]);
+    }
+    out.Raw("]);");
+    return QString::fromStdString(out.Text());
 }
 
 QString SelectionScript(int serial) {
@@ -101,12 +106,12 @@ QString StyleSheetScript(const QString& css) {
                           "  sheet.replaceSync(css);"
                           "  document.adoptedStyleSheets = css ? [sheet] : [];"
                           "})(%1[0]);")
-        .arg(JsonText(QJsonArray{css}));
+        .arg(QString::fromStdString(OneString(css)));
 }
 
 QString NavigateScript(const QUrl& target) {
     return QStringLiteral("location.assign(%1[0]);")
-        .arg(JsonText(QJsonArray{target.toString(QUrl::FullyEncoded)}));
+        .arg(QString::fromStdString(OneString(target.toString(QUrl::FullyEncoded))));
 }
 
 } // namespace pageweb

@@ -577,6 +577,82 @@ TEST_F(PageViewE2e, PageWithoutAMenuGetsTheBrowsersOwn) {
         << labels.join(QLatin1Char('|')).toStdString();
 }
 
+// Batches of every kind of patch, with texts a script could take for code, reach the browser
+// as data: its elements stay ours one for one, and each text arrives as it was written.
+TEST_F(PageViewE2e, PatchBatchesKeepTheBrowsersElementsOursAndTheirTextsWhole) {
+    CCBPageView<CPlainPage> view;
+    Show(view);
+    view.Create();
+    ASSERT_TRUE(ShowsEventually(view, QStringLiteral("!!document.getElementById('A1')"), true));
+    QSignalSpy loads(view.Browser()->page(), &QWebEnginePage::loadStarted);
+    const QVariant title = RunJs(view, QStringLiteral("document.title"));
+    const std::string hostile =
+        "\"]); document.title = 'x'; ([\"</script><b>b</b>\n\u2028\u2029'\\ \t天地";
+    const auto byId = [](CDomDocument& d, const char* id) { return d.GetElementById(id); };
+    const struct {
+        const char* what;
+        std::function<void(CDomDocument&)> edit;
+    } batches[] = {
+        {"an element with a text that looks like code",
+         [&](CDomDocument& d) {
+             CDomNode p = d.Body().AppendElement("p");
+             p.SetId("q");
+             p.SetInnerTextUtf8(hostile);
+         }},
+        {"attributes, class and display",
+         [&](CDomDocument& d) {
+             byId(d, "q").SetAttributeUtf8("title", hostile);
+             byId(d, "q").SetClassName("aStyle2");
+             byId(d, "q").SetStyleDisplay("none");
+             byId(d, "q").SetStyleDisplay("");
+         }},
+        {"a subtree built apart, put in before the first element",
+         [&](CDomDocument& d) {
+             CDomNode div = d.CreateElement("div");
+             div.SetId("built");
+             div.AppendElement("span").SetInnerTextUtf8(hostile);
+             div.AppendElement("span").AppendElement("b").SetInnerTextUtf8("地");
+             d.Body().InsertBefore(div, d.Body().FirstChild());
+             byId(d, "q").SetAttributeUtf8("lang", "zh");
+         }},
+        {"a text in place of elements, then a later element changed",
+         [&](CDomDocument& d) {
+             byId(d, "built").SetInnerTextUtf8(hostile);
+             byId(d, "q").SetAttributeUtf8("lang", "en");
+         }},
+        {"a removal, then a later element changed",
+         [&](CDomDocument& d) {
+             d.Body().RemoveChild(byId(d, "built"));
+             byId(d, "q").SetClassName("after");
+         }},
+    };
+    for (const auto& batch : batches) {
+        QSignalSpy shown(&view, &CCBPageViewBase::pageShown);
+        view.Change([&](CPlainPage& page) { batch.edit(*page.Document()); });
+        ASSERT_TRUE(shown.count() > 0 || shown.wait(kTimeoutMs)) << batch.what;
+        EXPECT_EQ(RunJs(view, ShownElements()).toString(), OurElements(view)) << batch.what;
+        EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('q').textContent")),
+                  QString::fromStdString(hostile))
+            << batch.what;
+        const CDomNode q = view.Document().Document()->GetElementById("q");
+        for (const char* name : {"title", "class", "lang"}) {
+            const QString script =
+                QStringLiteral("document.getElementById('q').getAttribute('%1') || '(none)'")
+                    .arg(QLatin1String(name));
+            EXPECT_EQ(RunJs(view, script).toString(),
+                      q.HasAttribute(name) ? QString::fromStdString(q.AttributeUtf8(name))
+                                           : QStringLiteral("(none)"))
+                << batch.what << ": " << name;
+        }
+        // Shown again: the browser keeps an empty style attribute where ours has none.
+        EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('q').style.display")),
+                  QString())
+            << batch.what;
+        EXPECT_EQ(RunJs(view, QStringLiteral("document.title")), title) << batch.what;
+        EXPECT_EQ(loads.count(), 0) << batch.what;
+    }
+}
+
 // Hidden, a page keeps its document but not its drawing; shown again, it is the same document.
 TEST_F(PageViewE2e, AHiddenPageLetsGoOfItsDrawingAndKeepsItsDocument) {
     CCBPageView<CPlainPage> view;

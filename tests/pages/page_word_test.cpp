@@ -165,6 +165,22 @@ TEST_F(PageWordTest, AnotherRecordPatchesTheShownPage) {
     }
 }
 
+// The next word sends the shown page only what differs: fields it shares and an equal grid
+// cost no patch.
+TEST_F(PageWordTest, OnlyWhatDiffersReachesTheShownPage) {
+    Show({"天地 地方", "方天"});
+    auto shown = ParseTestPage(page->SerializeHtml());
+    Show({"天地 地方", "方天"}, "地方");
+    const PageChanges changes = page->TakeChanges();
+    ASSERT_EQ(changes.patches.size(), 1u);
+    EXPECT_EQ(changes.patches[0].kind, PagePatch::kText);
+    EXPECT_EQ(changes.patches[0].value, "地方");
+    ASSERT_TRUE(ReplayPatches(*shown, changes.patches));
+    EXPECT_EQ(shown->SerializeHtml(), page->SerializeHtml());
+    EXPECT_EQ(Values()[0], "地方");
+    EXPECT_EQ(Values()[1], "字段1");
+}
+
 // A clicked link carries its highlight; the next record gives that cell a fresh copy, as a
 // table rebuilt from the first link would hold.
 TEST_F(PageWordTest, AHighlightedLinkGivesWayToAFreshCopy) {
