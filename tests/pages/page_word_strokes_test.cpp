@@ -239,10 +239,10 @@ TEST_F(PageWordStrokesTest, TheAnimationReplaysThroughItsLabelWithoutScript) {
     EXPECT_EQ(toggle.NextSibling(), Below(labels[0], "SVG", "bsAnim")[0]);
     const std::string html = page.SerializeHtml();
     // The pens and the outlines they fill in, both started again.
+    const char* const refill =
+        ".bsReplay:checked + .bsAnim .bsGhost > path:not(.bsInk) { animation-name: bsFillB; }";
     for (const char* rule :
-         {".bsReplay:checked + .bsAnim .bsInk { animation-name: bsDrawB; }",
-          ".bsReplay:checked + .bsAnim .bsGhost > path:not(.bsInk) { "
-          "animation-name: bsFillB; }",
+         {".bsReplay:checked + .bsAnim .bsInk { animation-name: bsDrawB; }", refill,
           "@keyframes bsDrawA", "@keyframes bsDrawB", "@keyframes bsFillA", "@keyframes bsFillB"})
         EXPECT_NE(html.find(rule), std::string::npos) << rule;
     EXPECT_EQ(html.find("<script"), std::string::npos);
